@@ -1,0 +1,42 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Art.h"
+#include "model/Board.h"
+
+namespace zelvanta::art {
+
+void ArtOutput::Save(const QImage& image, const std::string& relativePath) const {
+  const QString path = QDir(root_).filePath(QString::fromStdString(relativePath));
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const bool jpeg = path.endsWith(".jpg", Qt::CaseInsensitive);
+  QImageWriter writer(path, jpeg ? "jpeg" : "png");
+  if (jpeg) writer.setQuality(92);
+  if (!writer.write(jpeg ? image.convertToFormat(QImage::Format_RGB32) : image)) {
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+    std::exit(1);
+  }
+}
+
+}  // namespace zelvanta::art
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <program folder>\n", argv[0]);
+    return 2;
+  }
+  zelvanta::GameState board;
+  zelvanta::InitBoard(board);
+  const zelvanta::art::ArtOutput out(QString::fromLocal8Bit(argv[1]));
+  zelvanta::art::DrawBoard(board, out);
+  zelvanta::art::DrawDeedCards(board, out);
+  zelvanta::art::DrawHelpPictures(board, out);
+  zelvanta::art::DrawBonusCards(out);
+  zelvanta::art::DrawInterface(out);
+  return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "landing/LandingSheet.h"
+#include "model/GameEffects.h"
+
+namespace zelvanta::testing {
+
+// Records every request of the rules as one line of text ("wave:띵:0",
+// "notice:text|caption|1200", ...) and answers questions from scripted queues.
+class RecordingEffects : public GameEffects {
+ public:
+  std::vector<std::string> log;
+  std::deque<bool> okAnswers;  // empty: OK
+  std::deque<int> cards;       // empty: card 1
+  bool paused = false;
+  bool heartbeat = false;
+  int currentOrderButton = 0;
+  std::function<void(LandingSheet&)> onLandingDialog;
+  std::function<void(int)> onSaleDialog;
+  std::function<void()> onRollDice;
+
+  void PlayWave(const std::string& cue, int mode) override;
+  void Wait(int ms) override;
+  void ShowNotice(const std::string& text, const std::string& caption, int ms) override;
+  bool AskOkCancel(const std::string& text, const std::string& caption) override;
+  void Warn(const std::string& text) override;
+  void SetStatus(const std::string& text) override;
+  void PlaceToken(int p, int square) override;
+  void ShowWalkStep(int p, int square, int frame) override;
+  void EndWalk() override;
+  void ShowPlayer(int p) override;
+  void ShowBoardMarks() override;
+  void ShowRanking() override;
+  void PressOrderButton(int p) override;
+  void SetHeartbeat(bool on) override;
+  void ShowDiceButton() override;
+  void ShowGameOver() override;
+  bool IsPaused() override;
+  void RunLandingDialog(LandingSheet& sheet) override;
+  int PickCard(int deck) override;
+  void RunSaleDialog(int seller) override;
+  void RollDice() override;
+
+  // Lines of the log that start with prefix, in order.
+  std::vector<std::string> Lines(const std::string& prefix) const;
+  // The sound cues played, in order, without their modes.
+  std::vector<std::string> Cues() const;
+  bool Contains(const std::string& line) const;
+};
+
+}  // namespace zelvanta::testing
