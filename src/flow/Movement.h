@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/GameEffects.h"
+#include "model/GameState.h"
+
+namespace zelvanta {
+
+// Walks player p's token count squares forward, one square per speed delay,
+// paying the start bonus on the step onto square 1, and records the square
+// reached.
+void MoveToken(GameState& s, GameEffects& fx, int p, int count);
+
+}  // namespace zelvanta

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/GameState.h"
+
+namespace zelvanta {
+
+// What the new-game dialog hands over.
+struct NewGameSetup {
+  int players = 2;
+  std::array<std::string, 4> names{};  // index 1..3, as typed
+  std::array<int, 4> types{};          // 1 human, 2 computer
+  std::array<int, 4> money{};          // 300..1000
+  bool monopoly = false;
+};
+
+// Resets the state for a new game: the board back to the bank, every player
+// on the start square with the chosen money, player 1 to move. Player 3 of a
+// two-player game is bankrupt from the start.
+void SetUpNewGame(GameState& s, const NewGameSetup& setup);
+
+// Trims leading and trailing blanks, as the names are taken from the dialog.
+std::string TrimBlanks(const std::string& text);
+
+}  // namespace zelvanta

@@ -1,0 +1,133 @@
+#include "flow/TurnCycle.h"
+
+#include "flow/Movement.h"
+#include "flow/TurnOrder.h"
+#include "landing/Landing.h"
+
+namespace zelvanta {
+namespace {
+
+const char* const kEscapedByTicket = "행운권(블랙홀 탈출)으로 블랙홀을 탈출했습니다!!!";
+
+// Walk the roll, settle the square, show the landing dialog, pass the turn.
+void WalkLandAndPass(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int die1, int die2) {
+  MoveToken(s, fx, p, die1 + die2);
+  ResolveLanding(s, fx, random, die1, die2, sheet);
+  fx.RunLandingDialog(sheet);
+  NextPlayer(s, fx);
+}
+
+void StayInBlackHole(GameState& s, GameEffects& fx, int p) {
+  fx.ShowPlayer(p);
+  fx.ShowNotice("죄송합니다!!!  더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!", "블랙홀 탈출",
+                4 * s.nSpeedDelay);
+  fx.PlayWave("꺼이", 0);
+  fx.SetStatus("죄송합니다!!!   더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!");
+  NextPlayer(s, fx);
+  s.aDoubleCount = 0;
+}
+
+void RollFromBlackHole(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int die1, int die2) {
+  const int stay = ++s.aBlackHallCount[p];
+  if (die1 == die2) {
+    fx.PlayWave("룰루룰루루", 0);
+    fx.Wait(2000);
+    fx.SetStatus("축하!!!  더블로 블랙홀을 탈출합니다!!!");
+    WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
+    s.aBlackHallCount[p] = 0;
+    s.aDoubleCount = 0;
+  } else if (stay > 4) {
+    s.aBlackHallCount[p] = 0;
+    fx.SetStatus("축하합니다!!!  3회 머물러서 블랙홀을 탈출했습니다!!!");
+    WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
+    s.aDoubleCount = 0;
+  } else if (!s.flagExitBlackHall[p]) {
+    StayInBlackHole(s, fx, p);
+  } else if (s.aPlayer_Type[p] == kComputer) {
+    fx.PlayWave("룰루룰루루", 0);
+    fx.Wait(2000);
+    fx.ShowNotice(kEscapedByTicket, "블랙홀 탈출", 4 * s.nSpeedDelay);
+    s.flagExitBlackHall[p] = false;
+    s.aBlackHallCount[p] = 0;
+    fx.SetStatus(kEscapedByTicket);
+    WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
+    s.aDoubleCount = 0;
+  } else if (fx.AskOkCancel("행운권(블랙홀 탈출)으로 블랙홀을 탈출할까요???", "행운권 사용")) {
+    fx.PlayWave("룰루룰루루", 0);
+    fx.Wait(2000);
+    s.flagExitBlackHall[p] = false;
+    s.aBlackHallCount[p] = 0;
+    fx.SetStatus(kEscapedByTicket);
+    WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
+    s.aDoubleCount = 0;
+  } else {
+    // Keeping the ticket means staying, exactly as without one; otherwise the
+    // same player could roll again and again from the black hole.
+    StayInBlackHole(s, fx, p);
+  }
+}
+
+}  // namespace
+
+bool MayRoll(GameState& s, GameEffects& fx) {
+  const int p = s.nPlayer_Hyn;
+  if (s.aPlayer_PaSan[p]) {
+    fx.PlayWave("띠이이잉", 0);
+    fx.Warn("죄송합니다!!! 파산한 게임자는 주사위를 던질 수 없습니다...");
+    NextPlayer(s, fx);
+    return false;
+  }
+  if (s.aMoney_Hyn[p] <= 0) {
+    fx.PlayWave("띠이이잉", 0);
+    fx.Warn("죄송합니다!!! 현재 현금이 없으므로 주사위를 던질수 없습니다. 권리증서를 판매하여 현금을 확보하세요...");
+    return false;
+  }
+  return true;
+}
+
+void ResolveRoll(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int die1, int die2) {
+  fx.SetHeartbeat(false);
+  const int p = s.nPlayer_Hyn;
+  const int total = die1 + die2;
+  fx.SetStatus("[" + s.aPlayer_Name[p] + "]님의 주사위 결과====>  " + std::to_string(die1) + " + " +
+               std::to_string(die2) + " = " + std::to_string(total));
+  const bool isDouble = die1 == die2;
+  if (isDouble) {
+    ++s.aDoubleCount;
+    fx.Wait(s.nSpeedDelay);
+  }
+
+  if (s.aDoubleCount >= 3) {
+    fx.PlaceToken(p, kBlackHoleSquare);
+    RecordPosition(s, p, kBlackHoleSquare);
+    fx.ShowPlayer(p);
+    fx.PlayWave("어린이웃음", 0);
+    fx.ShowNotice("더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다.!!!", "더블 연속3회",
+                  4 * s.nSpeedDelay);
+    s.aBlackHallCount[p] = 1;
+    fx.SetStatus(
+        "더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다. 행운권(블랙홀탈출) 사용가능!!!");
+    NextPlayer(s, fx);
+    s.aDoubleCount = 0;
+    fx.Wait(1000);
+  } else if (s.aPosition_Hyn[p] == kBlackHoleSquare) {
+    RollFromBlackHole(s, fx, random, sheet, p, die1, die2);
+  } else {
+    MoveToken(s, fx, p, total);
+    ResolveLanding(s, fx, random, die1, die2, sheet);
+    fx.RunLandingDialog(sheet);
+    if (isDouble) {
+      fx.SetStatus("축하합니다!!! 더블(Double)이므로 한번더!!!");
+    } else {
+      NextPlayer(s, fx);
+      s.aDoubleCount = 0;
+    }
+  }
+
+  fx.ShowDiceButton();
+  fx.SetStatus(DicePrompt(s));
+  fx.ShowRanking();
+  fx.SetHeartbeat(true);
+}
+
+}  // namespace zelvanta

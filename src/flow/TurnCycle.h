@@ -1,0 +1,20 @@
+#pragma once
+
+#include "landing/LandingSheet.h"
+#include "model/GameEffects.h"
+#include "model/GameState.h"
+#include "platform/Random.h"
+
+namespace zelvanta {
+
+// The checks before a roll of the player to move. False when the roll is
+// refused: a bankrupt player (the turn passes on) or one without cash (the
+// turn stays until deeds are sold).
+bool MayRoll(GameState& s, GameEffects& fx);
+
+// Resolves a roll of the two dice: doubles, three doubles, the black-hole
+// stay and its escapes, the walk, the landing and its dialog, and the turn
+// handed on unless a double earns another roll.
+void ResolveRoll(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int die1, int die2);
+
+}  // namespace zelvanta

@@ -1,0 +1,34 @@
+#include "flow/TurnOrder.h"
+
+namespace zelvanta {
+
+int NextPlayerNumber(const GameState& s) {
+  const int current = s.nPlayer_Hyn;
+  if (s.nPlayer_Num == 3) {
+    int bankrupt = 0;
+    for (int p = 1; p <= 3 && bankrupt == 0; ++p) {
+      if (s.aPlayer_PaSan[p]) bankrupt = p;
+    }
+    if (bankrupt != 0) {
+      // Rows: the bankrupt player; columns: the current player 1..3.
+      static constexpr int kSkipping[4][4] = {{0, 0, 0, 0}, {0, 2, 3, 2}, {0, 3, 3, 1}, {0, 2, 1, 1}};
+      return kSkipping[bankrupt][IsPlayer(current) ? current : 3];
+    }
+  }
+  if (current == 1) return 2;
+  if (current == 2) return s.nPlayer_Num == 2 ? 1 : 3;
+  return 1;
+}
+
+void NextPlayer(GameState& s, GameEffects& fx) {
+  const int next = NextPlayerNumber(s);
+  fx.PressOrderButton(next);
+  s.nPlayer_Hyn = next;
+}
+
+std::string DicePrompt(const GameState& s) {
+  const int p = IsPlayer(s.nPlayer_Hyn) ? s.nPlayer_Hyn : 1;
+  return "[" + s.aPlayer_Name[p] + "]님!!!     주사위 버튼을 눌러 주세요!!!";
+}
+
+}  // namespace zelvanta

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/GameEffects.h"
+#include "model/GameState.h"
+
+namespace zelvanta {
+
+// The player who moves after the current one: the next one not bankrupt, in
+// the order 1, 2, 3, 1 (two players simply alternate).
+int NextPlayerNumber(const GameState& s);
+
+// Hands the turn on: presses that player's order button and records it.
+void NextPlayer(GameState& s, GameEffects& fx);
+
+// The dice prompt of the status line for the player to move.
+std::string DicePrompt(const GameState& s);
+
+}  // namespace zelvanta

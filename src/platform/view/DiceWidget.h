@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include "platform/Random.h"
+#include "platform/view/Pace.h"
+
+namespace zelvanta {
+
+// An animated die: once started it changes to a random face other than the
+// one it shows at its own interval, makes one last change at the first tick
+// after 500 ms and then stops, reporting the stop.
+class DiceWidget : public QWidget {
+  Q_OBJECT
+ public:
+  DiceWidget(int intervalMs, Random& random, QWidget* parent = nullptr);
+
+  int face() const { return face_; }
+  void setFace(int face);
+  void start();
+  bool isRolling() const { return timer_.isEnabled(); }
+
+ signals:
+  void stopped();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void onTick();
+
+  Random& random_;
+  GameTimer timer_;
+  QElapsedTimer clock_;
+  int face_ = 1;
+};
+
+}  // namespace zelvanta

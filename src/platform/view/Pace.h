@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace zelvanta {
+
+class GameTimer;
+
+// The game's pacing on its one thread. A blocking wait lets no input and no
+// game timer run until it ends, yet the windows keep painting; every wait and
+// every game timer interval passes through the one scale that tests turn down.
+class Pace {
+ public:
+  static void Wait(int ms);
+  static bool IsWaiting();
+  static void SetScale(double scale);
+  static double Scale();
+  static int Scaled(int ms);
+
+ private:
+  friend class GameTimer;
+  static void Hold(GameTimer* timer);
+};
+
+// A game timer: ticks at its interval (scaled), and a tick that falls inside a
+// blocking wait is held back and delivered once right after the handler that
+// waited has returned, if the timer is still running then.
+class GameTimer : public QObject {
+  Q_OBJECT
+ public:
+  explicit GameTimer(int intervalMs, QObject* parent = nullptr);
+
+  void setInterval(int ms);
+  int interval() const { return intervalMs_; }
+  void setEnabled(bool on);
+  bool isEnabled() const { return timer_.isActive(); }
+
+ signals:
+  void tick();
+
+ private:
+  friend class Pace;
+  void onTimeout();
+  void deliverHeldTick();
+
+  QTimer timer_;
+  int intervalMs_;
+  bool held_ = false;
+};
+
+}  // namespace zelvanta
