@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace zelvanta {
+
+constexpr int kMaxPlayerNameLength = 20;
+
+// Whether a name typed in the new-game dialog can be saved and read back
+// exactly: text code page 949 can hold, no line break or other control
+// character, at most kMaxPlayerNameLength characters. Empty is fine.
+bool IsAcceptablePlayerName(const std::string& utf8);
+
+}  // namespace zelvanta

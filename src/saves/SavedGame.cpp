@@ -1,0 +1,186 @@
+#include "saves/SavedGame.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Ini.h"
+
+namespace zelvanta {
+namespace {
+
+std::string Indexed(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+
+// Keys 2 to 44 of a slot in the order they are written, each with the field it
+// holds and its default. State is GameState or const GameState.
+template <class State, class Visitor>
+void VisitGameFields(State& s, Visitor& v) {
+  const auto ints = [&](const char* name, auto& field, int32_t fallback) {
+    for (int p = 1; p <= kMaxPlayers; ++p) v.Int(Indexed(name, p), field[p], fallback);
+  };
+  const auto flags = [&](const char* name, auto& field) {
+    for (int p = 1; p <= kMaxPlayers; ++p) v.Bool(Indexed(name, p), field[p], false);
+  };
+  v.Int("nPlayer_Num", s.nPlayer_Num, 2);
+  v.Int("nPlayer_Hyn", s.nPlayer_Hyn, 1);
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    // The default keeps the old misspelling: slots saved long ago read that way.
+    v.Text(Indexed("aPlayer_Name", p), s.aPlayer_Name[p], "Palyer " + std::to_string(p));
+  }
+  ints("aPlayer_Type", s.aPlayer_Type, kHuman);
+  flags("aPlayer_PaSan", s.aPlayer_PaSan);
+  ints("aPosition_Hyn", s.aPosition_Hyn, kStartSquare);
+  ints("aPosition_Pre", s.aPosition_Pre, kStartSquare);
+  ints("aMoney_Start", s.aMoney_Start, 680);
+  ints("aMoney_Hyn", s.aMoney_Hyn, 680);
+  ints("aMoney_Pre", s.aMoney_Pre, 680);
+  ints("aMoney_JaBon", s.aMoney_JaBon, 680);
+  flags("flagLucky", s.flagLucky);
+  flags("flagWooJu", s.flagWooJu);
+  flags("flagExitBlackHall", s.flagExitBlackHall);
+  v.Int("aDoubleCount", s.aDoubleCount, 0);
+  ints("aBlackHallCount", s.aBlackHallCount, 0);
+  v.Bool("flagMonopoly", s.flagMonopoly, false);
+}
+
+struct FieldWriter {
+  IniEdit& edit;
+  const std::string& section;
+  void Int(const std::string& key, int32_t value, int32_t) { edit.WriteInteger(section, key, value); }
+  void Bool(const std::string& key, bool value, bool) { edit.WriteBool(section, key, value); }
+  void Text(const std::string& key, const std::string& value, const std::string&) {
+    edit.WriteString(section, key, value);
+  }
+};
+
+struct FieldReader {
+  const std::string& file;
+  const std::string& section;
+  void Int(const std::string& key, int32_t& field, int32_t fallback) {
+    field = IniReadInteger(file, section, key, fallback);
+  }
+  void Bool(const std::string& key, bool& field, bool fallback) { field = IniReadBool(file, section, key, fallback); }
+  void Text(const std::string& key, std::string& field, const std::string& fallback) {
+    field = IniReadString(file, section, key, fallback);
+  }
+};
+
+// Every key of a slot, in the order a save writes them; a cleared slot keeps
+// its square names.
+void PutSlot(const std::string& iniPath, int n, const GameState& s, const std::string& saveTime, bool withNames) {
+  const std::string section = SlotSection(n);
+  IniEdit edit(iniPath);
+  edit.WriteString(section, "SaveTime", saveTime);
+  FieldWriter writer{edit, section};
+  VisitGameFields(s, writer);
+  for (int i = 0; i <= kSquares; ++i) {
+    if (withNames) edit.WriteString(section, Indexed("aBoard_Name_", i), s.aBoard_Name_[i]);
+    edit.WriteInteger(section, Indexed("aBoard_Owner", i), s.aBoard_Owner[i]);
+    edit.WriteInteger(section, Indexed("aBoard_StatNum", i), s.aBoard_StatNum[i]);
+  }
+  edit.Commit();
+}
+
+}  // namespace
+
+std::string SlotSection(int n) { return "Game" + std::to_string(n); }
+
+std::string SaveTimeText(const std::tm& t) {
+  const int hour = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d, %02d:%02d %s", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, hour,
+                t.tm_min, t.tm_hour < 12 ? "am" : "pm");
+  return text;
+}
+
+std::string WriteSlot(const GameState& s, const std::string& iniPath, int n, std::time_t now) {
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string saveTime = SaveTimeText(local);
+  PutSlot(iniPath, n, s, saveTime, true);
+  return saveTime;
+}
+
+void ClearSlot(const std::string& iniPath, int n) { PutSlot(iniPath, n, GameState{}, kEmptySlotMarker, false); }
+
+void ReadSlot(GameState& s, const std::string& iniPath, int n) {
+  const std::string section = SlotSection(n);
+  FieldReader reader{iniPath, section};
+  VisitGameFields(s, reader);
+  for (int i = 0; i <= kSquares; ++i) {
+    s.aBoard_Owner[i] = IniReadInteger(iniPath, section, Indexed("aBoard_Owner", i), 0);
+    s.aBoard_StatNum[i] = IniReadInteger(iniPath, section, Indexed("aBoard_StatNum", i), 0);
+  }
+}
+
+std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath, int n) {
+  if (SlotCaption(iniPath, n) == kEmptySlotMarker) return SlotRefusal{SlotRefusal::Reason::kEmpty, n, {}, 0};
+
+  GameState saved = s;
+  ReadSlot(saved, iniPath, n);
+  std::optional<SlotRefusal> refusal;
+  const auto check = [&](const std::string& key, int32_t value, int32_t low, int32_t high) {
+    if (!refusal && (value < low || value > high))
+      refusal = SlotRefusal{SlotRefusal::Reason::kOutOfRange, n, key, value};
+  };
+  check("nPlayer_Num", saved.nPlayer_Num, 2, kMaxPlayers);
+  check("nPlayer_Hyn", saved.nPlayer_Hyn, 1, saved.nPlayer_Num);
+  // Player 3 is checked in a two-player game too: its token is still placed.
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    check(Indexed("aPlayer_Type", p), saved.aPlayer_Type[p], kHuman, kComputer);
+    check(Indexed("aPosition_Hyn", p), saved.aPosition_Hyn[p], 1, kSquares);
+    check(Indexed("aPosition_Pre", p), saved.aPosition_Pre[p], 1, kSquares);
+  }
+  for (int i = 0; i <= kSquares; ++i) {
+    check(Indexed("aBoard_Owner", i), saved.aBoard_Owner[i], 0, kMaxPlayers);
+    check(Indexed("aBoard_StatNum", i), saved.aBoard_StatNum[i], 0, 4);
+  }
+  if (refusal) return refusal;
+  s = std::move(saved);
+  return std::nullopt;
+}
+
+std::string RefusalText(const SlotRefusal& refusal) {
+  const std::string slot = std::to_string(refusal.slot) + "번 칸";
+  if (refusal.reason == SlotRefusal::Reason::kEmpty) return slot + "에는 저장된 게임이 없습니다.";
+  return slot + "의 저장된 게임을 불러올 수 없습니다. (" + refusal.key + " = " + std::to_string(refusal.value) +
+         ": 잘못된 값)";
+}
+
+std::string SlotCaption(const std::string& iniPath, int n) {
+  return IniReadString(iniPath, SlotSection(n), "SaveTime", kEmptySlotMarker);
+}
+
+std::vector<std::string> SlotSummaryLines(const GameState& s, const std::string& iniPath, int n) {
+  std::vector<std::string> lines;
+  const std::string section = SlotSection(n);
+  const std::string saveTime = SlotCaption(iniPath, n);
+  if (saveTime == kEmptySlotMarker) return lines;
+  const auto text = [&](const std::string& key, const std::string& fallback) {
+    return IniReadString(iniPath, section, key, fallback);
+  };
+  const auto number = [&](const std::string& key, int32_t fallback) {
+    return IniReadInteger(iniPath, section, key, fallback);
+  };
+
+  lines.push_back("저장날짜 : " + saveTime);
+  lines.push_back("게임자수 : " + text("nPlayer_Num", "2") + "명");
+  lines.push_back("");
+  // A hand-edited count may be anything; there are never more than three players.
+  const int players = std::min<int32_t>(number("nPlayer_Num", 1), kMaxPlayers);
+  const std::string rule(37, '=');
+  for (int p = 1; p <= players; ++p) {
+    lines.push_back(rule);
+    lines.push_back("   Player " + std::to_string(p));
+    lines.push_back(rule);
+    lines.push_back("게임자명 : " + text(Indexed("aPlayer_Name", p), ""));
+    lines.push_back(number(Indexed("aPlayer_Type", p), 0) == kComputer ? "게임자 종류 : Computer"
+                                                                       : "게임자 종류 : 사람");
+    const int32_t square = number(Indexed("aPosition_Hyn", p), 0);
+    lines.push_back("현재위치 : " + (square >= 0 && square <= kSquares ? s.aBoard_Name_[square] : std::string("?")));
+    lines.push_back("현재금액 : " + text(Indexed("aMoney_Hyn", p), "0") + "만원");
+    lines.push_back("");
+  }
+  return lines;
+}
+
+}  // namespace zelvanta

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/GameState.h"
+
+namespace zelvanta {
+
+// Five saved games live in sections "Game1" to "Game5" of the settings file,
+// 167 keys each, named after the state fields they hold.
+constexpr int kSlotCount = 5;
+
+// "SaveTime" of a slot that holds no game: never written, or cleared.
+inline constexpr char kEmptySlotMarker[] = "저장안됨...";
+// Row caption of a slot the player has just cleared (the file keeps the marker).
+inline constexpr char kEmptySlotCaption[] = "저장 안됨...";
+
+std::string SlotSection(int n);
+
+// "2024-03-05, 09:07 pm": hours on the 12-hour clock, 12 right after midnight and noon.
+std::string SaveTimeText(const std::tm& t);
+
+// Writes the game into slot n, every key in one atomic replacement of the file,
+// and returns the time stamp it stored (local time of now). Throws IniWriteError,
+// naming the file, when the file cannot be replaced or a name cannot be stored;
+// the file is then exactly as it was.
+std::string WriteSlot(const GameState& s, const std::string& iniPath, int n, std::time_t now);
+
+// Marks slot n empty and zeroes its keys in one atomic replacement; the square
+// names are left as they were. Throws IniWriteError like WriteSlot.
+void ClearSlot(const std::string& iniPath, int n);
+
+// Reads the saved fields of slot n into s, with the defaults for missing or
+// malformed keys, whatever their values. The caller must not index arrays with
+// them; RestoreSlot is the checked way to bring a game back.
+void ReadSlot(GameState& s, const std::string& iniPath, int n);
+
+struct SlotRefusal {
+  enum class Reason { kEmpty, kOutOfRange };
+  Reason reason = Reason::kEmpty;
+  int slot = 0;
+  std::string key;  // the first key out of range
+  int32_t value = 0;
+};
+
+// Reads slot n into s only when it holds a game that can go on: not the empty
+// marker and every player count, player, type, position, owner and building
+// count in range. Otherwise s is untouched and the refusal says why.
+// flagGameOver is left to the caller.
+std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath, int n);
+
+// Warning text for a refused restore, naming the slot.
+std::string RefusalText(const SlotRefusal& refusal);
+
+// Row caption of slot n in the save dialog: its "SaveTime", or the marker.
+std::string SlotCaption(const std::string& iniPath, int n);
+
+// The lines of the slot summary, square names taken from the running catalogue
+// in s; no lines for an empty slot.
+std::vector<std::string> SlotSummaryLines(const GameState& s, const std::string& iniPath, int n);
+
+}  // namespace zelvanta
