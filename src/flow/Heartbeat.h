@@ -5,13 +5,18 @@
 
 namespace zelvanta {
 
-// One heartbeat after the blink: announces the winner once at most one player
-// is left, and plays the turn of a computer player: hands the turn on from a
-// bankrupt computer, sends one without cash to the sale dialog, and rolls for
-// it after its thinking pause.
-void HeartbeatTick(GameState& s, GameEffects& fx);
-
-// The winner once at most one player is not bankrupt, else 0.
+// The winner once at most one player is not bankrupt (the highest-numbered
+// one still standing), else 0.
 int Winner(const GameState& s);
+bool IsGameWon(const GameState& s);
+
+// Heartbeat, after the blink was reset: once at most one player is left the
+// game is over and the winner is announced, once.
+void AnnounceWinnerIfWon(GameState& s, GameEffects& fx);
+
+// Heartbeat, after the blink: plays the turn of a computer player. A bankrupt
+// computer hands the turn on, one without cash is sent to the sale dialog,
+// and after its thinking pause it rolls if it has cash.
+void PlayComputerTurn(GameState& s, GameEffects& fx);
 
 }  // namespace zelvanta

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "flow/NewGame.h"
 #include "landing/LandingSheet.h"
 #include "model/GameEffects.h"
 #include "model/GameState.h"
@@ -57,6 +58,12 @@ class TfrmMainform : public QMainWindow, public GameEffects {
   int CurrentPlayer();
   void NextPlayer();
   void ClearBoardMarks();
+  // The new-game dialog's start: state reset and the window set up for the
+  // first turn.
+  void StartNewGame(const NewGameSetup& setup);
+  // After a saved game was read into the state: the whole window brought up
+  // to date and the heartbeat started.
+  void ShowRestoredGame();
 
   // GameEffects.
   void PlayWave(const std::string& cue, int mode) override;
@@ -106,7 +113,7 @@ class TfrmMainform : public QMainWindow, public GameEffects {
   bool FormClose();
   void BuildMenu();
   void WireControls();
-  void PromptCurrentPlayer();
+  void ShowThirdPlayer();
 
   GameState state_;
   Random random_;

@@ -1,13 +1,167 @@
 #include "flow/view/TfrmStart.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "flow/NewGame.h"
 #include "flow/view/TfrmMainform.h"
+#include "platform/Pictures.h"
+#include "platform/view/PictureFiles.h"
+#include "platform/view/SpeedButton.h"
+#include "saves/PlayerName.h"
 
 namespace zelvanta {
+namespace {
+
+constexpr int kRowTop[] = {0, 132, 180, 228};
+constexpr int kDefaultMoney = 680;
+
+// Accepts only names that a saved game can hold exactly.
+class NameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return IsAcceptablePlayerName(input.toStdString()) ? Acceptable : Invalid;
+  }
+};
+
+QLabel* Heading(QWidget* parent, const char* name, const char* text, const QRect& place) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignCenter);
+  label->setGeometry(place);
+  label->setStyleSheet("font: bold 14px; color: #1c1c44;");
+  return label;
+}
+
+}  // namespace
 
 TfrmStart::TfrmStart(TfrmMainform& main) : QDialog(&main), main_(main) {
   setObjectName("frmStart");
   setWindowTitle("Zelvanta 게임을 시작합니다!!!");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(636, 388);
+  setStyleSheet("QDialog { background: #e8ecf8; }");
+  const std::string& dir = main.state().sAppDir;
+
+  auto* Panel2 = new QLabel("몇명이 할까요?", this);
+  Panel2->setObjectName("Panel2");
+  Panel2->setGeometry(24, 24, 200, 36);
+  Panel2->setAlignment(Qt::AlignCenter);
+  Panel2->setStyleSheet("background: #2a3170; color: #ffd040; font: bold 16px; border-radius: 6px;");
+  cboP_Count_ = new QComboBox(this);
+  cboP_Count_->setObjectName("cboP_Count");
+  cboP_Count_->addItems({"2 명", "3 명"});
+  cboP_Count_->setGeometry(236, 26, 100, 32);
+  connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &TfrmStart::cboP_CountChange);
+
+  Heading(this, "Label1", "색", {24, 96, 60, 28});
+  Heading(this, "Label2", "이름", {96, 96, 220, 28});
+  Heading(this, "Label3", "종류", {328, 96, 120, 28});
+  Heading(this, "Label4", "돈(만원)", {460, 96, 110, 28});
+  auto* btnEq_Money = new QPushButton("=", this);
+  btnEq_Money->setObjectName("btnEq_Money");
+  btnEq_Money->setGeometry(574, 96, 32, 28);
+  btnEq_Money->setToolTip("모두 680만원으로");
+  connect(btnEq_Money, &QPushButton::clicked, this, &TfrmStart::btnEq_MoneyClick);
+
+  thirdRowFrame_ = new QFrame(this);
+  thirdRowFrame_->setObjectName("Shape13");
+  thirdRowFrame_->setGeometry(18, kRowTop[3] - 4, 600, 44);
+  thirdRowFrame_->setStyleSheet("background: #dde3f4; border-radius: 6px;");
+  for (int p = 1; p <= 3; ++p) {
+    const int top = kRowTop[p];
+    Panel_[p] = new QLabel(this);
+    Panel_[p]->setObjectName("Panel" + QString::number(p + 2));
+    Panel_[p]->setGeometry(40, top + 4, 28, 28);
+    Panel_[p]->setAlignment(Qt::AlignCenter);
+    Panel_[p]->setPixmap(PictureOrEmpty(dir, pictures::Token(p)));
+    Panel_[p]->setAccessibleName(QString("게임자 %1의 색").arg(p));
+
+    P_Name_[p] = new QLineEdit(QString("Player %1").arg(p), this);
+    P_Name_[p]->setObjectName("P_Name" + QString::number(p));
+    P_Name_[p]->setGeometry(96, top, 220, 36);
+    P_Name_[p]->setMaxLength(kMaxPlayerNameLength);
+    P_Name_[p]->setValidator(new NameValidator(P_Name_[p]));
+
+    P_Type_[p] = new QComboBox(this);
+    P_Type_[p]->setObjectName("P_Type" + QString::number(p));
+    P_Type_[p]->addItems({"사람", "컴퓨터"});
+    P_Type_[p]->setGeometry(328, top, 120, 36);
+
+    P_Money_[p] = new QSpinBox(this);
+    P_Money_[p]->setObjectName("P_Money" + QString::number(p));
+    P_Money_[p]->setRange(300, 1000);
+    P_Money_[p]->setSingleStep(5);
+    P_Money_[p]->setValue(kDefaultMoney);
+    P_Money_[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    P_Money_[p]->setGeometry(460, top, 146, 36);
+  }
+
+  chkBuyStat_ = new QCheckBox("토지독점이 되어야 기지건설 가능!!!", this);
+  chkBuyStat_->setObjectName("chkBuyStat");
+  chkBuyStat_->setGeometry(96, 290, 400, 28);
+
+  btnStart_ = new QPushButton(" 게임시작", this);
+  btnStart_->setObjectName("btnStart");
+  btnStart_->setGeometry(400, 330, 150, 44);
+  btnStart_->setStyleSheet("font: bold 16px;");
+  connect(btnStart_, &QPushButton::clicked, this, &TfrmStart::btnStartClick);
+
+  btnClose_ = new SpeedButton(this);
+  btnClose_->setObjectName("btnClose");
+  btnClose_->setGeometry(562, 330, 45, 44);
+  btnClose_->setPicture(PictureOrEmpty(dir, pictures::kCloseButton));
+  btnClose_->setToolTip("닫기");
+  btnClose_->setAccessibleName("닫기");
+  connect(btnClose_, &SpeedButton::click, this, &TfrmStart::btnCloseClick);
+}
+
+void TfrmStart::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TfrmStart::FormShow() {
+  move(main_.CenterLeft(frameGeometry().width()), main_.CenterTop(frameGeometry().height()));
+  main_.PlayWave("이름을입력하세요", 0);
+  cboP_Count_->setCurrentIndex(0);
+  for (int p = 1; p <= 3; ++p) P_Type_[p]->setCurrentIndex(0);
+  UpdatePlayerRows();
+  P_Name_[1]->setFocus();
+}
+
+void TfrmStart::cboP_CountChange() { UpdatePlayerRows(); }
+
+void TfrmStart::UpdatePlayerRows() {
+  const bool three = cboP_Count_->currentText() == "3 명";
+  for (QWidget* w : std::initializer_list<QWidget*>{Panel_[3], P_Name_[3], P_Type_[3], P_Money_[3], thirdRowFrame_}) {
+    w->setVisible(three);
+  }
+}
+
+void TfrmStart::btnEq_MoneyClick() {
+  for (int p = 1; p <= 3; ++p) P_Money_[p]->setValue(kDefaultMoney);
+}
+
+void TfrmStart::btnCloseClick() { reject(); }
+
+void TfrmStart::btnStartClick() {
+  NewGameSetup setup;
+  setup.players = cboP_Count_->currentText() == "2 명" ? 2 : 3;
+  for (int p = 1; p <= 3; ++p) {
+    setup.names[p] = P_Name_[p]->text().toStdString();
+    setup.types[p] = P_Type_[p]->currentIndex() + 1;
+    setup.money[p] = P_Money_[p]->value();
+  }
+  setup.monopoly = chkBuyStat_->isChecked();
+  main_.StartNewGame(setup);
+  accept();
 }
 
 }  // namespace zelvanta

@@ -2,17 +2,47 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
 namespace zelvanta {
 
+class SpeedButton;
 class TfrmMainform;
 
+// The new-game dialog: player count, names, types, starting money and the
+// monopoly option. Names and money stay as typed from one opening to the next.
 class TfrmStart : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmStart(TfrmMainform& main);
 
+  void FormShow();
+  void cboP_CountChange();
+  void UpdatePlayerRows();
+  void btnEq_MoneyClick();
+  void btnCloseClick();
+  void btnStartClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   TfrmMainform& main_;
+  QComboBox* cboP_Count_ = nullptr;
+  QLabel* Panel_[4] = {};  // token pictures of players 1..3
+  QLineEdit* P_Name_[4] = {};
+  QComboBox* P_Type_[4] = {};
+  QSpinBox* P_Money_[4] = {};
+  QFrame* thirdRowFrame_ = nullptr;
+  QCheckBox* chkBuyStat_ = nullptr;
+  QPushButton* btnStart_ = nullptr;
+  SpeedButton* btnClose_ = nullptr;
 };
 
 }  // namespace zelvanta

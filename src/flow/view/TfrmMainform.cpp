@@ -1,0 +1,433 @@
+#include "flow/view/TfrmMainform.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+#include "flow/Heartbeat.h"
+#include "flow/NewGame.h"
+#include "flow/TurnCycle.h"
+#include "flow/TurnOrder.h"
+#include "flow/view/TfrmStart.h"
+#include "landing/view/TfrmMoon.h"
+#include "landing/view/TfrmMove.h"
+#include "model/Board.h"
+#include "platform/CuePlayer.h"
+#include "platform/Ini.h"
+#include "platform/Pictures.h"
+#include "platform/view/DiceWidget.h"
+#include "platform/view/PictureFiles.h"
+#include "platform/view/SpeedButton.h"
+#include "saves/view/TfrmSave.h"
+#include "trade/view/TfrmSale.h"
+#include "ui/Centring.h"
+#include "ui/view/MainView.h"
+#include "ui/view/TfrmHelp.h"
+#include "ui/view/TfrmMessage.h"
+
+namespace zelvanta {
+namespace {
+
+constexpr int kSpeedDelays[] = {0, 100, 200, 300, 500, 800};
+constexpr int kHeartbeatMs = 500;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
+    : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), timer1_(kHeartbeatMs, this) {
+  state_.sAppDir = appDir;
+  setObjectName("frmMainform");
+  setWindowTitle("Zelvanta게임!!!");
+  setFixedSize(1024, 730);
+  view_ = std::make_unique<MainView>(*this, state_, random_);
+  BuildMenu();
+  WireControls();
+  FormCreate();
+}
+
+TfrmMainform::~TfrmMainform() = default;
+
+void TfrmMainform::AttachDialogs(TfrmStart* start, TfrmMove* move, TfrmMoon* moon, TfrmSale* sale, TfrmHelp* help,
+                                 TfrmSave* save, TfrmMessage* message) {
+  frmStart_ = start;
+  frmMove_ = move;
+  frmMoon_ = moon;
+  frmSale_ = sale;
+  frmHelp_ = help;
+  frmSave_ = save;
+  frmMessage_ = message;
+}
+
+void TfrmMainform::FormCreate() {
+  std::string dir = state_.sAppDir;
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  state_.sAppDir = dir;
+  state_.sConfigFile = dir + "Config.INI";
+  SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
+}
+
+void TfrmMainform::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shown_) {
+    shown_ = true;
+    FormShow();
+  }
+}
+
+void TfrmMainform::FormShow() {
+  ClearBoardMarks();
+  InitBoard(state_);
+  view_->btnGo->setPicture(PictureOrEmpty(state_.sAppDir, pictures::kStartButton));
+  SetSpeed(IniReadInteger(state_.sConfigFile, "Main", "Speed", 3));
+  SetSound(IniReadBool(state_.sConfigFile, "Main", "Sound", true));
+}
+
+void TfrmMainform::closeEvent(QCloseEvent* event) {
+  if (FormClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool TfrmMainform::FormClose() {
+  if (!AskOkCancel("      Zelvanta게임을 종료할까요???        ", "프로그램 종료")) return false;
+  timer1_.setEnabled(false);
+  PlayWave("안녕히계세요", 0);
+  Wait(1000);
+  PlayWave("다음에만나요", 0);
+  Wait(1000);
+  cues_->Close();
+  int level = 5;
+  for (int i = 1; i <= 4; ++i) {
+    if (HSpeed_[i]->isChecked()) {
+      level = i;
+      break;
+    }
+  }
+  try {
+    IniWriteInteger(state_.sConfigFile, "Main", "Speed", level);
+    IniWriteBool(state_.sConfigFile, "Main", "Sound", state_.flagSound);
+  } catch (const IniWriteError& error) {
+    QMessageBox::warning(this, windowTitle(),
+                         "설정을 저장하지 못했습니다.\n" + Q(error.file()) + "\n" + QString::fromUtf8(error.what()));
+  }
+  return true;
+}
+
+void TfrmMainform::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+  auto item = [this](QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+  };
+  auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
+
+  QMenu* file = bar->addMenu("파일");
+  file->setObjectName("N1");
+  connect(item(file, "N2", "게임시작!!!!"), &QAction::triggered, this, &TfrmMainform::N2Click);
+  separator(file, "N5");
+  connect(item(file, "Save1", "게임 저장(Save)"), &QAction::triggered, this, &TfrmMainform::Save1Click);
+  connect(item(file, "Restore1", "저장된 게임 불러오기(Restore)"), &QAction::triggered, this,
+          &TfrmMainform::Restore1Click);
+  separator(file, "N6");
+  connect(item(file, "N7", "끝내기"), &QAction::triggered, this, &QWidget::close);
+
+  QMenu* game = bar->addMenu("게임");
+  game->setObjectName("N8");
+  connect(item(game, "N9", "권리증서 판매"), &QAction::triggered, this, &TfrmMainform::N9Click);
+  separator(game, "N10");
+  QMenu* speed = game->addMenu("움직임 속도");
+  speed->setObjectName("N11");
+  for (int level = 1; level <= 5; ++level) {
+    const std::string name = "HSpeed" + std::to_string(level);
+    const std::string caption = "속도 " + std::to_string(level);
+    HSpeed_[level] = item(speed, name.c_str(), caption.c_str());
+    HSpeed_[level]->setCheckable(true);
+    connect(HSpeed_[level], &QAction::triggered, this, [this, level] { HSpeed1Click(level); });
+  }
+  QMenu* sound = game->addMenu("소리");
+  sound->setObjectName("N13");
+  mnSEnable_ = item(sound, "mnSEnable", "소리 나게...");
+  mnSDisable_ = item(sound, "mnSDisable", "소리안나게...");
+  mnSEnable_->setCheckable(true);
+  mnSDisable_->setCheckable(true);
+  mnSEnable_->setChecked(true);
+  connect(mnSEnable_, &QAction::triggered, this, [this] { SetSound(true); });
+  connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
+
+  QMenu* help = bar->addMenu("도움말");
+  help->setObjectName("N3");
+  connect(item(help, "mnuHelp1", "Zelvanta 게임이란???"), &QAction::triggered, this, [this] { mnuHelp1Click(1); });
+  separator(help, "N12");
+  const char* const topics[] = {"토지 및 임대료",      "우주선/견우성/직녀성", "기지 및 호텔 짓기", "지구와 달 보너스",
+                                "적십자회비/환경기금", "우주정거장/블랙홀",    "권리증서매매/파산"};
+  for (int k = 2; k <= 8; ++k) {
+    const std::string name = "mnuHelp" + std::to_string(k);
+    connect(item(help, name.c_str(), topics[k - 2]), &QAction::triggered, this, [this, k] { mnuHelp1Click(k); });
+  }
+}
+
+void TfrmMainform::WireControls() {
+  MainView& v = *view_;
+  connect(&timer1_, &GameTimer::tick, this, &TfrmMainform::Timer1Timer);
+  connect(v.btnGo, &SpeedButton::click, this, &TfrmMainform::btnGoClick);
+  connect(v.btnGoStart, &SpeedButton::click, this, &TfrmMainform::btnGoStartClick);
+  connect(v.RxDice2, &DiceWidget::stopped, this, &TfrmMainform::RxDice2Stop);
+  connect(v.btnPause, &SpeedButton::click, this, &TfrmMainform::btnPauseClick);
+  connect(v.btnHelp, &SpeedButton::click, this, &TfrmMainform::btnHelpClick);
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    connect(v.btnPlayer[p], &SpeedButton::click, this, [this, p] { btnPlayer1Click(p); });
+    connect(v.btnHor[p], &SpeedButton::click, this, [this, p] { btnPlayer1Click(p); });
+    // An order button pressed by hand makes its player the one to move.
+    connect(v.btnP_Order[p], &SpeedButton::click, this, [this] { CurrentPlayer(); });
+  }
+}
+
+void TfrmMainform::SetSpeed(int level) {
+  for (int i = 1; i <= 5; ++i) HSpeed_[i]->setChecked(i == level);
+  state_.nSpeedDelay = level >= 1 && level <= 5 ? kSpeedDelays[level] : 800;
+}
+
+void TfrmMainform::SetSound(bool on) {
+  state_.flagSound = on;
+  mnSEnable_->setChecked(on);
+  mnSDisable_->setChecked(!on);
+}
+
+void TfrmMainform::HSpeed1Click(int level) { SetSpeed(level); }
+
+int TfrmMainform::CenterLeft(int width) const { return CentreLeft(x(), frameGeometry().width(), width); }
+
+int TfrmMainform::CenterTop(int height) const { return CentreTop(y(), frameGeometry().height(), height); }
+
+int TfrmMainform::CurrentPlayer() {
+  int p = 3;
+  if (view_->btnP_Order[1]->downState()) {
+    p = 1;
+  } else if (view_->btnP_Order[2]->downState()) {
+    p = 2;
+  }
+  state_.nPlayer_Hyn = p;
+  return p;
+}
+
+void TfrmMainform::NextPlayer() { zelvanta::NextPlayer(state_, *this); }
+
+void TfrmMainform::ClearBoardMarks() { view_->ClearBoardMarks(); }
+
+// GameEffects ---------------------------------------------------------------
+
+void TfrmMainform::PlayWave(const std::string& cue, int mode) {
+  if (cues_->PlayWave(state_.sAppDir, state_.flagSound, cue, mode)) SetSound(false);
+}
+
+void TfrmMainform::Wait(int ms) { Pace::Wait(ms); }
+
+void TfrmMainform::ShowNotice(const std::string& text, const std::string& caption, int ms) {
+  frmMessage_->ShowNotice(Q(text), Q(caption), ms);
+  if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
+}
+
+bool TfrmMainform::AskOkCancel(const std::string& text, const std::string& caption) {
+  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+  return QMessageBox::question(parent, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void TfrmMainform::Warn(const std::string& text) {
+  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+  QMessageBox::warning(parent, windowTitle(), Q(text));
+}
+
+void TfrmMainform::SetStatus(const std::string& text) { view_->SetStatus(Q(text)); }
+
+void TfrmMainform::PlaceToken(int p, int square) { view_->PlaceToken(p, square); }
+
+void TfrmMainform::ShowWalkStep(int p, int square, int frame) { view_->ShowWalkStep(p, square, frame); }
+
+void TfrmMainform::EndWalk() { view_->EndWalk(); }
+
+void TfrmMainform::ShowPlayer(int p) { view_->ShowPlayer(p); }
+
+void TfrmMainform::ShowBoardMarks() { view_->ShowBoardMarks(); }
+
+void TfrmMainform::ShowRanking() { view_->ShowRanking(); }
+
+void TfrmMainform::PressOrderButton(int p) {
+  view_->btnP_Order[IsPlayer(p) ? p : 1]->setDownState(true);
+  CurrentPlayer();
+}
+
+void TfrmMainform::SetHeartbeat(bool on) { timer1_.setEnabled(on); }
+
+void TfrmMainform::ShowDiceButton() {
+  view_->panDice->hide();
+  view_->panDice2->show();
+}
+
+void TfrmMainform::ShowGameOver() {
+  view_->btnGo->show();
+  view_->panDice->hide();
+  view_->panDice2->hide();
+}
+
+bool TfrmMainform::IsPaused() { return view_->btnPause->downState(); }
+
+void TfrmMainform::RunLandingDialog(LandingSheet& sheet) { frmMove_->ShowLanding(sheet); }
+
+int TfrmMainform::PickCard(int deck) { return frmMoon_->PickCard(deck); }
+
+void TfrmMainform::RunSaleDialog(int seller) {
+  frmSale_->PrepareSale(seller);
+  frmSale_->exec();
+}
+
+void TfrmMainform::RollDice() { btnGoStartClick(); }
+
+// Handlers ------------------------------------------------------------------
+
+void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
+  MainView& v = *view_;
+  v.panStar->hide();
+  v.btnPause->setDownState(false);
+  v.btnPause->hide();
+  PlayWave("경쾌한연주소리", 0);
+  SetUpNewGame(state_, setup);
+  ClearBoardMarks();
+  for (int p = 1; p <= kMaxPlayers; ++p) PlaceToken(p, kStartSquare);
+  v.btnHor[1]->show();
+  v.btnHor[2]->show();
+  v.btnP_Order[1]->setText(Q(state_.aPlayer_Name[1]));
+  v.btnP_Order[2]->setText(Q(state_.aPlayer_Name[2]));
+  v.btnP_Order[1]->setDownState(true);
+  v.panUser[1]->setEnabled(true);
+  v.panUser[2]->setEnabled(true);
+  ShowThirdPlayer();
+  for (int p = 1; p <= kMaxPlayers; ++p) ShowPlayer(p);
+  timer1_.setEnabled(true);
+  v.btnGo->hide();
+  v.panDice->hide();
+  v.panDice2->show();
+  CurrentPlayer();
+  SetStatus(DicePrompt(state_));
+  ShowRanking();
+}
+
+void TfrmMainform::ShowThirdPlayer() {
+  MainView& v = *view_;
+  const bool three = state_.nPlayer_Num == 3;
+  v.btnPlayer[3]->setEnabled(three);
+  v.panUser[3]->setEnabled(three);
+  v.btnP_Order[3]->setEnabled(three);
+  v.btnP_Order[3]->setText(three ? Q(state_.aPlayer_Name[3]) : QString());
+  v.btnHor[3]->setVisible(three);
+  bool allComputers = true;
+  for (int p = 1; p <= state_.nPlayer_Num; ++p) allComputers = allComputers && state_.aPlayer_Type[p] == kComputer;
+  if (allComputers) v.btnPause->show();
+}
+
+void TfrmMainform::ShowRestoredGame() {
+  MainView& v = *view_;
+  state_.flagGameOver = false;
+  ClearBoardMarks();
+  ShowRanking();
+  for (int p = 1; p <= kMaxPlayers; ++p) PlaceToken(p, state_.aPosition_Hyn[p]);
+  v.btnHor[1]->show();
+  v.btnHor[2]->show();
+  if (state_.nPlayer_Num != 2) v.btnHor[3]->show();
+  v.btnGo->hide();
+  v.btnPause->setDownState(false);
+  v.btnPause->hide();
+  v.btnP_Order[1]->setText(Q(state_.aPlayer_Name[1]));
+  v.btnP_Order[2]->setText(Q(state_.aPlayer_Name[2]));
+  if (state_.nPlayer_Num != 2) v.btnP_Order[3]->setText(Q(state_.aPlayer_Name[3]));
+  v.btnP_Order[state_.nPlayer_Hyn == 2 || state_.nPlayer_Hyn == 3 ? state_.nPlayer_Hyn : 1]->setDownState(true);
+  for (int p = 1; p <= kMaxPlayers; ++p) ShowPlayer(p);
+  v.panUser[1]->setEnabled(true);
+  v.panUser[2]->setEnabled(true);
+  ShowThirdPlayer();
+  if (state_.nPlayer_Num == 2) {
+    for (const char* name : {"panName3", "panMoney3", "panW_Name3", "panW_Num3"}) {
+      if (auto* label = findChild<QLabel*>(name)) label->clear();
+    }
+  }
+  v.panDice->hide();
+  v.panDice2->show();
+  CurrentPlayer();
+  SetStatus(DicePrompt(state_));
+  ShowRanking();
+  timer1_.setEnabled(true);
+}
+
+void TfrmMainform::N2Click() {
+  timer1_.setEnabled(false);
+  frmStart_->exec();
+  view_->panControl->setEnabled(true);
+}
+
+void TfrmMainform::btnGoClick() {
+  PlayWave("이름을입력하세요", 0);
+  N2Click();
+}
+
+void TfrmMainform::btnGoStartClick() {
+  view_->panStar->hide();
+  timer1_.setEnabled(false);
+  CurrentPlayer();
+  if (!MayRoll(state_, *this)) return;
+  view_->ColourDice(state_.nPlayer_Hyn);
+  view_->panDice2->hide();
+  view_->panDice->show();
+  view_->panDice->repaint();
+  view_->RxDice1->start();
+  view_->RxDice2->start();
+}
+
+void TfrmMainform::RxDice2Stop() {
+  timer1_.setEnabled(false);
+  view_->RxDice1->repaint();
+  view_->RxDice2->repaint();
+  CurrentPlayer();
+  ResolveRoll(state_, *this, random_, landingSheet_, view_->RxDice1->face(), view_->RxDice2->face());
+}
+
+void TfrmMainform::Timer1Timer() {
+  if (state_.nBlinkStep < 1 || state_.nBlinkStep > 9) state_.nBlinkStep = 0;
+  ++state_.nBlinkStep;
+  view_->Blink(0, 0);
+  if (state_.flagGameOver) return;
+  AnnounceWinnerIfWon(state_, *this);
+  view_->Blink(CurrentPlayer(), state_.nBlinkStep);
+  PlayComputerTurn(state_, *this);
+}
+
+void TfrmMainform::btnPauseClick() {
+  view_->btnPause->setPicture(
+      PictureOrEmpty(state_.sAppDir, view_->btnPause->downState() ? pictures::kPauseStart : pictures::kPauseStop));
+}
+
+void TfrmMainform::btnHelpClick() { frmHelp_->OpenFromBoard(); }
+
+void TfrmMainform::mnuHelp1Click(int topic) { frmHelp_->OpenFromMenu(topic); }
+
+void TfrmMainform::btnPlayer1Click(int player) {
+  frmSale_->PrepareSale(player);
+  frmSale_->exec();
+}
+
+void TfrmMainform::N9Click() { btnPlayer1Click(1); }
+
+void TfrmMainform::Save1Click() { frmSave_->Open(1); }
+
+void TfrmMainform::Restore1Click() { frmSave_->Open(2); }
+
+}  // namespace zelvanta

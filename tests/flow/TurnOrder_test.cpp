@@ -1,0 +1,54 @@
+#include "flow/TurnOrder.h"
+
+#include <gtest/gtest.h>
+
+#include "flow/NewGame.h"
+#include "support/RecordingEffects.h"
+
+namespace zelvanta {
+namespace {
+
+TEST(TurnOrder, SkipsTheBankruptPlayerOfThree) {
+  struct Case {
+    int bankrupt, current, next;
+  };
+  const Case cases[] = {
+      {0, 1, 2}, {0, 2, 3}, {0, 3, 1}, {1, 1, 2}, {1, 2, 3}, {1, 3, 2},
+      {2, 1, 3}, {2, 2, 3}, {2, 3, 1}, {3, 1, 2}, {3, 2, 1}, {3, 3, 1},
+  };
+  for (const Case& c : cases) {
+    GameState s;
+    s.nPlayer_Num = 3;
+    s.nPlayer_Hyn = c.current;
+    if (c.bankrupt) s.aPlayer_PaSan[c.bankrupt] = true;
+    testing::RecordingEffects fx;
+    NextPlayer(s, fx);
+    EXPECT_EQ(s.nPlayer_Hyn, c.next) << "bankrupt " << c.bankrupt << " current " << c.current;
+    EXPECT_EQ(fx.currentOrderButton, c.next);
+  }
+}
+
+TEST(TurnOrder, TwoPlayersAlternate) {
+  GameState s;
+  NewGameSetup setup;
+  setup.players = 2;
+  setup.names = {"", "  가 ", "나", "다"};
+  setup.types = {0, 1, 2, 1};
+  setup.money = {0, 680, 500, 300};
+  SetUpNewGame(s, setup);
+  EXPECT_TRUE(s.aPlayer_PaSan[3]);
+  EXPECT_EQ(s.aPlayer_Name[1], "가");
+  EXPECT_EQ(s.aMoney_JaBon[2], 500);
+  EXPECT_EQ(s.aMoney_Start[3], 300);
+  testing::RecordingEffects fx;
+  std::vector<int> order;
+  for (int i = 0; i < 4; ++i) {
+    NextPlayer(s, fx);
+    order.push_back(s.nPlayer_Hyn);
+  }
+  EXPECT_EQ(order, (std::vector<int>{2, 1, 2, 1}));
+  EXPECT_EQ(DicePrompt(s), "[가]님!!!     주사위 버튼을 눌러 주세요!!!");
+}
+
+}  // namespace
+}  // namespace zelvanta
