@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/GameEffects.h"
+#include "model/GameState.h"
+#include "model/Money.h"
+
+namespace zelvanta {
+
+// No player can own more than the 28 squares that can be bought; the list
+// keeps a little spare room like the dialog always did.
+constexpr int kSaleRoom = 44;
+// ShowDeedPicture's stand-in for "no deed": both pictures stay empty.
+constexpr int kNoDeedPicture = 50;
+constexpr int kMaxSalePrice = 99999;
+constexpr int kBank = 0;
+
+// The bank's price of a deed with its buildings.
+inline int32_t BankValue(const GameState& s, int square) { return DeedValue(s, square); }
+
+// An amount broken into bank notes of 100, 50, 10, 5 and 1 (in that order),
+// as the two note rows of the sale dialog show it.
+struct NoteCounts {
+  std::array<std::string, 5> count;
+  // True: the note picture shows; false: the empty slot shows instead.
+  std::array<bool, 5> noteShown{};
+};
+NoteCounts CountNotes(int32_t amount);
+
+enum class SellOutcome {
+  kNoDeeds,   // the list was empty: the apology notice was shown
+  kDeclined,  // a human answered Cancel
+  kSold,
+};
+
+enum class TickOutcome {
+  kIdle,     // nothing to show
+  kRepaint,  // the first deed was selected and priced
+  kClose,    // a deed was sold or the player went bankrupt: close the dialog
+};
+
+// Everything the sale dialog knows and does, without the window: the seller's
+// sorted deed list, the buyer and price choices, the note displays, the sale,
+// the bankruptcy and a computer seller's timer. The window TfrmSale only
+// mirrors this object into its controls; the headless game runner drives it
+// directly.
+class SaleSession {
+ public:
+  SaleSession(GameState& state, GameEffects& effects);
+
+  // The sale list, entries 1..nSale_Count in display order (entry k is line
+  // k-1 of the list box). Read freely; change only through the operations.
+  int nSale_Count = 0;
+  std::array<int32_t, kSaleRoom + 1> aSale_Square{};
+  std::array<std::string, kSaleRoom + 1> aSale_Name{};  // at most 15 bytes in code page 949
+  std::array<std::string, kSaleRoom + 1> aSale_Stat{};  // exactly 5 bytes in code page 949
+  std::array<int32_t, kSaleRoom + 1> aSale_Money{};
+  std::array<int32_t, kSaleRoom + 1> aSale_Key{};
+  // Timer ticks since the dialog was shown or the counter was last reset.
+  int nSale_Tick = 0;
+
+  // Fills the dialog for seller p: buyer back to the bank, list rebuilt and
+  // sorted, first line selected and priced, seller's cash notes.
+  void PrepareSale(int p);
+  // Bank as buyer; buyer and seller buttons enabled by who is selling.
+  void SetupBuyers();
+  // Buyer's name and cash texts for the chosen buyer.
+  void ShowBuyer();
+  // Exchange sort of entries 1..n by value plus key.
+  void SortSaleList(int n);
+
+  // btnPlayer1Click: a seller button pressed. False when that button is
+  // disabled (then nothing happens).
+  bool ChooseSeller(int p);
+  // btnBuy4Click: buyer 0 (the bank) or 1..3 pressed. False when disabled.
+  bool ChooseBuyer(int b);
+  // lstOwner1Click: a click on line `line` (0-based) of the deed list puts the
+  // deed's picture up and its bank value into the price.
+  void SelectLine(int line);
+  // The spin edit's value, kept within 0..99999.
+  void SetPrice(int price);
+
+  // FormShow and FormClose: the counter restarts, greeting and thanks cues.
+  void Shown();
+  void Closed();
+
+  // btnYesClick: sells the selected deed to the chosen buyer at the price.
+  SellOutcome Sell();
+  // btnCloseClick: every player panel in the game brought up to date; the
+  // window closes afterwards.
+  void RefreshPanels();
+  // btnPasanClick: the seller gives up after two confirmations. True when the
+  // player went bankrupt and the dialog must close.
+  bool DeclareBankrupt();
+  // Timer1Timer, once a second while the dialog is shown.
+  TickOutcome Tick();
+
+  int Seller() const { return seller_; }
+  int Buyer() const { return buyer_; }
+  int SelectedLine() const { return selectedLine_; }
+  int Price() const { return price_; }
+  // btnPlayer1..3 and btnBuy1..3 (btnBuy4, the bank, is always enabled).
+  bool SellerEnabled(int p) const { return sellerEnabled_[p]; }
+  bool BuyerEnabled(int b) const { return b == kBank || buyerEnabled_[b]; }
+
+  // Lines of lstOwner1 in UTF-8, one per entry.
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // Square whose deed card (and building picture) is shown, or kNoDeedPicture.
+  int ShownDeed() const { return shownDeed_; }
+
+  const std::string& SellerTitle() const { return sellerTitle_; }  // panName1
+  const std::string& SellerCash() const { return sellerCash_; }    // panMoney1
+  const std::string& BuyerName() const { return buyerName_; }      // panBuyName
+  const std::string& BuyerCash() const { return buyerCash_; }      // panMoney2
+  const NoteCounts& CashNotes() const { return cashNotes_; }       // imgMon_/lblMon_
+  const NoteCounts& PriceNotes() const { return priceNotes_; }     // imgDon_/lblDon_
+
+ private:
+  void AppendEntry(int square);
+  void SwapEntries(int j, int k);
+  void ShowDeedPicture(int square) { shownDeed_ = square; }
+
+  GameState& s_;
+  GameEffects& fx_;
+  int seller_ = 1;
+  int buyer_ = kBank;
+  int selectedLine_ = -1;
+  int price_ = 0;
+  std::array<bool, kMaxPlayers + 1> sellerEnabled_{false, true, true, true};
+  std::array<bool, kMaxPlayers + 1> buyerEnabled_{false, true, true, true};
+  std::vector<std::string> lines_;
+  int shownDeed_ = kNoDeedPicture;
+  std::string sellerTitle_;
+  std::string sellerCash_;
+  std::string buyerName_;
+  std::string buyerCash_;
+  NoteCounts cashNotes_;
+  NoteCounts priceNotes_;
+};
+
+}  // namespace zelvanta

@@ -1,0 +1,60 @@
+#include "ui/Assets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/Money.h"
+
+namespace zelvanta {
+
+int32_t CalcAssets(GameState& s, int p) {
+  int32_t sum = 0;
+  for (int i = 1; i <= kSquares; ++i) {
+    if (s.aBoard_Owner[i] == p) sum += DeedValue(s, i);
+  }
+  s.aMoney_JaBon[p] = s.aMoney_Hyn[p] + sum;
+  return sum;
+}
+
+Scoreboard Ranking(GameState& s) {
+  static const char* const kMarks[] = {"①", "②", "③"};
+  const int n = std::clamp(s.nPlayer_Num, 0, kMaxPlayers);
+
+  Scoreboard board;
+  board.thirdRowShown = n > 2;
+  for (int i = 1; i <= n; ++i) {
+    RankingRow row;
+    row.name = s.aPlayer_Name[i];
+    row.player = i;
+    row.cash = s.aMoney_Hyn[i];
+    row.deedValue = CalcAssets(s, i);
+    row.total = row.cash + row.deedValue;
+    board.rows.push_back(row);
+  }
+
+  // Neighbours swap only when the upper total is strictly smaller, so equal
+  // totals keep player order.
+  std::vector<RankingRow>& rows = board.rows;
+  for (int pass = 1; pass < n; ++pass) {
+    for (int j = 0; j + 1 < n; ++j) {
+      if (rows[j].total < rows[j + 1].total) std::swap(rows[j], rows[j + 1]);
+    }
+  }
+
+  for (int k = 0; k < n; ++k) {
+    rows[k].mark = (k > 0 && rows[k].total == rows[k - 1].total) ? rows[k - 1].mark : kMarks[k];
+  }
+  for (RankingRow& row : rows) {
+    if (s.aPlayer_PaSan[row.player]) {
+      row.mark = "ⅹ";
+      row.cashText = row.deedText = row.totalText = "0";
+    } else {
+      row.cashText = Grouped(row.cash);
+      row.deedText = Grouped(row.deedValue);
+      row.totalText = Grouped(row.total);
+    }
+  }
+  return board;
+}
+
+}  // namespace zelvanta

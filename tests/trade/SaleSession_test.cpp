@@ -1,0 +1,212 @@
+#include "trade/SaleSession.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/Board.h"
+#include "platform/Cp949.h"
+#include "support/RecordingEffects.h"
+
+namespace zelvanta {
+namespace {
+
+class SaleListTest : public ::testing::Test {
+ protected:
+  SaleListTest() : sale(s, fx) {
+    InitBoard(s);
+    s.nPlayer_Num = 3;
+    s.nPlayer_Hyn = 1;
+    s.aPlayer_Name = {"", "하나", "두리", "세나"};
+    s.aPlayer_Type = {0, kHuman, kHuman, kComputer};
+    s.aMoney_Hyn = {0, 500, 1250, 300};
+    s.nSpeedDelay = 100;
+  }
+
+  void Own(int p, int square, int stat = 0) {
+    s.aBoard_Owner[square] = p;
+    s.aBoard_StatNum[square] = stat;
+  }
+
+  std::vector<int> ListedSquares() const {
+    std::vector<int> squares;
+    for (int k = 1; k <= sale.nSale_Count; ++k) squares.push_back(sale.aSale_Square[k]);
+    return squares;
+  }
+
+  GameState s;
+  testing::RecordingEffects fx;
+  SaleSession sale;
+};
+
+TEST_F(SaleListTest, StarsThenSpaceshipsThenLandsWithTheirLines) {
+  Own(1, 2, 2);
+  Own(1, 6);
+  Own(1, 33);
+  Own(1, 32);
+  sale.PrepareSale(1);
+
+  EXPECT_EQ(ListedSquares(), (std::vector<int>{32, 33, 6, 2}));
+  EXPECT_EQ(sale.Lines(), (std::vector<std::string>{
+                              "32|직녀성_________|_____|-->60만",
+                              "33|견우성_________|_____|-->60만",
+                              "06|우주선-머큐리__|_____|-->80만",
+                              "02|수성___________|기지2|-->44만",
+                          }));
+  EXPECT_EQ(sale.SelectedLine(), 0);
+  EXPECT_EQ(sale.Price(), 60);
+  EXPECT_EQ(sale.ShownDeed(), 32);
+}
+
+TEST_F(SaleListTest, OneBaseSortsByValueAmongBareLandsTwoBasesAfterThem) {
+  Own(2, 40);     // 160
+  Own(2, 9, 2);   // 68, after every bare land
+  Own(2, 5);      // 40
+  Own(2, 2, 1);   // 34, among the bare lands
+  Own(2, 3);      // 24
+  Own(2, 12, 4);  // hotel: last
+  Own(2, 10, 3);  // three bases: after two
+  sale.PrepareSale(2);
+
+  EXPECT_EQ(ListedSquares(), (std::vector<int>{3, 2, 5, 40, 9, 10, 12}));
+  EXPECT_EQ(sale.aSale_Stat[2], "기지1");
+  EXPECT_EQ(sale.aSale_Money[7], 60 + 3 * 20 + 40);
+  EXPECT_EQ(sale.Lines()[6], "12|화성___________|호텔_|-->160만");
+}
+
+TEST_F(SaleListTest, NameColumnIsFifteenCodePageBytesWithoutSplittingASyllable) {
+  Own(1, 40, 4);
+  Own(1, 2);
+  s.aBoard_Name_[3] = "AB안드로메다은하";  // 16 bytes: the last syllable would be cut in half
+  s.aBoard_Price[3] = 1234;
+  Own(1, 3);
+  sale.PrepareSale(1);
+
+  EXPECT_EQ(sale.Lines(), (std::vector<std::string>{
+                              "02|수성___________|_____|-->24만",
+                              "03|AB안드로메다은_|_____|-->1,234만",
+                              "40|쌍둥이자리_____|호텔_|-->360만",
+                          }));
+  EXPECT_EQ(sale.aSale_Name[2], "AB안드로메다은");
+}
+
+TEST_F(SaleListTest, EveryOwnableDeedLinesUpInTheFixedPitchColumns) {
+  for (int square = 1; square <= kSquares; ++square) {
+    const int kind = s.aBoard_Kind[square];
+    if (kind == kLand) Own(3, square, square % 5);
+    if (kind == kSpaceship || kind == kStar) Own(3, square);
+  }
+  sale.PrepareSale(3);
+
+  ASSERT_EQ(sale.nSale_Count, 28);
+  for (const std::string& line : sale.Lines()) {
+    const auto bytes = Utf8ToCp949(line);
+    ASSERT_TRUE(bytes.has_value()) << line;
+    EXPECT_EQ(bytes->find('|'), 2u) << line;
+    EXPECT_EQ(bytes->find('|', 3), 18u) << line;
+    EXPECT_EQ(bytes->find("|-->"), 24u) << line;
+  }
+}
+
+TEST_F(SaleListTest, SellerWithoutDeedsGetsAnEmptyListAndNoPrice) {
+  s.aMoney_Hyn[2] = -35;
+  sale.PrepareSale(2);
+
+  EXPECT_EQ(sale.nSale_Count, 0);
+  EXPECT_TRUE(sale.Lines().empty());
+  EXPECT_EQ(sale.SelectedLine(), -1);
+  EXPECT_EQ(sale.Price(), 0);
+  EXPECT_EQ(sale.ShownDeed(), kNoDeedPicture);
+  EXPECT_EQ(sale.SellerTitle(), "[ 2 ]두리");
+  EXPECT_EQ(sale.SellerCash(), "현금 : -35 만원");
+  for (const std::string& count : sale.CashNotes().count) EXPECT_EQ(count, "0");
+
+  sale.SelectLine(0);
+  EXPECT_EQ(sale.Price(), 0);
+  EXPECT_EQ(sale.ShownDeed(), kNoDeedPicture);
+}
+
+TEST_F(SaleListTest, ClickingALinePricesThatDeedAndShowsItsNotes) {
+  Own(1, 3);
+  Own(1, 27, 2);
+  Own(1, 32);
+  sale.PrepareSale(1);
+  sale.Shown();
+  ASSERT_EQ(sale.PriceNotes().count[0], "0");
+
+  sale.SelectLine(2);
+  EXPECT_EQ(sale.SelectedLine(), 2);
+  EXPECT_EQ(sale.ShownDeed(), 27);
+  EXPECT_EQ(sale.Price(), 166);
+  EXPECT_EQ(sale.PriceNotes().count, (std::array<std::string, 5>{"1", "1", "1", "1", "1"}));
+  EXPECT_EQ(fx.Cues(), (std::vector<std::string>{"반갑습니다", "띵"}));
+
+  // Rebuilding the list for another seller leaves the price notes alone.
+  sale.PrepareSale(2);
+  EXPECT_EQ(sale.PriceNotes().count[0], "1");
+  EXPECT_EQ(sale.Price(), 0);
+}
+
+TEST_F(SaleListTest, PriceStaysWithinTheSpinEditRange) {
+  sale.SetPrice(100000);
+  EXPECT_EQ(sale.Price(), 99999);
+  sale.SetPrice(-1);
+  EXPECT_EQ(sale.Price(), 0);
+}
+
+TEST_F(SaleListTest, SellerIsNeverAlsoTheBuyer) {
+  sale.PrepareSale(1);
+  EXPECT_FALSE(sale.BuyerEnabled(1));
+  EXPECT_TRUE(sale.BuyerEnabled(2));
+  EXPECT_TRUE(sale.BuyerEnabled(3));
+  EXPECT_TRUE(sale.SellerEnabled(3));
+
+  ASSERT_TRUE(sale.ChooseBuyer(2));
+  EXPECT_EQ(sale.Buyer(), 2);
+  EXPECT_EQ(sale.BuyerName(), "두리");
+  EXPECT_EQ(sale.BuyerCash(), "현금 : 1,250 만원");
+
+  ASSERT_TRUE(sale.ChooseSeller(2));
+  EXPECT_EQ(sale.Buyer(), kBank);
+  EXPECT_EQ(sale.BuyerName(), "우주 은행!!!");
+  EXPECT_EQ(sale.BuyerCash(), "");
+  EXPECT_FALSE(sale.BuyerEnabled(2));
+  EXPECT_TRUE(sale.BuyerEnabled(1));
+  EXPECT_FALSE(sale.ChooseBuyer(2));
+  EXPECT_EQ(sale.Buyer(), kBank);
+
+  sale.PrepareSale(3);
+  EXPECT_FALSE(sale.BuyerEnabled(3));
+  EXPECT_TRUE(sale.BuyerEnabled(1));
+  EXPECT_TRUE(sale.BuyerEnabled(2));
+}
+
+TEST_F(SaleListTest, TwoPlayerGameShutsOutPlayerThree) {
+  s.nPlayer_Num = 2;
+  for (int seller : {1, 2}) {
+    sale.PrepareSale(seller);
+    EXPECT_FALSE(sale.SellerEnabled(3)) << seller;
+    EXPECT_FALSE(sale.BuyerEnabled(3)) << seller;
+  }
+  EXPECT_FALSE(sale.ChooseSeller(3));
+  EXPECT_FALSE(sale.ChooseBuyer(3));
+  EXPECT_EQ(sale.Seller(), 2);
+  EXPECT_TRUE(fx.Cues().empty());
+}
+
+TEST(Notes, AmountsBreakIntoHundredsFiftiesTensFivesAndOnes) {
+  using Counts = std::array<std::string, 5>;
+  const std::pair<int32_t, Counts> cases[] = {
+      {1234, {"12", "0", "3", "0", "4"}}, {99, {"0", "1", "4", "1", "4"}},      {50, {"0", "1", "0", "0", "0"}},
+      {100, {"1", "0", "0", "0", "0"}},   {0, {"0", "0", "0", "0", "0"}},       {-35, {"0", "0", "0", "0", "0"}},
+      {7, {"0", "0", "0", "1", "2"}},     {99999, {"999", "1", "4", "1", "4"}},
+  };
+  for (const auto& [amount, counts] : cases) {
+    const NoteCounts notes = CountNotes(amount);
+    EXPECT_EQ(notes.count, counts) << amount;
+    for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(notes.noteShown[i], counts[i] != "0") << amount << " " << i;
+  }
+}
+
+}  // namespace
+}  // namespace zelvanta

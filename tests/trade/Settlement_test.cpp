@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/Board.h"
+#include "support/RecordingEffects.h"
+#include "trade/SaleSession.h"
+
+namespace zelvanta {
+namespace {
+
+const char kAskSell[] = "ask:     현재의   [권리증서]를   판매할까요???      |[권리증서] 판매";
+const char kComputerSells[] = "notice:현재의 권리증서를 판매합니다!!!|권리증서 판매|400";
+
+class SettlementTest : public ::testing::Test {
+ protected:
+  SettlementTest() : sale(s, fx) {
+    InitBoard(s);
+    s.nPlayer_Num = 3;
+    s.nPlayer_Hyn = 1;
+    s.aPlayer_Name = {"", "하나", "두리", "로봇"};
+    s.aPlayer_Type = {0, kHuman, kHuman, kComputer};
+    s.aMoney_Hyn = {0, 500, 300, 0};
+    s.aMoney_Pre = s.aMoney_Hyn;
+    s.nSpeedDelay = 100;
+  }
+
+  void Own(int p, int square, int stat = 0) {
+    s.aBoard_Owner[square] = p;
+    s.aBoard_StatNum[square] = stat;
+  }
+
+  // One opening of the dialog by the heartbeat: shown, ticked until it asks to
+  // close (or gives up after a minute), closed. Returns the ticks it took.
+  int RunOpening(int p) {
+    sale.PrepareSale(p);
+    sale.Shown();
+    for (int tick = 1; tick <= 60; ++tick) {
+      if (sale.Tick() == TickOutcome::kClose) {
+        sale.Closed();
+        return tick;
+      }
+    }
+    sale.Closed();
+    return 0;
+  }
+
+  GameState s;
+  testing::RecordingEffects fx;
+  SaleSession sale;
+};
+
+TEST_F(SettlementTest, BuiltLandSoldToTheBankAtItsBankValue) {
+  Own(1, 2, 2);
+  Own(1, 5);
+  sale.PrepareSale(1);
+  sale.SelectLine(1);
+  ASSERT_EQ(sale.Price(), 44);
+
+  EXPECT_EQ(sale.Sell(), SellOutcome::kSold);
+
+  EXPECT_EQ(s.aMoney_Hyn[1], 544);
+  EXPECT_EQ(s.aMoney_Pre[1], 500);
+  EXPECT_EQ(s.aBoard_Owner[2], 0);
+  EXPECT_EQ(s.aBoard_StatNum[2], 0);
+  EXPECT_EQ(fx.Lines("ask:"), (std::vector<std::string>{kAskSell}));
+  const std::vector<std::string> after = {fx.log.end() - 2, fx.log.end()};
+  EXPECT_EQ(after, (std::vector<std::string>{"showplayer:1", "boardmarks"}));
+  // The list is rebuilt for what is left, first line chosen, the bank buying.
+  EXPECT_EQ(sale.nSale_Count, 1);
+  EXPECT_EQ(sale.aSale_Square[1], 5);
+  EXPECT_EQ(sale.Price(), 40);
+  EXPECT_EQ(sale.Buyer(), kBank);
+  EXPECT_EQ(sale.SellerCash(), "현금 : 544 만원");
+}
+
+TEST_F(SettlementTest, BuyingPlayerPaysTheCataloguePriceForTheBareDeed) {
+  Own(1, 2, 2);
+  sale.PrepareSale(1);
+  ASSERT_TRUE(sale.ChooseBuyer(2));
+
+  EXPECT_EQ(sale.Sell(), SellOutcome::kSold);
+
+  EXPECT_EQ(s.aMoney_Hyn[1], 544);
+  EXPECT_EQ(s.aMoney_Hyn[2], 300 - 24);
+  EXPECT_EQ(s.aMoney_Pre[2], 300);
+  EXPECT_EQ(s.aBoard_Owner[2], 2);
+  EXPECT_EQ(s.aBoard_StatNum[2], 0);
+  EXPECT_EQ(sale.Buyer(), kBank);
+}
+
+TEST_F(SettlementTest, HumanMayAskAnyPrice) {
+  Own(1, 32);
+  sale.PrepareSale(1);
+  sale.SetPrice(99999);
+
+  EXPECT_EQ(sale.Sell(), SellOutcome::kSold);
+  EXPECT_EQ(s.aMoney_Hyn[1], 500 + 99999);
+  EXPECT_EQ(s.aBoard_Owner[32], 0);
+}
+
+TEST_F(SettlementTest, CancelOrAnEmptyListChangesNothing) {
+  Own(1, 2, 3);
+  sale.PrepareSale(1);
+  fx.okAnswers = {false};
+  const GameState before = s;
+
+  EXPECT_EQ(sale.Sell(), SellOutcome::kDeclined);
+  EXPECT_EQ(s.aMoney_Hyn, before.aMoney_Hyn);
+  EXPECT_EQ(s.aBoard_Owner, before.aBoard_Owner);
+  EXPECT_EQ(s.aBoard_StatNum, before.aBoard_StatNum);
+
+  sale.PrepareSale(2);
+  fx.log.clear();
+  EXPECT_EQ(sale.Sell(), SellOutcome::kNoDeeds);
+  EXPECT_EQ(fx.log, (std::vector<std::string>{"notice:죄송합니다.  판매할 권리증서가 없습니다!!!|권리증서 판매|600"}));
+  EXPECT_EQ(s.aMoney_Hyn, before.aMoney_Hyn);
+}
+
+TEST_F(SettlementTest, WhoseTurnItIsDecidesBetweenNoticeAndQuestion) {
+  struct Case {
+    int turn;
+    int seller;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {3, 1, kComputerSells},  // a human's deed sold during a computer's turn
+      {1, 3, kAskSell},        // a computer's deed sold during a human's turn
+  };
+  for (const Case& c : cases) {
+    s.nPlayer_Hyn = c.turn;
+    Own(c.seller, 9);
+    sale.PrepareSale(c.seller);
+    fx.log.clear();
+    ASSERT_EQ(sale.Sell(), SellOutcome::kSold) << c.turn;
+    EXPECT_EQ(fx.log.front(), c.expected) << c.turn;
+  }
+}
+
+TEST_F(SettlementTest, CloseButtonRefreshesThePanelsInTheGame) {
+  for (int players : {2, 3}) {
+    s.nPlayer_Num = players;
+    fx.log.clear();
+    sale.RefreshPanels();
+    std::vector<std::string> expected = {"showplayer:1", "showplayer:2"};
+    if (players == 3) expected.push_back("showplayer:3");
+    EXPECT_EQ(fx.log, expected) << players;
+  }
+}
+
+TEST_F(SettlementTest, BankruptcyReturnsEveryDeedBareToTheBank) {
+  Own(2, 2, 3);
+  Own(2, 40, 4);
+  Own(2, 6);
+  Own(1, 3, 1);
+  sale.PrepareSale(2);
+
+  EXPECT_TRUE(sale.DeclareBankrupt());
+
+  EXPECT_TRUE(s.aPlayer_PaSan[2]);
+  EXPECT_EQ(s.aMoney_Hyn[2], 300);
+  for (int square : {2, 40, 6}) {
+    EXPECT_EQ(s.aBoard_Owner[square], 0) << square;
+    EXPECT_EQ(s.aBoard_StatNum[square], 0) << square;
+  }
+  EXPECT_EQ(s.aBoard_Owner[3], 1);
+  EXPECT_EQ(s.aBoard_StatNum[3], 1);
+  EXPECT_EQ(fx.log, (std::vector<std::string>{
+                        "wave:띵:0",
+                        "ask:두리님!!!      파산신청(게임포기)을 할까요???|파산신청",
+                        "ask:파산자는 게임을 계속할 수 없습니다.    파산신청을 하시겠습니까??|두리님의 파산신청",
+                        "showplayer:2",
+                        "boardmarks",
+                    }));
+}
+
+TEST_F(SettlementTest, EitherCancelKeepsThePlayerInTheGame) {
+  Own(1, 2, 2);
+  for (const auto& answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
+    sale.PrepareSale(1);
+    fx.okAnswers = answers;
+    EXPECT_FALSE(sale.DeclareBankrupt());
+    EXPECT_FALSE(s.aPlayer_PaSan[1]);
+    EXPECT_EQ(s.aBoard_Owner[2], 1);
+    EXPECT_EQ(s.aBoard_StatNum[2], 2);
+    EXPECT_TRUE(fx.Lines("boardmarks").empty());
+  }
+}
+
+TEST_F(SettlementTest, ComputerWithoutCashSellsOneDeedPerOpeningStarsFirst) {
+  s.nPlayer_Hyn = 3;
+  s.aMoney_Hyn[3] = -150;
+  Own(3, 40, 4);
+  Own(3, 33);
+  Own(3, 32);
+
+  std::vector<int> soldAt;
+  std::vector<int32_t> cash;
+  while (s.aMoney_Hyn[3] < 1) {
+    const int ticks = RunOpening(3);
+    ASSERT_NE(ticks, 0);
+    soldAt.push_back(ticks);
+    cash.push_back(s.aMoney_Hyn[3]);
+  }
+
+  EXPECT_EQ(soldAt, (std::vector<int>{6, 6, 6}));
+  EXPECT_EQ(cash, (std::vector<int32_t>{-90, -30, 330}));
+  for (int square : {32, 33, 40}) EXPECT_EQ(s.aBoard_Owner[square], 0) << square;
+  EXPECT_EQ(fx.Lines("notice:"), (std::vector<std::string>(3, kComputerSells)));
+  EXPECT_TRUE(fx.Lines("ask:").empty());
+  EXPECT_FALSE(s.aPlayer_PaSan[3]);
+}
+
+TEST_F(SettlementTest, FirstDeedIsPricedAtTheThirdTickWhateverWasChosenBefore) {
+  s.nPlayer_Hyn = 3;
+  Own(3, 2, 2);
+  Own(3, 26);
+  sale.PrepareSale(3);
+  sale.Shown();
+  sale.SelectLine(1);
+  sale.SetPrice(5);
+
+  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
+  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
+  EXPECT_EQ(sale.Tick(), TickOutcome::kRepaint);
+  EXPECT_EQ(sale.SelectedLine(), 0);
+  EXPECT_EQ(sale.Price(), 80);
+  EXPECT_EQ(sale.nSale_Tick, 3);
+}
+
+TEST_F(SettlementTest, ComputerWithNothingLeftGoesBankruptAtTheThirdTick) {
+  s.nPlayer_Hyn = 3;
+  sale.PrepareSale(3);
+  sale.Shown();
+  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
+  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
+  EXPECT_FALSE(s.aPlayer_PaSan[3]);
+
+  EXPECT_EQ(sale.Tick(), TickOutcome::kClose);
+  EXPECT_TRUE(s.aPlayer_PaSan[3]);
+  EXPECT_EQ(sale.nSale_Tick, 0);
+  EXPECT_TRUE(fx.Contains("notice:로봇님은 파산(게임포기)했습니다.|파산신청|400"));
+  EXPECT_EQ(fx.log.back(), "showplayer:3");
+}
+
+TEST_F(SettlementTest, ComputerWithCashButNoDeedIsNotDeclaredBankrupt) {
+  s.nPlayer_Hyn = 3;
+  s.aMoney_Hyn[3] = 1;
+  EXPECT_EQ(RunOpening(3), 6);
+  EXPECT_FALSE(s.aPlayer_PaSan[3]);
+  EXPECT_TRUE(fx.Contains("notice:죄송합니다.  판매할 권리증서가 없습니다!!!|권리증서 판매|600"));
+}
+
+TEST_F(SettlementTest, TimerLeavesADialogAloneUnlessTheComputerOnTurnIsSelling) {
+  struct Case {
+    const char* what;
+    int turn;
+    int seller;
+  };
+  const Case cases[] = {
+      {"human's deeds shown during a computer's turn", 3, 1},
+      {"other computer's deeds shown", 3, 2},
+      {"human's own turn", 1, 1},
+  };
+  s.aPlayer_Type[2] = kComputer;
+  for (const Case& c : cases) {
+    s.nPlayer_Hyn = c.turn;
+    Own(c.seller, 5);
+    sale.PrepareSale(c.seller);
+    sale.Shown();
+    const GameState before = s;
+    fx.log.clear();
+    for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(sale.Tick(), TickOutcome::kIdle) << c.what;
+    EXPECT_EQ(sale.nSale_Tick, 0) << c.what;
+    EXPECT_TRUE(fx.log.empty()) << c.what;
+    EXPECT_EQ(s.aBoard_Owner, before.aBoard_Owner) << c.what;
+    EXPECT_EQ(s.aMoney_Hyn, before.aMoney_Hyn) << c.what;
+  }
+}
+
+TEST_F(SettlementTest, PauseHoldsTheCounter) {
+  s.nPlayer_Hyn = 3;
+  s.aMoney_Hyn[3] = -10;
+  Own(3, 32);
+  sale.PrepareSale(3);
+  sale.Shown();
+  sale.Tick();
+  sale.Tick();
+
+  fx.paused = true;
+  for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
+  EXPECT_EQ(sale.nSale_Tick, 2);
+  EXPECT_EQ(s.aBoard_Owner[32], 3);
+
+  fx.paused = false;
+  EXPECT_EQ(sale.Tick(), TickOutcome::kRepaint);
+  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
+  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
+  EXPECT_EQ(sale.Tick(), TickOutcome::kClose);
+  EXPECT_EQ(s.aMoney_Hyn[3], 50);
+}
+
+}  // namespace
+}  // namespace zelvanta
