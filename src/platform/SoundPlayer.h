@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+struct Mix_Chunk;
+
+namespace zelvanta {
+
+// Plays one WAV file at a time through SDL2_mixer. The sound goes out on SDL's
+// own audio thread, so it keeps sounding while the window thread waits. The
+// audio device is opened on the first Open and closed with the player; the
+// program keeps one player for its whole run.
+class SoundPlayer {
+ public:
+  SoundPlayer() = default;
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // Loads a sound, closing the one open before even when the new one fails.
+  // False when the file is missing or unreadable or there is no audio device.
+  bool Open(const std::filesystem::path& file);
+  // Starts the open sound from its beginning and returns at once. False with
+  // nothing open.
+  bool Play();
+  // Stops and drops the open sound, if any.
+  void Close();
+
+  bool IsOpen() const { return chunk_ != nullptr; }
+  // True while the open sound is still being played out.
+  bool IsPlaying() const;
+
+ private:
+  bool StartAudio();
+
+  bool audioStarted_ = false;
+  Mix_Chunk* chunk_ = nullptr;
+};
+
+}  // namespace zelvanta
