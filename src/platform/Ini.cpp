@@ -71,7 +71,7 @@ struct Location {
   size_t sectionEnd = 0;
   bool sectionEndHasLineBreak = false;
   bool key = false;
-  // The key line's bytes after the '=', without the line break.
+  // The key line's value bytes: after the '=' and its blanks, up to the line break.
   size_t valueBegin = 0;
   size_t valueEnd = 0;
 };
@@ -114,8 +114,10 @@ Location Locate(std::string_view content, std::string_view section, std::string_
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos) continue;
     if (NameMatches(Trim(text.substr(0, equals)), key)) {
+      // A new value takes the place of the old one; the blanks before it stay.
+      const size_t value = text.find_first_not_of(" \t", equals + 1);
       loc.key = true;
-      loc.valueBegin = begin + equals + 1;
+      loc.valueBegin = begin + (value == std::string_view::npos ? text.size() : value);
       loc.valueEnd = begin + text.size();
       return loc;
     }

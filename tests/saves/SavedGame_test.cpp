@@ -1,0 +1,435 @@
+#include "saves/SavedGame.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "model/Board.h"
+#include "platform/Cp949.h"
+#include "platform/Ini.h"
+
+namespace zelvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Keys of one section in file order.
+std::vector<std::string> KeysOf(const std::string& content, const std::string& section) {
+  std::vector<std::string> keys;
+  std::istringstream in(content);
+  bool inSection = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("[")) {
+      inSection = line == "[" + section + "]";
+    } else if (inSection && line.find('=') != std::string::npos) {
+      keys.push_back(line.substr(0, line.find('=')));
+    }
+  }
+  return keys;
+}
+
+// Root ignores file permissions, but not the file size limit: it stands in for
+// a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
+auto SavedFields(const GameState& s) {
+  return std::tie(s.nPlayer_Num, s.nPlayer_Hyn, s.aPlayer_Name, s.aPlayer_Type, s.aPlayer_PaSan, s.aPosition_Hyn,
+                  s.aPosition_Pre, s.aMoney_Start, s.aMoney_Hyn, s.aMoney_Pre, s.aMoney_JaBon, s.flagLucky, s.flagWooJu,
+                  s.flagExitBlackHall, s.aDoubleCount, s.aBlackHallCount, s.flagMonopoly, s.aBoard_Owner,
+                  s.aBoard_StatNum);
+}
+
+GameState FreshBoard() {
+  GameState s;
+  InitBoard(s);
+  return s;
+}
+
+// Three players, player 2 to move and held in the black hole, negative cash,
+// both tickets, deeds and buildings all over the board.
+GameState MidGame() {
+  GameState s = FreshBoard();
+  s.nPlayer_Num = 3;
+  s.nPlayer_Hyn = 2;
+  s.aDoubleCount = 1;
+  s.flagMonopoly = true;
+  s.aPlayer_Name = {"", "똠돌이", "김똂", "Computer 3"};
+  s.aPlayer_Type = {0, kHuman, kComputer, kComputer};
+  s.aPlayer_PaSan = {false, false, false, true};
+  s.aPosition_Hyn = {0, 12, 31, 40};
+  s.aPosition_Pre = {0, 5, 24, 38};
+  s.aMoney_Start = {0, 680, 500, 1000};
+  s.aMoney_Hyn = {0, -35, 1234, 0};
+  s.aMoney_Pre = {0, 45, 1300, -12};
+  s.aMoney_JaBon = {0, 300, 2100, 0};
+  s.flagLucky = {false, true, false, false};
+  s.flagWooJu = {false, false, false, true};
+  s.flagExitBlackHall = {false, true, true, false};
+  s.aBlackHallCount = {0, 0, 2, 0};
+  for (int i = 1; i <= kSquares; ++i) {
+    s.aBoard_Owner[i] = i % 4;
+    s.aBoard_StatNum[i] = s.aBoard_Owner[i] == 0 ? 0 : i % 5;
+  }
+  return s;
+}
+
+std::time_t LocalTime(int year, int month, int day, int hour, int minute) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
+
+const std::time_t kMarch5At2107 = LocalTime(2024, 3, 5, 21, 7);
+
+class SavedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("saves_test_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ini_ = (dir_ / "Config.INI").string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void Edit(int slot, const std::string& key, const std::string& value) {
+    IniWriteString(ini_, SlotSection(slot), key, value);
+  }
+
+  fs::path dir_;
+  std::string ini_;
+};
+
+TEST_F(SavedGameTest, MidGameRoundTripsThroughConfigIni) {
+  const GameState saved = MidGame();
+  EXPECT_EQ(WriteSlot(saved, ini_, 3, kMarch5At2107), "2024-03-05, 09:07 pm");
+
+  GameState read = FreshBoard();
+  ReadSlot(read, ini_, 3);
+  EXPECT_EQ(SavedFields(read), SavedFields(saved));
+
+  GameState restored = FreshBoard();
+  restored.flagGameOver = true;
+  EXPECT_EQ(RestoreSlot(restored, ini_, 3), std::nullopt);
+  EXPECT_EQ(SavedFields(restored), SavedFields(saved));
+  EXPECT_TRUE(restored.flagGameOver) << "left to the caller";
+
+  const std::string file = ReadBytes(ini_);
+  EXPECT_NE(file.find("aPlayer_Name[1]=" + *Utf8ToCp949("똠돌이") + "\n"), std::string::npos);
+  EXPECT_NE(file.find("aMoney_Hyn[1]=-35\n"), std::string::npos);
+}
+
+TEST_F(SavedGameTest, WritesTheKeysInTheirOrder) {
+  WriteSlot(MidGame(), ini_, 2, kMarch5At2107);
+
+  std::vector<std::string> expected = {"SaveTime", "nPlayer_Num", "nPlayer_Hyn"};
+  const auto perPlayer = [&](const std::string& name) {
+    for (int p = 1; p <= 3; ++p) expected.push_back(name + "[" + std::to_string(p) + "]");
+  };
+  for (const char* name :
+       {"aPlayer_Name", "aPlayer_Type", "aPlayer_PaSan", "aPosition_Hyn", "aPosition_Pre", "aMoney_Start", "aMoney_Hyn",
+        "aMoney_Pre", "aMoney_JaBon", "flagLucky", "flagWooJu", "flagExitBlackHall"}) {
+    perPlayer(name);
+  }
+  expected.push_back("aDoubleCount");
+  perPlayer("aBlackHallCount");
+  expected.push_back("flagMonopoly");
+  for (int i = 0; i <= 40; ++i) {
+    for (const char* name : {"aBoard_Name_", "aBoard_Owner", "aBoard_StatNum"}) {
+      expected.push_back(std::string(name) + "[" + std::to_string(i) + "]");
+    }
+  }
+  ASSERT_EQ(expected.size(), 167u);
+
+  const std::string file = ReadBytes(ini_);
+  EXPECT_EQ(KeysOf(file, "Game2"), expected);
+  const std::string lines[] = {
+      "[Game2]\nSaveTime=2024-03-05, 09:07 pm\nnPlayer_Num=3\nnPlayer_Hyn=2\n", "\naPlayer_PaSan[3]=1\n",
+      "\nflagLucky[1]=1\nflagLucky[2]=0\n", "\naBoard_Name_[0]=\naBoard_Owner[0]=0\naBoard_StatNum[0]=0\n",
+      "\naBoard_Name_[40]=" + *Utf8ToCp949("쌍둥이자리") + "\naBoard_Owner[40]=0\naBoard_StatNum[40]=0\n"};
+  for (const std::string& line : lines) {
+    EXPECT_NE(file.find(line), std::string::npos) << line;
+  }
+}
+
+TEST_F(SavedGameTest, TimeStampReadsOnTheTwelveHourClock) {
+  struct Case {
+    int hour, minute;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 7, "2024-03-05, 12:07 am"},
+      {11, 59, "2024-03-05, 11:59 am"},
+      {12, 0, "2024-03-05, 12:00 pm"},
+      {21, 7, "2024-03-05, 09:07 pm"},
+  };
+  for (const Case& c : cases) {
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = c.hour;
+    t.tm_min = c.minute;
+    EXPECT_EQ(SaveTimeText(t), c.text);
+  }
+  WriteSlot(MidGame(), ini_, 5, LocalTime(2031, 12, 31, 0, 7));
+  EXPECT_EQ(SlotCaption(ini_, 5), "2031-12-31, 12:07 am");
+}
+
+TEST_F(SavedGameTest, NeverWrittenSlotReadsAsAFreshTwoPlayerGameButIsNotRestored) {
+  GameState s = MidGame();
+  ReadSlot(s, ini_, 4);
+  EXPECT_EQ(s.nPlayer_Num, 2);
+  EXPECT_EQ(s.nPlayer_Hyn, 1);
+  EXPECT_EQ(s.aPlayer_Name, (PlayerTexts{"", "Palyer 1", "Palyer 2", "Palyer 3"}));
+  EXPECT_EQ(s.aPlayer_Type, (PlayerArray{0, kHuman, kHuman, kHuman}));
+  EXPECT_EQ(s.aPosition_Hyn, (PlayerArray{0, 1, 1, 1}));
+  EXPECT_EQ(s.aPosition_Pre, (PlayerArray{0, 1, 1, 1}));
+  for (const PlayerArray& money : {s.aMoney_Start, s.aMoney_Hyn, s.aMoney_Pre, s.aMoney_JaBon}) {
+    EXPECT_EQ(money, (PlayerArray{0, 680, 680, 680}));
+  }
+  for (const PlayerFlags& flags : {s.aPlayer_PaSan, s.flagLucky, s.flagWooJu, s.flagExitBlackHall}) {
+    EXPECT_EQ(flags, PlayerFlags{});
+  }
+  EXPECT_EQ(s.aBlackHallCount, PlayerArray{});
+  EXPECT_EQ(s.aBoard_Owner, SquareArray{});
+  EXPECT_EQ(s.aBoard_StatNum, SquareArray{});
+  EXPECT_EQ(s.aBoard_Name_[12], "화성") << "square names come from the catalogue";
+
+  EXPECT_EQ(SlotCaption(ini_, 4), kEmptySlotMarker);
+  EXPECT_TRUE(SlotSummaryLines(s, ini_, 4).empty());
+  GameState running = MidGame();
+  const auto refusal = RestoreSlot(running, ini_, 4);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->reason, SlotRefusal::Reason::kEmpty);
+  EXPECT_EQ(SavedFields(running), SavedFields(MidGame()));
+  EXPECT_NE(RefusalText(*refusal).find("4"), std::string::npos);
+}
+
+TEST_F(SavedGameTest, ClearedSlotKeepsItsKeysAndSquareNamesAndIsNotRestored) {
+  WriteSlot(MidGame(), ini_, 2, kMarch5At2107);
+  ClearSlot(ini_, 2);
+
+  const std::string file = ReadBytes(ini_);
+  EXPECT_EQ(KeysOf(file, "Game2").size(), 167u);
+  EXPECT_NE(file.find("[Game2]\nSaveTime=" + *Utf8ToCp949("저장안됨...") + "\nnPlayer_Num=0\nnPlayer_Hyn=0\n"),
+            std::string::npos);
+  EXPECT_EQ(IniReadString(ini_, "Game2", "aPlayer_Name[1]", "?"), "");
+  EXPECT_EQ(IniReadString(ini_, "Game2", "aBoard_Name_[12]", "?"), "화성");
+
+  GameState s = MidGame();
+  ReadSlot(s, ini_, 2);
+  EXPECT_EQ(SavedFields(s), SavedFields(GameState{}));
+  EXPECT_EQ(SlotCaption(ini_, 2), kEmptySlotMarker);
+  EXPECT_TRUE(SlotSummaryLines(s, ini_, 2).empty());
+  GameState running = MidGame();
+  ASSERT_TRUE(RestoreSlot(running, ini_, 2));
+  EXPECT_EQ(SavedFields(running), SavedFields(MidGame()));
+
+  // A cleared slot never written before has no names; saving brings all 167 keys.
+  ClearSlot(ini_, 1);
+  EXPECT_EQ(KeysOf(ReadBytes(ini_), "Game1").size(), 167u - 41u);
+  WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+  EXPECT_EQ(KeysOf(ReadBytes(ini_), "Game1").size(), 167u);
+  EXPECT_EQ(RestoreSlot(running, ini_, 1), std::nullopt);
+}
+
+TEST_F(SavedGameTest, HandEditedValuesReadByTheNumberRules) {
+  WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+  Edit(1, "flagLucky[2]", "5");
+  Edit(1, "aMoney_Hyn[2]", "abc");
+  Edit(1, "aMoney_Start[1]", "$10");
+  Edit(1, "aPlayer_Name[3]", "");
+
+  GameState s = FreshBoard();
+  ReadSlot(s, ini_, 1);
+  EXPECT_TRUE(s.flagLucky[2]);
+  EXPECT_EQ(s.aMoney_Hyn[2], 680);
+  EXPECT_EQ(s.aMoney_Start[1], 16);
+  EXPECT_EQ(s.aPlayer_Name[3], "");
+}
+
+TEST_F(SavedGameTest, SavesLeaveTheSettingsAndOtherSlotsAlone) {
+  const std::string settings = "[Main]\r\nSpeed=4\r\nSound=0\r\n";
+  std::ofstream(ini_, std::ios::binary) << settings;
+
+  WriteSlot(MidGame(), ini_, 3, kMarch5At2107);
+  ClearSlot(ini_, 5);
+  const std::string afterTwo = ReadBytes(ini_);
+  WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+  const std::string file = ReadBytes(ini_);
+
+  EXPECT_EQ(file.substr(0, settings.size()), settings);
+  EXPECT_EQ(file.substr(0, afterTwo.size()), afterTwo) << "a new slot goes after the others";
+  EXPECT_EQ(IniReadInteger(ini_, "Main", "Speed", 3), 4);
+  EXPECT_FALSE(IniReadBool(ini_, "Main", "Sound", true));
+  EXPECT_EQ(SlotCaption(ini_, 1), "2024-03-05, 09:07 pm");
+  EXPECT_EQ(SlotCaption(ini_, 2), kEmptySlotMarker);
+  EXPECT_EQ(SlotCaption(ini_, 3), "2024-03-05, 09:07 pm");
+  EXPECT_EQ(SlotCaption(ini_, 5), kEmptySlotMarker);
+}
+
+TEST_F(SavedGameTest, FailedSaveLeavesTheFileByteForByte) {
+  std::ofstream(ini_, std::ios::binary) << "[Main]\nSpeed=2\nSound=1\n";
+  for (int n = 1; n <= kSlotCount; ++n) WriteSlot(MidGame(), ini_, n, kMarch5At2107);
+  const std::string before = ReadBytes(ini_);
+
+  const auto expectRefused = [&](const auto& save) {
+    try {
+      save();
+      ADD_FAILURE() << "not refused";
+    } catch (const IniWriteError& e) {
+      EXPECT_EQ(e.file(), ini_);
+      EXPECT_NE(std::string(e.what()).find(ini_), std::string::npos);
+    }
+    EXPECT_EQ(ReadBytes(ini_), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  };
+
+  // A text the file cannot hold, met early, midway or at the last name.
+  const std::pair<int, std::string> badTexts[] = {{1, "🚀"}, {3, "Kim\nSaveTime=x"}, {40, "\x01"}};
+  for (const auto& [index, text] : badTexts) {
+    SCOPED_TRACE(index);
+    GameState s = MidGame();
+    (index == 40 ? s.aBoard_Name_[40] : s.aPlayer_Name[index]) = text;
+    expectRefused([&] { WriteSlot(s, ini_, 2, kMarch5At2107); });
+  }
+
+  // A disk that takes no more.
+  const FileSizeLimit full(before.size() / 2);
+  expectRefused([&] { WriteSlot(FreshBoard(), ini_, 4, kMarch5At2107); });
+  expectRefused([&] { ClearSlot(ini_, 3); });
+}
+
+TEST_F(SavedGameTest, SlotOutOfRangeIsRefusedAndTouchesNothing) {
+  struct Case {
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"nPlayer_Num", "1"},        {"nPlayer_Num", "4"},         {"nPlayer_Hyn", "0"},
+      {"nPlayer_Hyn", "4"},        {"aPlayer_Type[3]", "0"},     {"aPlayer_Type[1]", "3"},
+      {"aPosition_Hyn[1]", "0"},   {"aPosition_Hyn[3]", "41"},   {"aPosition_Pre[2]", "-1"},
+      {"aBoard_Owner[0]", "4"},    {"aBoard_Owner[12]", "-1"},   {"aBoard_StatNum[40]", "5"},
+      {"aBoard_StatNum[7]", "-1"}, {"aPosition_Hyn[2]", "0x29"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+    Edit(1, c.key, c.value);
+    GameState running = FreshBoard();
+    running.aPlayer_Name[1] = "running";
+    const GameState before = running;
+
+    const auto refusal = RestoreSlot(running, ini_, 1);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->reason, SlotRefusal::Reason::kOutOfRange);
+    EXPECT_EQ(refusal->key, c.key);
+    EXPECT_EQ(SavedFields(running), SavedFields(before));
+    const std::string text = RefusalText(*refusal);
+    EXPECT_NE(text.find("1번"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.key), std::string::npos) << text;
+  }
+
+  // The current player must be one of the players; the edges of each range are fine.
+  WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+  Edit(1, "nPlayer_Num", "2");
+  Edit(1, "nPlayer_Hyn", "3");
+  GameState running = FreshBoard();
+  ASSERT_TRUE(RestoreSlot(running, ini_, 1));
+  Edit(1, "nPlayer_Hyn", "2");
+  Edit(1, "aPosition_Hyn[1]", "1");
+  Edit(1, "aBoard_Owner[40]", "3");
+  Edit(1, "aBoard_StatNum[40]", "4");
+  EXPECT_EQ(RestoreSlot(running, ini_, 1), std::nullopt);
+  EXPECT_EQ(running.aBoard_StatNum[40], 4);
+}
+
+TEST_F(SavedGameTest, SummaryShowsOneBlockPerPlayer) {
+  const GameState s = MidGame();
+  WriteSlot(s, ini_, 3, kMarch5At2107);
+  const std::string rule(37, '=');
+  const std::vector<std::string> expected = {
+      "저장날짜 : 2024-03-05, 09:07 pm",
+      "게임자수 : 3명",
+      "",
+      rule,
+      "   Player 1",
+      rule,
+      "게임자명 : 똠돌이",
+      "게임자 종류 : 사람",
+      "현재위치 : 화성",
+      "현재금액 : -35만원",
+      "",
+      rule,
+      "   Player 2",
+      rule,
+      "게임자명 : 김똂",
+      "게임자 종류 : Computer",
+      "현재위치 : 블랙홀",
+      "현재금액 : 1234만원",
+      "",
+      rule,
+      "   Player 3",
+      rule,
+      "게임자명 : Computer 3",
+      "게임자 종류 : Computer",
+      "현재위치 : 쌍둥이자리",
+      "현재금액 : 0만원",
+      "",
+  };
+  EXPECT_EQ(SlotSummaryLines(s, ini_, 3), expected);
+
+  // Two players; what a hand-edited file holds is shown as stored, an unknown square as "?".
+  Edit(3, "nPlayer_Num", "2");
+  Edit(3, "aPosition_Hyn[1]", "99");
+  Edit(3, "aPosition_Hyn[2]", "0");
+  Edit(3, "aMoney_Hyn[2]", "0x10");
+  const auto lines = SlotSummaryLines(s, ini_, 3);
+  ASSERT_EQ(lines.size(), 3u + 2 * 8);
+  EXPECT_EQ(lines[1], "게임자수 : 2명");
+  EXPECT_EQ(lines[8], "현재위치 : ?");
+  EXPECT_EQ(lines[16], "현재위치 : ");
+  EXPECT_EQ(lines[17], "현재금액 : 0x10만원");
+
+  Edit(3, "nPlayer_Num", "1000000");
+  EXPECT_EQ(SlotSummaryLines(s, ini_, 3).size(), 3u + 3 * 8);
+}
+
+}  // namespace
+}  // namespace zelvanta
