@@ -1,0 +1,142 @@
+#include "landing/CardDecks.h"
+#include "landing/Landing.h"
+#include "landing/SquareRules.h"
+#include "model/Money.h"
+
+namespace zelvanta {
+namespace {
+
+constexpr int kVega = 32;
+constexpr int kAltair = 33;
+
+// A card move is a jump: no walk, no passing bonus of the walk, and the
+// destination's own rule does not run.
+void JumpTo(GameState& s, GameEffects& fx, int p, int square) {
+  fx.PlaceToken(p, square);
+  RecordPosition(s, p, square);
+}
+
+// A forward jump that passes the start pays the start bonus with the card.
+int32_t AdvanceTo(GameState& s, GameEffects& fx, int p, int from, int square) {
+  JumpTo(s, fx, p, square);
+  return from > square ? kStartBonus : 0;
+}
+
+void HoldInBlackHole(GameState& s, GameEffects& fx, int p) {
+  fx.PlayWave("아이고", 0);
+  s.aBlackHallCount[p] = 1;
+  RecordPosition(s, p, kBlackHoleSquare);
+}
+
+// Each applies card n of its deck for player p drawn on square sq and returns
+// the amount credited to the drawer (negative for a charge).
+int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
+  switch (n) {
+    case 1:
+      return -28;
+    case 2:
+      return 40;
+    case 3:
+      return 10;
+    case 4:
+      return -48;
+    case 5:
+      return 70;
+    case 6:
+      return 80;
+    case 7:
+      return 60;
+    case 8:
+      JumpTo(s, fx, p, sq + 3);
+      if (sq + 3 == kBlackHoleSquare) {
+        HoldInBlackHole(s, fx, p);
+      } else if (sq + 3 == kGoToStartSquare) {
+        fx.PlayWave("야호", 0);
+        JumpTo(s, fx, p, kStartSquare);
+      }
+      return 80;
+    case 9:
+      fx.PlayWave("볼링하는소리", 0);
+      return -40;
+    case 10:
+      for (int q = 1; q <= s.nPlayer_Num; ++q) {
+        if (q != p) Charge(s, q, 20);
+      }
+      return 20 * (s.nPlayer_Num - 1);
+    case 11:
+      return -80;
+    case 12:
+      return -52;
+    case 13:
+      s.flagLucky[p] = true;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int sq, int n) {
+  switch (n) {
+    case 1:
+      s.flagExitBlackHall[p] = true;
+      return 0;
+    case 2:
+      return AdvanceTo(s, fx, p, sq, 36);
+    case 3:
+      return 80;
+    case 4:
+      return AdvanceTo(s, fx, p, sq, 16);
+    case 5:
+      if (sq - 3 == kBlackHoleSquare) {
+        fx.PlaceToken(p, kBlackHoleSquare);
+        HoldInBlackHole(s, fx, p);
+        return 0;
+      }
+      if (sq - 3 == kGoToStartSquare) {
+        fx.PlaceToken(p, kGoToStartSquare);
+        fx.PlayWave("야호", 0);
+        JumpTo(s, fx, p, kStartSquare);
+        return kStartBonus;
+      }
+      JumpTo(s, fx, p, sq - 3);
+      return 0;
+    case 6:
+      return AdvanceTo(s, fx, p, sq, 12);
+    case 7:
+      JumpTo(s, fx, p, 39);
+      return 0;
+    case 8:
+      return AdvanceTo(s, fx, p, sq, random.Between(kVega, kAltair));
+    case 9: {
+      int32_t buildings = 0;
+      for (int i = 1; i <= kSquares; ++i) {
+        if (s.aBoard_Owner[i] == p) buildings += s.aBoard_StatNum[i];
+      }
+      return 10 * buildings;
+    }
+    case 10:
+      JumpTo(s, fx, p, 40);
+      return 0;
+    case 11:
+      return 60;
+    case 12:
+      return AdvanceTo(s, fx, p, sq, 23);
+    case 13:
+      return AdvanceTo(s, fx, p, sq, 26);
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
+  const int deck = DeckOfSquare(sq);
+  const int n = fx.PickCard(deck);
+  const int32_t amount = deck == kMoonDeck ? ApplyMoonCard(s, fx, p, sq, n) : ApplyEarthCard(s, fx, random, p, sq, n);
+  WriteLines(sheet, s.aBoard_Name_[sq] + " 보너스", MoneyText(amount), s.aMoney_Hyn[p] + amount, CardText(deck, n));
+  SetAnswerButtons(sheet, 1);
+  Credit(s, p, amount);
+}
+
+}  // namespace zelvanta

@@ -1,0 +1,160 @@
+#include "landing/Landing.h"
+
+#include <algorithm>
+#include <string>
+
+#include "landing/SquareRules.h"
+#include "model/Board.h"
+#include "model/Money.h"
+
+namespace zelvanta {
+namespace {
+
+void FillHeader(const GameState& s, int p, int sq, int die1, int die2, LandingSheet& sheet) {
+  const int owner = s.aBoard_Owner[sq];
+  sheet.player = p;
+  sheet.square = sq;
+  sheet.die1 = die1;
+  sheet.die2 = die2;
+  sheet.playerName = s.aPlayer_Name[p];
+  sheet.countLine = "  " + std::to_string(die1) + "+" + std::to_string(die2) + "=" + std::to_string(die1 + die2);
+  if (die1 == die2) sheet.countLine += " 더블!!!";
+  sheet.doubleLine = "더블: " + std::to_string(s.aDoubleCount) + "회";
+  sheet.moveLine = "(" + std::to_string(s.aPosition_Pre[p]) + ")⇒(" + std::to_string(s.aPosition_Hyn[p]) + ")";
+  sheet.ownerLine = owner > 0 ? "[" + std::to_string(owner) + "]" + s.aPlayer_Name[owner] : "Ⅹ";
+  sheet.monopolyMark = IsMonopoly(s, sq) ? "○" : "Ⅹ";
+  sheet.cashText = MoneyText(s.aMoney_Hyn[p]);
+  sheet.cardSquare = sq;
+  sheet.buildingCount = s.aBoard_StatNum[sq];
+}
+
+}  // namespace
+
+void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet) {
+  const int p = s.nPlayer_Hyn;
+  const int sq = s.aPosition_Hyn[p];
+  FillHeader(s, p, sq, die1, die2, sheet);
+  const int owner = s.aBoard_Owner[sq];
+  switch (sq) {
+    case 1:
+      ResolveStart(s, fx, sheet, p, sq, owner);
+      break;
+    case 4:
+    case 38:
+      ResolveFee(s, fx, sheet, p, sq, owner);
+      break;
+    case 11:
+      ResolveSpaceStation(s, fx, sheet, p, sq, owner);
+      break;
+    case 21:
+      ResolveGoToStart(s, fx, sheet, p, sq, owner);
+      break;
+    case 31:
+      ResolveBlackHole(s, fx, sheet, p, sq, owner);
+      break;
+    case 6:
+    case 16:
+    case 26:
+    case 36:
+      ResolveSpaceship(s, fx, sheet, p, sq, owner);
+      break;
+    case 32:
+    case 33:
+      ResolveStar(s, fx, sheet, p, sq, owner);
+      break;
+    case 8:
+    case 18:
+    case 28:
+    case 14:
+    case 24:
+    case 34:
+      ResolveCard(s, fx, random, sheet, p, sq, owner);
+      break;
+    default:
+      ResolveLand(s, fx, sheet, p, sq, owner);
+      break;
+  }
+}
+
+bool IsMonopoly(const GameState& s, int sq) {
+  const int partner = GroupPartner(s, sq);
+  if (partner == 0) return false;
+  return s.aBoard_Owner[sq] > 0 && s.aBoard_Owner[sq] == s.aBoard_Owner[partner];
+}
+
+bool IsOwnerInStation(const GameState& s, int owner) {
+  return IsPlayer(owner) && s.aPosition_Hyn[owner] == kSpaceStationSquare;
+}
+
+void SetAnswerButtons(LandingSheet& sheet, int mode) { sheet.answerMode = mode == 2 ? 2 : 1; }
+
+void AnswerYes(GameState& s, GameEffects& fx, const LandingSheet& sheet) {
+  if (!sheet.HasOffer()) return;
+  const int p = s.nPlayer_Hyn;
+  const int sq = s.aPosition_Hyn[p];
+  switch (sheet.nAnswerKind) {
+    case kBuyLand:
+      fx.PlayWave("잘했습니다", 0);
+      Charge(s, p, s.aBoard_Price[sq]);
+      s.aBoard_Owner[sq] = p;
+      RecordPosition(s, p, sq);
+      break;
+    case kBuildBase:
+      fx.PlayWave("훌륭합니다", 0);
+      Charge(s, p, s.aBoard_BaseCost[sq]);
+      s.aBoard_Owner[sq] = p;
+      s.aBoard_StatNum[sq] = std::min(s.aBoard_StatNum[sq] + 1, 4);
+      RecordPosition(s, p, sq);
+      break;
+    case kBuildHotel:
+      fx.PlayWave("박수소리", 0);
+      fx.Wait(2000);
+      Charge(s, p, s.aBoard_HotelCost[sq]);
+      s.aBoard_Owner[sq] = p;
+      s.aBoard_StatNum[sq] = 4;
+      RecordPosition(s, p, sq);
+      break;
+    case kPayWithLuckyTicket:
+      fx.PlayWave("수고했어요", 0);
+      s.flagLucky[p] = false;
+      RecordPosition(s, p, sq);
+      break;
+    case kBuyStar:
+    case kBuySpaceship:
+      fx.PlayWave("잘했습니다", 0);
+      Charge(s, p, s.aBoard_Price[sq]);
+      s.aBoard_Owner[sq] = p;
+      s.aBoard_StatNum[sq] = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void AnswerNo(GameState& s, GameEffects& fx, const LandingSheet& sheet) {
+  if (!sheet.HasOffer() || sheet.nAnswerKind != kPayWithLuckyTicket) return;
+  fx.PlayWave("수고했어요", 0);
+  Charge(s, s.nPlayer_Hyn, sheet.nPendingRent);
+}
+
+void CloseWithoutAnswer(GameState& s, GameEffects& fx, const LandingSheet& sheet) { AnswerNo(s, fx, sheet); }
+
+void WriteLines(LandingSheet& sheet, const std::string& label, const std::string& amount, int32_t remainder,
+                const std::string& message) {
+  sheet.amountLabel = label;
+  sheet.amountText = amount;
+  sheet.remainderText = MoneyText(remainder);
+  sheet.message = message;
+}
+
+bool KeepsReserve(const GameState& s, int p) { return s.aPlayer_Type[p] == kComputer && s.aMoney_Hyn[p] <= 100; }
+
+std::string PaymentText(int32_t amount) { return "-" + MoneyText(amount); }
+
+void RefreshPlayerPanels(const GameState& s, GameEffects& fx) {
+  fx.ShowPlayer(1);
+  fx.ShowPlayer(2);
+  if (s.nPlayer_Num == 3) fx.ShowPlayer(3);
+}
+
+}  // namespace zelvanta
