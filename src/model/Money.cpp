@@ -4,15 +4,15 @@ namespace zelvanta {
 
 std::string Grouped(int64_t n) {
   const bool negative = n < 0;
-  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  std::string digits = std::to_string(magnitude);
-  std::string out;
-  const int len = static_cast<int>(digits.size());
-  for (int i = 0; i < len; ++i) {
-    if (i > 0 && (len - i) % 3 == 0) out += ',';
-    out += digits[static_cast<size_t>(i)];
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  const std::string digits = std::to_string(magnitude);
+  std::string out(negative ? 1 : 0, '-');
+  const size_t len = digits.size();
+  for (size_t i = 0; i < len; ++i) {
+    if (i > 0 && (len - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
   }
-  return negative ? "-" + out : out;
+  return out;
 }
 
 std::string MoneyText(int64_t n) { return Grouped(n) + " 만원"; }

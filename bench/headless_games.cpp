@@ -1,0 +1,62 @@
+// Plays seeded games of computer players through the real rules, with every
+// wait at zero, and prints how they went: games, turns, game lengths, wins by
+// seat and turns per second.
+//
+//   headless_games [games] [players 2|3] [first seed] [heartbeat limit] [monopoly 0|1]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "flow/HeadlessGame.h"
+
+int main(int argc, char** argv) {
+  const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const int players = argc > 2 ? std::atoi(argv[2]) : 2;
+  const uint64_t firstSeed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+  const int64_t limit = argc > 4 ? std::atoll(argv[4]) : 20000;
+  const bool monopoly = argc > 5 && std::atoi(argv[5]) != 0;
+  if (games < 1 || (players != 2 && players != 3) || limit < 1) {
+    std::fprintf(stderr, "usage: %s [games] [players 2|3] [first seed] [heartbeat limit] [monopoly 0|1]\n", argv[0]);
+    return 2;
+  }
+
+  std::vector<int64_t> lengths;
+  int64_t turns = 0;
+  int wins[4] = {};
+  int unfinished = 0;
+  int faults = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int g = 0; g < games; ++g) {
+    const uint64_t seed = firstSeed + static_cast<uint64_t>(g);
+    zelvanta::HeadlessGame game(seed, players, 680, monopoly);
+    const zelvanta::HeadlessResult r = game.Play(limit);
+    turns += r.turns;
+    if (!r.fault.empty()) {
+      ++faults;
+      std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed), r.fault.c_str());
+    } else if (!r.finished) {
+      ++unfinished;
+      std::printf("seed %llu: still playing after %lld turns\n", static_cast<unsigned long long>(seed),
+                  static_cast<long long>(r.turns));
+    } else {
+      lengths.push_back(r.turns);
+      ++wins[r.winner];
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  std::sort(lengths.begin(), lengths.end());
+  const auto at = [&](double q) {
+    return lengths.empty() ? 0LL : static_cast<long long>(lengths[static_cast<size_t>(q * (lengths.size() - 1))]);
+  };
+  std::printf("games played      %d (%d players%s)\n", games, players, monopoly ? ", monopoly rule" : "");
+  std::printf("ended with winner %zu, still playing at the limit %d, faults %d\n", lengths.size(), unfinished, faults);
+  std::printf("turns             %lld\n", static_cast<long long>(turns));
+  std::printf("game length turns min %lld, p10 %lld, median %lld, p90 %lld, max %lld\n", at(0), at(0.1), at(0.5),
+              at(0.9), at(1));
+  std::printf("wins by seat      1: %d  2: %d  3: %d\n", wins[1], wins[2], wins[3]);
+  std::printf("turns per second  %.0f\n", turns / seconds);
+  return faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,125 @@
+#include "flow/HeadlessGame.h"
+
+#include <cstdlib>
+
+#include "flow/Heartbeat.h"
+#include "flow/NewGame.h"
+#include "flow/TurnCycle.h"
+#include "landing/DialogClocks.h"
+#include "landing/Landing.h"
+#include "trade/SaleSession.h"
+#include "ui/Assets.h"
+
+namespace zelvanta {
+namespace {
+
+// Far beyond anything a game can reach: money past it means a runaway sum.
+constexpr int64_t kMoneyLimit = 1'000'000'000;
+// A sale dialog sells or declares bankruptcy by its sixth tick.
+constexpr int kSaleTicks = 10;
+
+std::string Fault(const std::string& what, int index) { return what + " " + std::to_string(index); }
+
+}  // namespace
+
+std::string CheckGameState(const GameState& s) {
+  for (int i = 0; i <= kSquares; ++i) {
+    const int owner = s.aBoard_Owner[i];
+    const int stat = s.aBoard_StatNum[i];
+    const int kind = s.aBoard_Kind[i];
+    if (owner < 0 || owner > s.nPlayer_Num) return Fault("owner out of range on square", i);
+    if (owner > 0 && (i == 0 || (kind != kLand && kind != kSpaceship && kind != kStar))) {
+      return Fault("owner on a square that cannot be bought:", i);
+    }
+    if (owner > 0 && s.aPlayer_PaSan[owner]) return Fault("bankrupt player owns square", i);
+    if (stat < 0 || stat > 4) return Fault("building count out of range on square", i);
+    if (stat > 0 && (i == 0 || kind != kLand)) return Fault("buildings on a square that is not a land:", i);
+  }
+  for (int p = 1; p <= s.nPlayer_Num; ++p) {
+    if (!IsSquare(s.aPosition_Hyn[p]) || !IsSquare(s.aPosition_Pre[p]))
+      return Fault("position out of range of player", p);
+    if (std::llabs(static_cast<int64_t>(s.aMoney_Hyn[p])) > kMoneyLimit) return Fault("runaway cash of player", p);
+    if (s.aBlackHallCount[p] < 0 || s.aBlackHallCount[p] > 5) return Fault("black-hole stay out of range of player", p);
+  }
+  if (s.aDoubleCount < 0 || s.aDoubleCount > 3) return "doubles count out of range";
+  if (!IsPlayer(s.nPlayer_Hyn) || s.nPlayer_Hyn > s.nPlayer_Num) return "current player out of range";
+  return {};
+}
+
+HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly) : random_(seed) {
+  NewGameSetup setup;
+  setup.players = players;
+  setup.monopoly = monopoly;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    setup.names[p] = "컴퓨터" + std::to_string(p);
+    setup.types[p] = kComputer;
+    setup.money[p] = money;
+  }
+  SetUpNewGame(s_, setup);
+  s_.nSpeedDelay = 0;
+}
+
+HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
+  result_ = {};
+  while (!s_.flagGameOver && result_.ticks < maxTicks && result_.fault.empty()) {
+    ++result_.ticks;
+    AnnounceWinnerIfWon(s_, *this);
+    PlayComputerTurn(s_, *this);
+    Check();
+  }
+  result_.finished = s_.flagGameOver;
+  result_.winner = s_.flagGameOver ? Winner(s_) : 0;
+  return result_;
+}
+
+void HeadlessGame::Check() {
+  if (result_.fault.empty()) result_.fault = CheckGameState(s_);
+}
+
+void HeadlessGame::ShowPlayer(int p) {
+  if (!s_.aPlayer_PaSan[p]) CalcAssets(s_, p);
+}
+
+void HeadlessGame::ShowRanking() {
+  for (int p = 1; p <= s_.nPlayer_Num; ++p) CalcAssets(s_, p);
+}
+
+void HeadlessGame::RunLandingDialog(LandingSheet& sheet) {
+  LandingDialogClock clock;
+  const bool computer = s_.aPlayer_Type[s_.nPlayer_Hyn] == kComputer;
+  bool answered = false;
+  for (int tick = 0; tick < 8 && !answered; ++tick) answered = clock.Tick(computer).answer;
+  if (answered && sheet.HasOffer()) AnswerYes(s_, *this, sheet);
+  RefreshPlayerPanels(s_, *this);
+}
+
+int HeadlessGame::PickCard(int) {
+  CardPickerClock clock;
+  for (int tick = 0; tick < 8 && clock.Tick(true) != CardPickerClock::kPick; ++tick) {
+  }
+  random_.ReseedFromClock();
+  return random_.Between(1, 13);
+}
+
+void HeadlessGame::RunSaleDialog(int seller) {
+  SaleSession sale(s_, *this);
+  sale.PrepareSale(seller);
+  sale.Shown();
+  for (int tick = 0; tick < kSaleTicks; ++tick) {
+    if (sale.Tick() == TickOutcome::kClose) break;
+  }
+  sale.Closed();
+  Check();
+}
+
+void HeadlessGame::RollDice() {
+  // The turn cycle's own checks come first, as when the dice button is pressed.
+  if (!MayRoll(s_, *this)) return;
+  const int die1 = random_.Between(1, 6);
+  const int die2 = random_.Between(1, 6);
+  ResolveRoll(s_, *this, random_, sheet_, die1, die2);
+  ++result_.turns;
+  Check();
+}
+
+}  // namespace zelvanta

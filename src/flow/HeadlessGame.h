@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "landing/LandingSheet.h"
+#include "model/GameEffects.h"
+#include "model/GameState.h"
+#include "platform/Random.h"
+
+namespace zelvanta {
+
+// How one game of computers went.
+struct HeadlessResult {
+  bool finished = false;  // a winner was announced
+  int winner = 0;
+  int64_t turns = 0;  // rolls resolved
+  int64_t ticks = 0;  // heartbeats
+  std::string fault;  // the first broken rule of the state, if any
+};
+
+// A game of computer players played through the same rules the windows use,
+// with every wait at zero and every dialog answered the way its timer would
+// answer it. The state is checked after every heartbeat and every roll.
+class HeadlessGame : public GameEffects {
+ public:
+  HeadlessGame(uint64_t seed, int players, int money = 680, bool monopoly = false);
+
+  HeadlessResult Play(int64_t maxTicks);
+  const GameState& state() const { return s_; }
+
+  void PlayWave(const std::string&, int) override {}
+  void Wait(int) override {}
+  void ShowNotice(const std::string&, const std::string&, int) override {}
+  bool AskOkCancel(const std::string&, const std::string&) override { return true; }
+  void Warn(const std::string&) override {}
+  void SetStatus(const std::string&) override {}
+  void PlaceToken(int, int) override {}
+  void ShowWalkStep(int, int, int) override {}
+  void EndWalk() override {}
+  void ShowPlayer(int p) override;
+  void ShowBoardMarks() override {}
+  void ShowRanking() override;
+  void PressOrderButton(int) override {}
+  void SetHeartbeat(bool) override {}
+  void ShowDiceButton() override {}
+  void ShowGameOver() override {}
+  bool IsPaused() override { return false; }
+  void RunLandingDialog(LandingSheet& sheet) override;
+  int PickCard(int deck) override;
+  void RunSaleDialog(int seller) override;
+  void RollDice() override;
+
+ private:
+  void Check();
+
+  GameState s_;
+  Random random_;
+  LandingSheet sheet_;
+  HeadlessResult result_;
+};
+
+// The rules every state of a game must keep; an empty text when they hold.
+std::string CheckGameState(const GameState& s);
+
+}  // namespace zelvanta
