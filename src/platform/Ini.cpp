@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/Cp949.h"
 
@@ -244,8 +243,10 @@ void ApplyWrite(std::string& content, const std::string& section, const std::str
   throw IniWriteError(file, std::string(step) + ": " + std::strerror(error));
 }
 
-// Writes the new content to a file beside the old one and renames it over, so
-// the file is always either wholly old or wholly new.
+// Writes the new content to a file beside the old one, syncs it and renames it
+// over, so after a crash the file is wholly old or wholly new. The folder is
+// not synced as well: that would only make a finished save outlive a power cut
+// and doubles the time a save takes.
 void ReplaceFile(const std::string& file, const std::string& content) {
   static unsigned counter = 0;
   std::string temp;
@@ -276,15 +277,6 @@ void ReplaceFile(const std::string& file, const std::string& content) {
   fd = -1;
   if (closed != 0) fail("cannot close");
   if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot replace");
-
-  // Make the rename itself survive a crash; the new content is in place already.
-  std::string folder = std::filesystem::path(file).parent_path().string();
-  if (folder.empty()) folder = ".";
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
 }
 
 }  // namespace
