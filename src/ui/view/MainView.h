@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <string>
 
 #include "model/GameState.h"
@@ -8,6 +9,7 @@
 
 class QLabel;
 class QMainWindow;
+class QPixmap;
 class QStatusBar;
 class QWidget;
 
@@ -43,6 +45,13 @@ class MainView : public QObject {
   // Colour of the dice panel and dice for the rolling player.
   void ColourDice(int p);
 
+  // Mouse-down handlers of the board picture, the building pictures and the
+  // card panel: left button only.
+  void ImgWallMouseDown(Qt::MouseButton button, int x, int y);
+  void ImgStat2MouseDown(int square, Qt::MouseButton button);
+  void panStarMouseDown(Qt::MouseButton button);
+  void imgStarMouseDown(Qt::MouseButton button);
+
   // Controls the game flow drives (all owned by the window).
   SpeedButton* btnP_Order[kMaxPlayers + 1] = {};
   SpeedButton* btnHor[kMaxPlayers + 1] = {};
@@ -57,15 +66,31 @@ class MainView : public QObject {
   DiceWidget* RxDice2 = nullptr;
   SpeedButton* btnHelp = nullptr;
   SpeedButton* btnPause = nullptr;
+  // Hidden holders of btnPause's two pictures: paused and running.
+  SpeedButton* btnStart = nullptr;
+  SpeedButton* btnStop = nullptr;
   QWidget* panStar = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* statusMessage = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   struct Controls;
+  void BuildBoard(QWidget* central);
+  void BuildScoreboard();
+  void BuildPlayerPanels(QWidget* central);
+  void BuildControlArea();
+  void BuildStatusBar();
+  QPixmap DesignPicture(const std::string& path) const;
+  // Owner mark and, on a built land, the building picture of square i.
+  void ShowSquareMark(int i);
+
   QMainWindow& window_;
   GameState& state_;
   Random& random_;
+  std::unique_ptr<Controls> c_;
 };
 
 }  // namespace zelvanta

@@ -1,0 +1,607 @@
+#include "ui/view/MainView.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <array>
+#include <vector>
+
+#include "platform/Pictures.h"
+#include "platform/view/DiceWidget.h"
+#include "platform/view/PictureFiles.h"
+#include "platform/view/SpeedButton.h"
+#include "ui/Assets.h"
+#include "ui/BoardClicks.h"
+#include "ui/PlayerPanel.h"
+#include "ui/view/BevelPanel.h"
+
+namespace zelvanta {
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kYellow(255, 255, 0);
+const QColor kCardBlue(0, 128, 255);
+const QColor kOrange(255, 128, 0);
+const std::array<QColor, kMaxPlayers + 1> kPlayerColours = {QColor(), QColor(0xEA, 0xCA, 0xEC),
+                                                            QColor(0x93, 0xC9, 0x37), QColor(0x7E, 0xAF, 0xE7)};
+// aBlinkColor, steps 1..10.
+const std::array<QColor, 11> kBlinkColours = {QColor(),         QColor(0xF9A4D9), QColor(0xF894D2), QColor(0xF885CD),
+                                              QColor(0xF76FC4), QColor(0xF556BA), QColor(0xF332AB), QColor(0xF1109D),
+                                              QColor(0xE90E97), QColor(0xDD0D8F), QColor(0xCE0D86)};
+
+// The squares a player can own: where the mark sits on panBoard and, for
+// lands, where the building picture sits (picture left -1: none).
+struct SquarePlace {
+  int square;
+  int markLeft, markTop;
+  int pictureLeft, pictureTop;
+};
+constexpr std::array<SquarePlace, 28> kSquarePlaces = {{
+    {2, 92, 540, 57, 523},    {3, 92, 490, 57, 467},    {5, 92, 378, 57, 359},    {6, 92, 324, -1, 0},
+    {7, 92, 270, 57, 253},    {9, 92, 160, 57, 143},    {10, 92, 108, 57, 89},    {12, 110, 88, 92, 55},
+    {13, 166, 88, 148, 55},   {15, 276, 88, 260, 55},   {16, 334, 88, -1, 0},     {17, 390, 88, 372, 55},
+    {19, 502, 88, 483, 54},   {20, 556, 88, 539, 54},   {22, 576, 106, 595, 87},  {23, 576, 158, 595, 141},
+    {25, 576, 268, 595, 251}, {26, 576, 322, -1, 0},    {27, 576, 376, 595, 357}, {29, 576, 488, 595, 467},
+    {30, 576, 538, 595, 521}, {32, 558, 559, -1, 0},    {33, 504, 559, -1, 0},    {35, 392, 559, 373, 577},
+    {36, 336, 559, -1, 0},    {37, 278, 559, 261, 577}, {39, 168, 559, 149, 577}, {40, 112, 559, 93, 577},
+}};
+
+bool UprightSide(int square) { return square <= 10 || (square >= 22 && square <= 30); }
+
+QFont GulimChe(int pixels, bool bold = false) {
+  QFont font("굴림체");
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Button, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+QLabel* TransparentLabel(QWidget* parent, const QString& name, const QRect& place, const QFont& font,
+                         Qt::Alignment alignment) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setAlignment(alignment);
+  SetTextColour(label, kYellow);
+  // Clicks go through to the board picture beneath.
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
+}
+
+BevelPanel* Panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour) {
+  auto* panel = new BevelPanel(parent);
+  panel->setObjectName(name);
+  panel->setGeometry(place);
+  panel->setColour(colour);
+  return panel;
+}
+
+// A panel that shows one line of text centred on the player's colour.
+QLabel* TextPanel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour, const QFont& font,
+                  const QString& hint) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignCenter);
+  label->setToolTip(hint);
+  SetBackground(label, colour);
+  return label;
+}
+
+// Deed-list lines are 13 pixels apart.
+class FixedLineDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 13);
+  }
+};
+
+}  // namespace
+
+struct MainView::Controls {
+  BevelPanel* panBoard = nullptr;
+  QLabel* ImgWall = nullptr;
+  std::array<QLabel*, kSquares + 1> lblOwner{};
+  std::array<QLabel*, kSquares + 1> ImgStat{};
+  QLabel* btnHorWall = nullptr;
+  std::array<QLabel*, 4> btnHorWallFrame{};  // btnHorWall1..3
+  BevelPanel* panStar = nullptr;
+  QLabel* imgStar = nullptr;
+
+  std::array<QLabel*, kMaxPlayers + 1> lblTop{}, lblName{}, lblMoney{}, lblMoney2{}, lblMoney3{};
+  std::vector<QWidget*> thirdRow;
+
+  std::array<QLabel*, kMaxPlayers + 1> panName{}, panMoney{}, panW_Name{}, panW_Num{};
+  std::array<QCheckBox*, kMaxPlayers + 1> luckyTicket{}, escapeTicket{};
+  std::array<QListWidget*, kMaxPlayers + 1> lstOwner{};
+};
+
+MainView::MainView(QMainWindow& window, GameState& state, Random& random)
+    : window_(window), state_(state), random_(random), c_(std::make_unique<Controls>()) {
+  auto* central = new QWidget(&window_);
+  central->setObjectName("frmMainformClient");
+  central->setFont(GulimChe(13));
+  window_.setCentralWidget(central);
+
+  BuildBoard(central);
+  BuildScoreboard();
+  BuildPlayerPanels(central);
+  BuildControlArea();
+  BuildStatusBar();
+}
+
+MainView::~MainView() = default;
+
+QPixmap MainView::DesignPicture(const std::string& path) const { return PictureOrEmpty(state_.sAppDir, path); }
+
+void MainView::BuildBoard(QWidget* central) {
+  Controls& c = *c_;
+  c.panBoard = Panel(central, "panBoard", QRect(0, 0, 684, 662), kSilver);
+  c.panBoard->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 4);
+  QWidget* board = c.panBoard;
+
+  c.ImgWall = new QLabel(board);
+  c.ImgWall->setObjectName("ImgWall");
+  c.ImgWall->setGeometry(6, 6, 672, 650);
+  c.ImgWall->setAccessibleName("게임판");
+  // Stretched once here rather than at every paint.
+  const QPixmap wall = DesignPicture(pictures::kBoard);
+  if (!wall.isNull()) {
+    c.ImgWall->setPixmap(wall.scaled(672, 650, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+  c.ImgWall->installEventFilter(this);
+
+  for (const SquarePlace& place : kSquarePlaces) {
+    const int i = place.square;
+    if (place.pictureLeft >= 0) {
+      auto* picture = new QLabel(board);
+      picture->setObjectName(QStringLiteral("ImgStat%1").arg(i));
+      const QSize size = UprightSide(i) ? QSize(31, 52) : QSize(52, 30);
+      picture->setGeometry(QRect(QPoint(place.pictureLeft, place.pictureTop), size));
+      picture->setScaledContents(true);
+      picture->setAccessibleName(QStringLiteral("%1번 칸의 건물").arg(i));
+      picture->setProperty("square", i);
+      picture->installEventFilter(this);
+      c.ImgStat[i] = picture;
+    }
+  }
+  for (const SquarePlace& place : kSquarePlaces) {
+    const int i = place.square;
+    const bool rightColumn = i >= 22 && i <= 30;
+    c.lblOwner[i] =
+        TransparentLabel(board, QStringLiteral("lblOwner%1").arg(i), QRect(place.markLeft, place.markTop, 16, 15),
+                         GulimChe(15), (rightColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  }
+
+  btnHelp = new SpeedButton(board);
+  btnHelp->setObjectName("btnHelp");
+  btnHelp->setGeometry(532, 436, 41, 41);
+  btnHelp->setPicture(DesignPicture(pictures::kHelpButton));
+  btnHelp->setToolTip("도움말");
+  btnHelp->setAccessibleName("도움말");
+
+  btnStart = new SpeedButton(board);
+  btnStart->setObjectName("btnStart");
+  btnStart->setPicture(DesignPicture(pictures::kPauseStart));
+  btnStart->hide();
+  btnStop = new SpeedButton(board);
+  btnStop->setObjectName("btnStop");
+  btnStop->setPicture(DesignPicture(pictures::kPauseStop));
+  btnStop->hide();
+
+  btnPause = new SpeedButton(board);
+  btnPause->setObjectName("btnPause");
+  btnPause->setGeometry(491, 436, 41, 41);
+  btnPause->setGroupIndex(2);
+  btnPause->setAllowAllUp(true);
+  btnPause->copyPictureFrom(btnStop);
+  btnPause->setToolTip("게임 중단 / 계속(컴퓨터만 게임을 할 때...)");
+  btnPause->setAccessibleName(btnPause->toolTip());
+  btnPause->hide();
+
+  c.btnHorWall = new QLabel(board);
+  c.btnHorWall->setObjectName("btnHorWall");
+  c.btnHorWall->resize(37, 37);
+  c.btnHorWall->setAttribute(Qt::WA_TransparentForMouseEvents);
+  c.btnHorWall->setAccessibleName("움직이는 말");
+  c.btnHorWall->hide();
+  for (int f = 1; f <= 3; ++f) {
+    auto* frame = new QLabel(board);
+    frame->setObjectName(QStringLiteral("btnHorWall%1").arg(f));
+    frame->resize(37, 37);
+    frame->setPixmap(DesignPicture(pictures::MoverFrame(f)));
+    frame->setAccessibleName("움직이는 말");
+    frame->hide();
+    c.btnHorWallFrame[f] = frame;
+  }
+
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    auto* token = new SpeedButton(board);
+    token->setObjectName(QStringLiteral("btnHor%1").arg(p));
+    token->resize(23, 23);
+    token->setPicture(DesignPicture(pictures::Token(p)));
+    token->setToolTip(QStringLiteral("[%1] 번 게임자의 말").arg(p));
+    token->setAccessibleName(token->toolTip());
+    token->hide();
+    btnHor[p] = token;
+  }
+
+  c.panStar = Panel(board, "panStar", QRect(108, 304, 177, 251), kCardBlue);
+  c.panStar->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
+  c.panStar->setAccessibleName("권리증서 카드");
+  c.panStar->installEventFilter(this);
+  c.imgStar = new QLabel(c.panStar);
+  c.imgStar->setObjectName("imgStar");
+  c.imgStar->setGeometry(5, 5, 167, 241);
+  c.imgStar->setScaledContents(true);
+  c.imgStar->setPixmap(DesignPicture(pictures::DeedCard(2)));
+  c.imgStar->setAccessibleName("권리증서 카드");
+  c.imgStar->installEventFilter(this);
+  c.panStar->hide();
+  panStar = c.panStar;
+}
+
+void MainView::BuildScoreboard() {
+  Controls& c = *c_;
+  QWidget* board = c.panBoard;
+  const QFont font = GulimChe(13);
+  auto frame = [&](const QString& name, int left, int top, int width) {
+    auto* bevel = new BevelFrame(board);
+    bevel->setObjectName(name);
+    bevel->setGeometry(left, top, width, 19);
+    return bevel;
+  };
+  auto label = [&](const QString& name, int left, int top, int width, Qt::Alignment alignment) {
+    return TransparentLabel(board, name, QRect(left, top, width, 13), font, alignment | Qt::AlignVCenter);
+  };
+
+  frame("Bevel1", 322, 478, 99);
+  frame("Bevel20", 422, 478, 47);
+  frame("Bevel21", 470, 478, 47);
+  frame("Bevel22", 518, 478, 55);
+  label("Label11", 324, 481, 93, Qt::AlignHCenter)->setText("게임자");
+  label("Label12", 424, 481, 41, Qt::AlignHCenter)->setText("현금");
+  label("Label13", 472, 481, 41, Qt::AlignHCenter)->setText("증서");
+  label("Label14", 520, 481, 49, Qt::AlignHCenter)->setText("총자산");
+
+  // Row frames by row and column, as the board was designed.
+  static const char* const kRowFrames[4][5] = {{},
+                                               {"Bevel2", "Bevel5", "Bevel8", "Bevel11", "Bevel17"},
+                                               {"Bevel3", "Bevel6", "Bevel9", "Bevel12", "Bevel18"},
+                                               {"Bevel3_1", "Bevel3_2", "Bevel3_3", "Bevel3_4", "Bevel3_5"}};
+  static const char* const kMarks[] = {"", "①", "②", "③"};
+  for (int k = 1; k <= kMaxPlayers; ++k) {
+    const int top = 478 + 20 * k;
+    std::vector<QWidget*> row = {frame(kRowFrames[k][0], 322, top, 21), frame(kRowFrames[k][1], 344, top, 77),
+                                 frame(kRowFrames[k][2], 422, top, 47), frame(kRowFrames[k][3], 470, top, 47),
+                                 frame(kRowFrames[k][4], 518, top, 55)};
+    c.lblTop[k] = label(QStringLiteral("lblTop%1").arg(k), 326, top + 3, 14, Qt::AlignHCenter);
+    c.lblTop[k]->setText(kMarks[k]);
+    c.lblName[k] = label(QStringLiteral("lblName%1").arg(k), 347, top + 3, 71, Qt::AlignHCenter);
+    c.lblMoney[k] = label(QStringLiteral("lblMoney%1").arg(k), 424, top + 3, 41, Qt::AlignRight);
+    c.lblMoney2[k] = label(QStringLiteral("lblMoney2%1").arg(k), 472, top + 3, 41, Qt::AlignRight);
+    c.lblMoney3[k] = label(QStringLiteral("lblMoney3%1").arg(k), 520, top + 3, 49, Qt::AlignRight);
+    if (k == 3) {
+      row.insert(row.end(), {c.lblTop[k], c.lblName[k], c.lblMoney[k], c.lblMoney2[k], c.lblMoney3[k]});
+      c.thirdRow = row;
+    }
+  }
+  // The tokens, the mover picture and the card stay above the scoreboard.
+  c.btnHorWall->raise();
+  for (int p = 1; p <= kMaxPlayers; ++p) btnHor[p]->raise();
+  c.panStar->raise();
+}
+
+void MainView::BuildPlayerPanels(QWidget* central) {
+  Controls& c = *c_;
+  auto* panRight = Panel(central, "panRight", QRect(684, 0, 332, 662), kSilver);
+  panRight->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 4);
+  auto* panUMain = Panel(panRight, "panUMain", QRect(6, 6, 320, 560), kSilver);
+  panControl = Panel(panRight, "panControl", QRect(6, 566, 320, 90), kSilver);
+
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    const QColor colour = kPlayerColours[p];
+    // Panels 2 and 3 sit their texts one pixel lower (and mostly one further right).
+    const int down = p == 1 ? 0 : 1;
+    auto* user = Panel(panUMain, QStringLiteral("panUser%1").arg(p), QRect(1, 1 + 186 * (p - 1), 318, 186), colour);
+    user->setPicture(DesignPicture(pictures::PlayerPanel(p)));
+    panUser[p] = user;
+
+    auto* sell = new SpeedButton(user);
+    sell->setObjectName(QStringLiteral("btnPlayer%1").arg(p));
+    sell->setGeometry(4, 4, 41, 37);
+    sell->setPicture(DesignPicture(pictures::SellButton(p)));
+    sell->setToolTip("게임자의 권리증서를 은행이나 다른 게임자에게 팔 고 현금을 확보합니다.");
+    sell->setAccessibleName(sell->toolTip());
+    btnPlayer[p] = sell;
+
+    c.panName[p] = TextPanel(user, QStringLiteral("panName%1").arg(p), QRect(101, 5 + down, 104, 15), colour,
+                             GulimChe(13, true), QStringLiteral("[%1] 번 게임자의 이름입니다").arg(p));
+    c.panMoney[p] = TextPanel(user, QStringLiteral("panMoney%1").arg(p), QRect(102 + down, 26 + down, 103, 12), colour,
+                              GulimChe(12), "현금 / 총자산 보유액");
+    c.panW_Name[p] = TextPanel(user, QStringLiteral("panW_Name%1").arg(p), QRect(102 + down, 45 + down, 103, 12),
+                               colour, GulimChe(12), QStringLiteral("[%1] 번 게임자의 현재 위치 이름").arg(p));
+    c.panW_Num[p] = TextPanel(user, QStringLiteral("panW_Num%1").arg(p), QRect(6, 44, 38, 14), colour, GulimChe(12),
+                              QStringLiteral("[%1] 번 게임자의 현재 위치 번호").arg(p));
+
+    auto* tickets = Panel(user, QStringLiteral("panLucky%1").arg(p), QRect(214, 27, 97, 28), colour);
+    tickets->setBevels(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0);
+    auto ticket = [&](int digit, const char* caption, const char* hint) {
+      auto* box = new QCheckBox(caption, tickets);
+      box->setObjectName(QStringLiteral("chkLucky_%1%2").arg(p).arg(digit));
+      box->setGeometry(2, 14 * (digit - 1), 94, 14);
+      box->setFont(GulimChe(12));
+      box->setToolTip(hint);
+      SetBackground(box, colour);
+      return box;
+    };
+    c.luckyTicket[p] = ticket(1, "임대료 지불", "1회에 한하여 임대료를 대신할 수 있습니다.");
+    c.escapeTicket[p] = ticket(2, "블랙홀 탈출", "블랙홀에 있을 때 이 행운권으로 블랙홀을 탈출할 수 있습니다.");
+    // Display only: the tickets are set by the rules, never by a click.
+    tickets->setEnabled(false);
+    KeepColoursWhenDisabled(tickets);
+
+    auto* list = new QListWidget(user);
+    list->setObjectName(QStringLiteral("lstOwner%1").arg(p));
+    list->setGeometry(8, 83, 305, 96);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setFont(GulimChe(13));
+    list->setItemDelegate(new FixedLineDelegate(list));
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setToolTip("본인 소유의 권리증서 및 기지수와 호텔");
+    SetBackground(list, colour);
+    c.lstOwner[p] = list;
+
+    KeepColoursWhenDisabled(user);
+    user->setEnabled(false);
+  }
+}
+
+void MainView::BuildControlArea() {
+  QWidget* area = panControl;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    auto* order = new SpeedButton(area);
+    order->setObjectName(QStringLiteral("btnP_Order%1").arg(p));
+    static const int kTops[] = {0, 4, 32, 59};
+    order->setGeometry(4, kTops[p], 161, 27);
+    order->setGroupIndex(1);
+    order->setFont(GulimChe(13, true));
+    order->setPicture(DesignPicture(pictures::Token(p)));
+    btnP_Order[p] = order;
+  }
+  btnP_Order[1]->setDownState(true);
+
+  auto* dice = Panel(area, "panDice", QRect(168, 4, 147, 82), kOrange);
+  RxDice1 = new DiceWidget(50, random_, dice);
+  RxDice1->setObjectName("RxDice1");
+  RxDice1->setGeometry(5, 8, 66, 66);
+  RxDice2 = new DiceWidget(100, random_, dice);
+  RxDice2->setObjectName("RxDice2");
+  RxDice2->setGeometry(76, 8, 66, 66);
+  dice->hide();
+  panDice = dice;
+
+  auto* diceButtonPanel = Panel(area, "panDice2", QRect(168, 4, 147, 82), kSilver);
+  btnGoStart = new SpeedButton(diceButtonPanel);
+  btnGoStart->setObjectName("btnGoStart");
+  btnGoStart->setGeometry(0, 0, 147, 81);
+  btnGoStart->setText("주사위");
+  btnGoStart->setFont(GulimChe(16, true));
+  btnGoStart->setPicture(DesignPicture(pictures::kDice));
+  btnGoStart->setToolTip("누르면 두개의 주사위를 던집니다...");
+  diceButtonPanel->hide();
+  panDice2 = diceButtonPanel;
+
+  btnGo = new SpeedButton(area);
+  btnGo->setObjectName("btnGo");
+  btnGo->setGeometry(4, 4, 311, 82);
+  btnGo->setPicture(DesignPicture(pictures::kStartButton));
+  btnGo->setToolTip("Zelvanta 게임을 시작합니다....");
+  btnGo->setAccessibleName(btnGo->toolTip());
+}
+
+void MainView::BuildStatusBar() {
+  StatusBar1 = new QStatusBar(&window_);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setFixedHeight(21);
+  auto* hint = new QLabel("☞ 설명", StatusBar1);
+  hint->setObjectName("StatusBar1Panel0");
+  hint->setFixedWidth(100);
+  hint->setAlignment(Qt::AlignCenter);
+  hint->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  StatusBar1->addWidget(hint);
+  statusMessage = new QLabel(StatusBar1);
+  statusMessage->setObjectName("statusMessage");
+  statusMessage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StatusBar1->addWidget(statusMessage, 1);
+  window_.setStatusBar(StatusBar1);
+}
+
+void MainView::ShowPlayer(int p) {
+  if (!IsPlayer(p)) return;
+  Controls& c = *c_;
+  const PlayerPanelTexts texts = PanelTexts(state_, p);
+  c.panName[p]->setText(QString::fromStdString(texts.name));
+  c.panMoney[p]->setText(QString::fromStdString(texts.money));
+  c.panW_Num[p]->setText(QString::fromStdString(texts.positionNumber));
+  c.panW_Name[p]->setText(QString::fromStdString(texts.positionName));
+  c.luckyTicket[p]->setChecked(texts.luckyTicket);
+  c.escapeTicket[p]->setChecked(texts.escapeTicket);
+  c.lstOwner[p]->clear();
+  for (const std::string& line : texts.deedLines) c.lstOwner[p]->addItem(QString::fromStdString(line));
+  if (texts.bankrupt) {
+    btnP_Order[p]->setText(QString::fromStdString(texts.orderCaption));
+    btnHor[p]->hide();
+  } else {
+    for (int i = 1; i <= kSquares; ++i) {
+      if (state_.aBoard_Owner[i] == p) ShowSquareMark(i);
+    }
+  }
+  panUser[p]->repaint();
+}
+
+void MainView::ShowBoardMarks() {
+  ClearBoardMarks();
+  for (int i = 1; i <= kSquares; ++i) {
+    if (state_.aBoard_Owner[i] > 0) ShowSquareMark(i);
+  }
+}
+
+void MainView::ClearBoardMarks() {
+  Controls& c = *c_;
+  for (int i = 1; i <= kSquares; ++i) {
+    if (c.lblOwner[i]) c.lblOwner[i]->clear();
+    if (c.ImgStat[i]) c.ImgStat[i]->clear();
+  }
+}
+
+void MainView::ShowSquareMark(int i) {
+  Controls& c = *c_;
+  if (!c.lblOwner[i]) return;
+  c.lblOwner[i]->setText(QString::fromStdString(OwnerMark(state_.aBoard_Owner[i])));
+  const int buildings = state_.aBoard_StatNum[i];
+  if (buildings > 0 && state_.aBoard_Kind[i] == kLand && c.ImgStat[i]) {
+    // A picture that cannot be loaded is skipped: the control keeps what it showed.
+    const PictureLoad load = LoadPicture(state_.sAppDir, pictures::BoardBuilding(i, buildings));
+    if (load.picture) c.ImgStat[i]->setPixmap(*load.picture);
+  }
+}
+
+void MainView::ShowRanking() {
+  Controls& c = *c_;
+  const Scoreboard scoreboard = Ranking(state_);
+  for (QWidget* widget : c.thirdRow) widget->setVisible(scoreboard.thirdRowShown);
+  for (size_t k = 0; k < scoreboard.rows.size() && k < kMaxPlayers; ++k) {
+    const RankingRow& row = scoreboard.rows[k];
+    const int r = static_cast<int>(k) + 1;
+    c.lblTop[r]->setText(QString::fromStdString(row.mark));
+    c.lblName[r]->setText(QString::fromStdString(row.name));
+    c.lblMoney[r]->setText(QString::fromStdString(row.cashText));
+    c.lblMoney2[r]->setText(QString::fromStdString(row.deedText));
+    c.lblMoney3[r]->setText(QString::fromStdString(row.totalText));
+  }
+}
+
+void MainView::ShowSquareCard(int square) {
+  const std::optional<CardPlace> place = CardPosition(square);
+  if (!place) return;
+  Controls& c = *c_;
+  const PictureLoad load = LoadPicture(state_.sAppDir, pictures::DeedCard(square));
+  if (load.exists && !load.picture) {
+    c.panStar->hide();
+    return;
+  }
+  // A missing card leaves the card shown before.
+  if (load.picture) c.imgStar->setPixmap(*load.picture);
+  c.panStar->move(place->left, place->top);
+  c.panStar->show();
+  c.panStar->raise();
+}
+
+void MainView::PlaceToken(int p, int square) {
+  // Any number other than 1 or 2 means player 3's token.
+  const int q = p == 1 || p == 2 ? p : 3;
+  if (!IsSquare(square)) return;
+  btnHor[q]->move(state_.aBoard_Left[q][square], state_.aBoard_Top[q][square]);
+}
+
+void MainView::ShowWalkStep(int p, int square, int frame) {
+  Controls& c = *c_;
+  const int q = p == 1 || p == 2 ? p : 3;
+  PlaceToken(q, square);
+  if (frame >= 1 && frame <= 3) c.btnHorWall->setPixmap(c.btnHorWallFrame[frame]->pixmap());
+  c.btnHorWall->move(btnHor[q]->x() - 7, btnHor[q]->y() - 7);
+  c.btnHorWall->show();
+  c.btnHorWall->repaint();
+  btnHor[q]->repaint();
+}
+
+void MainView::EndWalk() { c_->btnHorWall->hide(); }
+
+void MainView::SetStatus(const QString& text) {
+  statusMessage->setText(text);
+  statusMessage->repaint();
+}
+
+void MainView::Blink(int currentPlayer, int step) {
+  Controls& c = *c_;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    SetTextColour(btnP_Order[p], Qt::black);
+    SetBackground(c.panName[p], kPlayerColours[p]);
+  }
+  if (!IsPlayer(currentPlayer) || step < 1 || step > 10) return;
+  SetTextColour(btnP_Order[currentPlayer], kBlinkColours[step]);
+  SetBackground(c.panName[currentPlayer], kBlinkColours[step]);
+}
+
+void MainView::ColourDice(int p) {
+  if (!IsPlayer(p)) return;
+  static_cast<BevelPanel*>(panDice)->setColour(kPlayerColours[p]);
+  SetBackground(RxDice1, kPlayerColours[p]);
+  SetBackground(RxDice2, kPlayerColours[p]);
+}
+
+bool MainView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const Controls& c = *c_;
+  const QPoint at = mouse->position().toPoint();
+  if (watched == c.ImgWall) {
+    ImgWallMouseDown(mouse->button(), at.x(), at.y());
+  } else if (watched == c.panStar) {
+    panStarMouseDown(mouse->button());
+  } else if (watched == c.imgStar) {
+    imgStarMouseDown(mouse->button());
+  } else if (watched->property("square").isValid()) {
+    ImgStat2MouseDown(watched->property("square").toInt(), mouse->button());
+  } else {
+    return QObject::eventFilter(watched, event);
+  }
+  return true;
+}
+
+void MainView::ImgWallMouseDown(Qt::MouseButton button, int x, int y) {
+  if (button != Qt::LeftButton) return;
+  const int square = SquareAt(x, y);
+  if (square > 0) ShowSquareCard(square);
+}
+
+void MainView::ImgStat2MouseDown(int square, Qt::MouseButton button) {
+  if (button == Qt::LeftButton) ShowSquareCard(square);
+}
+
+void MainView::panStarMouseDown(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) c_->panStar->hide();
+}
+
+void MainView::imgStarMouseDown(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) c_->panStar->hide();
+}
+
+}  // namespace zelvanta

@@ -1,0 +1,280 @@
+#include "ui/view/TfrmHelp.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/Pictures.h"
+#include "platform/view/PictureFiles.h"
+#include "platform/view/SpeedButton.h"
+#include "ui/Centring.h"
+#include "ui/view/BevelPanel.h"
+
+namespace zelvanta {
+namespace {
+
+const QColor kGreen(147, 201, 55);
+constexpr int kMemoWidth = 617;
+constexpr int kMemoLeft = 7;
+
+QFont GulimChe(int pixels, bool bold = false) {
+  QFont font("굴림체");
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QLabel* Picture(QWidget* parent, const QRect& place, const std::string& appDir, const std::string& path,
+                const QString& description) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(place);
+  label->setScaledContents(true);
+  label->setPixmap(PictureOrEmpty(appDir, path));
+  label->setAccessibleName(description);
+  return label;
+}
+
+QLabel* Card(QWidget* parent, int left, int top, const std::string& appDir, int square) {
+  return Picture(parent, QRect(left, top, 166, 240), appDir, pictures::DeedCard(square),
+                 QStringLiteral("권리증서 %1").arg(square));
+}
+
+QLabel* Sign(QWidget* parent, int left, int top, const QString& text, int pixels) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(GulimChe(pixels, true));
+  label->adjustSize();
+  label->move(left, top);
+  return label;
+}
+
+// Bank notes spread like a hand of cards, each turned a little further.
+class NoteFan : public QWidget {
+ public:
+  NoteFan(QWidget* parent, std::vector<QPixmap> notes) : QWidget(parent), notes_(std::move(notes)) {
+    setAccessibleName("지폐");
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF pivot(width() / 2.0, height() - 8.0);
+    const double step = 14.0;
+    const double first = -step * (static_cast<double>(notes_.size()) - 1) / 2;
+    // The first note ends on top.
+    for (size_t i = notes_.size(); i-- > 0;) {
+      painter.save();
+      painter.translate(pivot);
+      painter.rotate(first + step * static_cast<double>(i));
+      painter.drawPixmap(QRectF(-27.5, -128.0 - 8.0, 55.0, 128.0), notes_[i], QRectF(notes_[i].rect()));
+      painter.restore();
+    }
+  }
+
+ private:
+  std::vector<QPixmap> notes_;
+};
+
+}  // namespace
+
+TfrmHelp::TfrmHelp(QWidget* mainWindow, GameEffects& effects, const std::string& appDir)
+    : QDialog(mainWindow), mainWindow_(mainWindow), effects_(effects), appDir_(appDir) {
+  setObjectName("frmHelp");
+  setWindowTitle("Zelvanta게임 도움말!!!");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(827, 459);
+  setFont(GulimChe(13));
+  setModal(false);
+
+  auto* left = new BevelPanel(this);
+  left->setObjectName("Panel1");
+  left->setGeometry(0, 0, 185, 459);
+  left->setColour(kGreen);
+  left->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
+  Picture(left, QRect(4, 5, 177, 31), appDir_, pictures::kHelpContents, "차례");
+
+  for (int topic = 1; topic <= kHelpTopics; ++topic) {
+    auto* button = new SpeedButton(left);
+    button->setObjectName(QStringLiteral("btnHelp%1").arg(topic));
+    button->setGeometry(4, 36 + 30 * (topic - 1), 176, 28);
+    button->setFont(GulimChe(16, true));
+    button->setText(HelpTopicCaption(topic));
+    button->setGroupIndex(1);
+    connect(button, &SpeedButton::click, this, [this, topic] { btnHelp1Click(topic); });
+    btnHelp[topic] = button;
+  }
+  btnHelp[kHelpTopics]->hide();
+
+  RxSpeedButton16 = new SpeedButton(left);
+  RxSpeedButton16->setObjectName("RxSpeedButton16");
+  RxSpeedButton16->setGeometry(134, 410, 45, 44);
+  RxSpeedButton16->setPicture(PictureOrEmpty(appDir_, pictures::kCloseButton));
+  RxSpeedButton16->setAccessibleName("닫기");
+  RxSpeedButton16->setToolTip("닫기");
+  connect(RxSpeedButton16, &SpeedButton::click, this, &TfrmHelp::RxSpeedButton16Click);
+
+  auto* right = new BevelPanel(this);
+  right->setObjectName("Panel2");
+  right->setGeometry(185, 0, 642, 459);
+  right->setColour(kGreen);
+  right->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
+  Picture(right, QRect(5, 5, 632, 31), appDir_, pictures::kHelpTitle, "도움말 내용");
+
+  Notebook1 = new QStackedWidget(right);
+  Notebook1->setObjectName("Notebook1");
+  Notebook1->setGeometry(5, 36, 632, 418);
+  BuildPages();
+  FormCreate();
+}
+
+void TfrmHelp::FormCreate() { SelectTopic(1); }
+
+QPlainTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
+  auto* memo = new QPlainTextEdit(page);
+  memo->setObjectName(QStringLiteral("Memo%1").arg(pageIndex + 1));
+  memo->setFont(GulimChe(16));
+  memo->setFrameShape(QFrame::NoFrame);
+  // The lines are broken where the text says, never by the memo.
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette palette = memo->palette();
+  palette.setColor(QPalette::Base, kGreen);
+  palette.setColor(QPalette::Text, Qt::black);
+  memo->setPalette(palette);
+  memo->setPlainText(QString::fromStdString(HelpPageText(pageIndex)));
+  const int lines = static_cast<int>(HelpPageLines(pageIndex).size());
+  const int height =
+      lines * memo->fontMetrics().lineSpacing() + 2 * static_cast<int>(memo->document()->documentMargin()) + 2;
+  memo->setGeometry(kMemoLeft, 2, kMemoWidth, height);
+  return memo;
+}
+
+void TfrmHelp::BuildPages() {
+  std::vector<QWidget*> pages;
+  for (int i = 0; i < kHelpPages; ++i) {
+    auto* page = new QWidget(Notebook1);
+    page->setObjectName(QStringLiteral("Help%1").arg(i + 1));
+    Notebook1->addWidget(page);
+    pages.push_back(page);
+  }
+  const std::string& dir = appDir_;
+  auto memoBottom = [&](int page) {
+    QPlainTextEdit* memo = AddMemo(pages[page], page);
+    return memo->geometry().bottom() + 1;
+  };
+
+  // Page 1: the aim of the game.
+  {
+    QPlainTextEdit* memo = AddMemo(pages[0], 0);
+    memo->setReadOnly(true);
+    Picture(pages[0], QRect(kMemoLeft, 418 - 274 - 2, 618, 274), dir, pictures::kHelpGoal, "게임의 목적");
+  }
+  // Page 2: start, lands and rent.
+  {
+    const int top = std::max(memoBottom(1), 418 - 240 - 2);
+    Card(pages[1], 40, top, dir, 1);
+    Card(pages[1], 232, top, dir, 12);
+    Card(pages[1], 424, top, dir, 40);
+  }
+  // Page 3: spaceships and the two stars.
+  {
+    const int top = std::max(memoBottom(2), 418 - 240 - 2) + 4;
+    Card(pages[2], 40, top, dir, 6);
+    Card(pages[2], 232, top, dir, 32);
+    Card(pages[2], 424, top, dir, 33);
+  }
+  // Page 4: from the land card to one, two, three bases and the hotel.
+  {
+    const int top = std::max(memoBottom(3) + 6, 418 - 240 - 2);
+    Card(pages[3], kMemoLeft, top, dir, 12);
+    const int middle = top + 85;
+    Sign(pages[3], 180, middle + 12, "→", 37);
+    const QRect one(222, middle, 120, 70), two(352, middle - 85, 120, 70), three(482, middle, 120, 70),
+        hotel(352, middle + 85, 120, 70);
+    const QRect places[] = {one, two, three, hotel};
+    const char* const names[] = {"기지 1개", "기지 2개", "기지 3개", "호텔"};
+    for (int n = 1; n <= 4; ++n) Picture(pages[3], places[n - 1], dir, pictures::BuildingCard(n), names[n - 1]);
+    Sign(pages[3], 262, middle - 52, "↗", 37);
+    Sign(pages[3], 518, middle - 52, "↘", 37);
+    Sign(pages[3], 518, middle + 70, "↙", 37);
+  }
+  // Page 5: Earth and Moon, with the two ticket cards.
+  {
+    const int top = memoBottom(4) + 6;
+    Card(pages[4], kMemoLeft, top, dir, 8);
+    Card(pages[4], 120, top + 40, dir, 14);
+    Picture(pages[4], QRect(300, top, 321, 173), dir, pictures::BonusCard(1, 13), "행운권 카드");
+    Picture(pages[4], QRect(306, 418 - 173 - 2, 321, 173), dir, pictures::BonusCard(2, 1), "블랙홀 탈출 카드");
+  }
+  // Page 6: the Red Cross dues and the environment fund.
+  {
+    const int top = std::max(memoBottom(5) + 20, 418 - 240 - 40);
+    Card(pages[5], 120, top, dir, 38);
+    Card(pages[5], 346, top, dir, 4);
+  }
+  // Page 7: the space station and the black hole.
+  {
+    const int top = std::max(memoBottom(6) + 6, 418 - 240 - 2);
+    Card(pages[6], 120, top, dir, 11);
+    Card(pages[6], 346, top, dir, 31);
+  }
+  // Page 8: deeds and buildings traded for bank notes.
+  {
+    const int top = 418 - 240 - 2;
+    memoBottom(7);
+    Card(pages[7], kMemoLeft, top, dir, 40);
+    const char* const names[] = {"기지 1개", "기지 2개", "기지 3개", "호텔"};
+    for (int n = 1; n <= 4; ++n) {
+      Picture(pages[7], QRect(186, top + 2 + 60 * (n - 1), 108, 58), dir, pictures::BuildingCard(n), names[n - 1]);
+    }
+    Sign(pages[7], 304, top + 80, "⇔", 64);
+    std::vector<QPixmap> notes;
+    for (int value : {100, 50, 10, 5, 1}) notes.push_back(PictureOrEmpty(dir, pictures::TallNote(value)));
+    auto* fan = new NoteFan(pages[7], std::move(notes));
+    fan->setGeometry(400, top, 226, 240);
+  }
+}
+
+void TfrmHelp::SelectTopic(int topic) {
+  // The hidden ninth topic is never selected.
+  if (topic < 1 || topic > kHelpTextPages) return;
+  btnHelp[topic]->setDownState(true);
+  Notebook1->setCurrentIndex(topic - 1);
+}
+
+void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
+  SelectTopic(topic);
+  if (cueFirst) effects_.PlayWave("도움말을보세요", 0);
+  show();
+  raise();
+  activateWindow();
+  if (!cueFirst) effects_.PlayWave("도움말을보세요", 0);
+}
+
+void TfrmHelp::btnHelp1Click(int topic) {
+  effects_.PlayWave("띵", 0);
+  Notebook1->setCurrentIndex(topic - 1);
+}
+
+void TfrmHelp::RxSpeedButton16Click() {
+  effects_.PlayWave("띵", 0);
+  hide();
+}
+
+void TfrmHelp::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfrmHelp::FormShow() {
+  const QRect main = mainWindow_->frameGeometry();
+  const QSize own = frameGeometry().size();
+  move(CentreLeft(main.x(), main.width(), own.width()), CentreTop(main.y(), main.height(), own.height()));
+}
+
+}  // namespace zelvanta

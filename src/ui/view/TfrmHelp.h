@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "model/GameEffects.h"
+#include "ui/view/HelpTexts.h"
+
+class QPlainTextEdit;
+class QStackedWidget;
+
+namespace zelvanta {
+
+class SpeedButton;
+
+// The help window: topic buttons on the left, the chosen topic's rule text
+// and pictures on the right. Never modal; closing only hides it.
+class TfrmHelp : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmHelp(QWidget* mainWindow, GameEffects& effects, const std::string& appDir);
+
+  // Opens the window without waiting for it, or brings it forward. Topic
+  // 1..8 is selected first (no "띵"); 0 keeps the page last shown. The cue
+  // "도움말을보세요" plays before showing when cueFirst, after it otherwise.
+  void OpenTopic(int topic, bool cueFirst = false);
+  // The openers: a help menu item (select, cue, show), the board's help
+  // button (cue, show) and a dialog's help button (select, show, cue).
+  void OpenFromMenu(int topic) { OpenTopic(topic, true); }
+  void OpenFromBoard() { OpenTopic(0, true); }
+  void OpenFromDialog(int topic) { OpenTopic(topic, false); }
+  // Puts the topic's button down and shows its page, silently.
+  void SelectTopic(int topic);
+
+  // Handlers.
+  void btnHelp1Click(int topic);
+  void RxSpeedButton16Click();
+
+  std::array<SpeedButton*, kHelpTopics + 1> btnHelp{};
+  SpeedButton* RxSpeedButton16 = nullptr;
+  QStackedWidget* Notebook1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormShow();
+  void BuildPages();
+  QPlainTextEdit* AddMemo(QWidget* page, int pageIndex);
+
+  QWidget* mainWindow_;
+  GameEffects& effects_;
+  std::string appDir_;
+};
+
+}  // namespace zelvanta

@@ -1,0 +1,81 @@
+#include "ui/view/TfrmMessage.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/Pictures.h"
+#include "platform/view/Pace.h"
+#include "platform/view/PictureFiles.h"
+#include "ui/Centring.h"
+#include "ui/view/BevelPanel.h"
+
+namespace zelvanta {
+namespace {
+constexpr int kHeight = 116;
+constexpr int kDesignWidth = 698;
+
+QFont GulimChe(int pixels) {
+  QFont font("굴림체");
+  font.setPixelSize(pixels);
+  return font;
+}
+}  // namespace
+
+TfrmMessage::TfrmMessage(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow) {
+  setObjectName("frmMessage");
+  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(kDesignWidth, kHeight);
+  setModal(false);
+
+  panel_ = new BevelPanel(this);
+  panel_->setObjectName("Panel1");
+  panel_->setGeometry(0, 0, kDesignWidth, kHeight);
+  QWidget* panel = panel_;
+
+  auto* warning = new QLabel(panel);
+  warning->setObjectName("Image1");
+  warning->setGeometry(10, 4, 38, 41);
+  warning->setScaledContents(true);
+  // The pictures lie beside the program file.
+  warning->setPixmap(PictureOrEmpty(QCoreApplication::applicationDirPath().toStdString(), pictures::kWarning));
+  warning->setAccessibleName("알림");
+
+  lblMessage = new QLabel(panel);
+  lblMessage->setObjectName("lblMessage");
+  lblMessage->setFont(GulimChe(15));
+  lblMessage->move(54, 18);
+
+  auto* line = new QFrame(panel);
+  line->setObjectName("Bevel1");
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  line->setGeometry(2, 48, 661, 2);
+
+  btnOK = new QPushButton("OK", panel);
+  btnOK->setObjectName("btnOK");
+  btnOK->setFont(GulimChe(12));
+  btnOK->setGeometry(304, 60, kNoticeOkWidth, 21);
+  btnOK->setFocusPolicy(Qt::NoFocus);
+}
+
+void TfrmMessage::ShowNotice(const QString& text, const QString& caption, int ms) {
+  setWindowTitle(caption);
+  lblMessage->setText(text);
+  const QFontMetrics metrics(lblMessage->font());
+  lblMessage->resize(metrics.horizontalAdvance(text), metrics.height());
+  const int width = NoticeWidth(lblMessage->width());
+  setFixedSize(width, kHeight);
+  panel_->resize(width, kHeight);
+  btnOK->move(NoticeOkLeft(width), btnOK->y());
+  const QRect main = mainWindow_->frameGeometry();
+  move(CentreLeft(main.x(), main.width(), width), CentreTop(main.y(), main.height(), kHeight));
+  show();
+  raise();
+  repaint();
+  Pace::Wait(ms);
+  hide();
+}
+
+}  // namespace zelvanta

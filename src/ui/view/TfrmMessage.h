@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace zelvanta {
+
+// The timed notice: one line over the main window for a while, then gone.
+class TfrmMessage : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmMessage(QWidget* mainWindow);
+
+  // Shows text under the caption, centred over the main window, for ms
+  // milliseconds of blocking wait; hidden again before it returns.
+  void ShowNotice(const QString& text, const QString& caption, int ms);
+
+  QLabel* lblMessage = nullptr;
+  QPushButton* btnOK = nullptr;
+
+ private:
+  QWidget* mainWindow_;
+  QWidget* panel_ = nullptr;
+};
+
+}  // namespace zelvanta
