@@ -1,0 +1,158 @@
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "flow/view/ProgramWindows.h"
+#include "platform/Ini.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "support/view/WindowTesting.h"
+#include "ui/view/MainView.h"
+
+namespace zelvanta {
+
+class TfrmMainformTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static QAction* Item(TfrmMainform& w, const char* name) { return w.findChild<QAction*>(name); }
+  static int CheckedSpeed(TfrmMainform& w) {
+    int checked = 0;
+    for (int level = 1; level <= 5; ++level) {
+      if (Item(w, ("HSpeed" + std::to_string(level)).c_str())->isChecked()) checked = checked * 10 + level;
+    }
+    return checked;
+  }
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  static QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    Pace::SetScale(0.0);
+  }
+
+  void startsIdleWithItsMenuAndWritesTheSettingsAtExit() {
+    testing::ProgramFolder folder;
+    {
+      ProgramWindows windows(folder.path(), Random(1));
+      TfrmMainform& w = windows.frmMainform;
+      w.show();
+      QCOMPARE(w.windowTitle(), QString("Zelvanta게임!!!"));
+      QCOMPARE(w.size(), QSize(1024, 730));
+      QCOMPARE(w.view().statusMessage->text(),
+               QString("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!"));
+      QCOMPARE(CheckedSpeed(w), 3);
+      QCOMPARE(w.state().nSpeedDelay, 300);
+      QVERIFY(Item(w, "mnSEnable")->isChecked());
+      QVERIFY(!Item(w, "mnSDisable")->isChecked());
+      QVERIFY(w.view().btnGo->isVisible());
+      QVERIFY(!w.view().panDice2->isVisible());
+      QVERIFY(!w.Timer1().isEnabled());
+      const char* const items[] = {"N2", "Save1", "Restore1", "N7", "N9", "HSpeed1", "HSpeed5", "mnSEnable",
+                                   "mnSDisable", "mnuHelp1", "mnuHelp8"};
+      for (const char* name : items) QVERIFY2(Item(w, name), name);
+      QCOMPARE(Item(w, "N7")->text(), QString("끝내기"));
+      QCOMPARE(Item(w, "mnuHelp3")->text(), QString("우주선/견우성/직녀성"));
+
+      Item(w, "HSpeed1")->trigger();
+      QCOMPARE(CheckedSpeed(w), 1);
+      QCOMPARE(w.state().nSpeedDelay, 100);
+      Item(w, "HSpeed3")->trigger();
+
+      QString question;
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &question);
+      QVERIFY(w.close());
+      QCOMPARE(question, QString("      Zelvanta게임을 종료할까요???        "));
+    }
+    QCOMPARE(ReadFile(folder.config()), QByteArray("[Main]\nSpeed=3\nSound=1\n"));
+  }
+
+  void cancellingTheExitChangesNothing() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    testing::AnswerNextMessageBox(QMessageBox::Cancel);
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QVERIFY(!QFile::exists(folder.config()));
+  }
+
+  void settingsFileIsReadByTheRules_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<int>("written");
+    QTest::newRow("empty") << QByteArray() << 3 << 300 << true << 3;
+    QTest::newRow("garbage") << QByteArray("\x00\xff\xfe[[[\x8c\n=\x01", 12) << 3 << 300 << true << 3;
+    QTest::newRow("not a number") << QByteArray("[Main]\nSpeed=abc\n") << 3 << 300 << true << 3;
+    QTest::newRow("zero") << QByteArray("[Main]\nSpeed=0\n") << 0 << 800 << true << 5;
+    QTest::newRow("six") << QByteArray("[main]\nSPEED=6\n") << 0 << 800 << true << 5;
+    QTest::newRow("hex") << QByteArray("[Main]\nSpeed=0x2\nSound=0\n") << 2 << 200 << false << 2;
+    QTest::newRow("dollar hex") << QByteArray("[Main]\nSpeed=$3\nSound=5\n") << 3 << 300 << true << 3;
+    QByteArray longLine(100000, 'x');
+    QTest::newRow("long line") << QByteArray("[Main]\nSpeed=4\n" + longLine + "\n") << 4 << 500 << true << 4;
+  }
+
+  void settingsFileIsReadByTheRules() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, checked);
+    QFETCH(int, delay);
+    QFETCH(bool, sound);
+    QFETCH(int, written);
+    testing::ProgramFolder folder;
+    WriteFile(folder.config(), content);
+    {
+      ProgramWindows windows(folder.path(), Random(1));
+      TfrmMainform& w = windows.frmMainform;
+      w.show();
+      QCOMPARE(CheckedSpeed(w), checked);
+      QCOMPARE(w.state().nSpeedDelay, delay);
+      QCOMPARE(w.state().flagSound, sound);
+      testing::AnswerNextMessageBox(QMessageBox::Ok);
+      QVERIFY(w.close());
+    }
+    const std::string file = folder.config().toStdString();
+    QCOMPARE(IniReadInteger(file, "Main", "Speed", -1), written);
+    QCOMPARE(IniReadBool(file, "Main", "Sound", !sound), sound);
+  }
+
+  void aHugeSettingsFileStillStarts() {
+    testing::ProgramFolder folder;
+    QByteArray big("[Other]\n");
+    while (big.size() < 10 * 1024 * 1024) big += "key=value value value value value value value\n";
+    WriteFile(folder.config(), big + "[Main]\nSpeed=2\n");
+    ProgramWindows windows(folder.path(), Random(1));
+    windows.frmMainform.show();
+    QCOMPARE(CheckedSpeed(windows.frmMainform), 2);
+  }
+
+  void aMissingSoundSwitchesSoundOffSilently() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    QVERIFY(w.state().flagSound);
+    w.PlayWave("띵", 0);
+    QVERIFY(!w.state().flagSound);
+    QVERIFY(Item(w, "mnSDisable")->isChecked());
+    QVERIFY(!Item(w, "mnSEnable")->isChecked());
+    Item(w, "mnSEnable")->trigger();
+    QVERIFY(w.state().flagSound);
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::TfrmMainformTest)
+#include "TfrmMainform_test.moc"

@@ -1,0 +1,137 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include "flow/NewGame.h"
+#include "flow/view/ProgramWindows.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "platform/view/SpeedButton.h"
+#include "saves/SavedGame.h"
+#include "support/view/WindowTesting.h"
+#include "ui/view/MainView.h"
+
+namespace zelvanta {
+
+class TfrmSaveTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static void StartThreePlayerGame(TfrmMainform& w) {
+    NewGameSetup setup;
+    setup.players = 3;
+    setup.names = {"", "똠이", "Player 2", "셋"};
+    setup.types = {0, kHuman, kHuman, kComputer};
+    setup.money = {0, 680, 500, 300};
+    w.StartNewGame(setup);
+  }
+  static SpeedButton* Button(QWidget& w, const QString& name) { return w.findChild<SpeedButton*>(name); }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    Pace::SetScale(0.0);
+  }
+
+  void savingShowsTheCaptionAndTheSummary() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartThreePlayerGame(w);
+    w.state().aMoney_Hyn[2] = -35;
+
+    QString caption;
+    QStringList memo;
+    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+      QCOMPARE(dialog->findChild<QLabel*>("panTitle")->text(), QString("게임 저장(Save)"));
+      QCOMPARE(Button(*dialog, "btnMemo3")->text(), QString("저장안됨..."));
+      testing::AnswerNextMessageBox(QMessageBox::Ok);
+      Button(*dialog, "btnSave3")->click();
+      caption = Button(*dialog, "btnMemo3")->text();
+      memo = dialog->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+      dialog->reject();
+    });
+    w.Save1Click();
+
+    QVERIFY(caption.contains(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d, \\d\\d:\\d\\d [ap]m$")));
+    QCOMPARE(memo.value(0), "저장날짜 : " + caption);
+    QCOMPARE(memo.value(1), QString("게임자수 : 3명"));
+    QVERIFY(memo.contains("게임자명 : 똠이"));
+    QVERIFY(memo.contains("게임자 종류 : Computer"));
+    QVERIFY(memo.contains("현재금액 : -35만원"));
+    QCOMPARE(memo.count("   Player 3"), 1);
+  }
+
+  void restoringBringsTheWholeWindowUpToDate() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartThreePlayerGame(w);
+    GameState& s = w.state();
+    s.aPlayer_PaSan[3] = true;
+    s.nPlayer_Hyn = 2;
+    s.aPosition_Hyn[1] = 17;
+    s.aBoard_Owner[17] = 1;
+    s.aBoard_StatNum[17] = 2;
+    WriteSlot(s, s.sConfigFile, 4, 0);
+
+    // Another game is running with a deed the saved game does not have.
+    StartThreePlayerGame(w);
+    s.aBoard_Owner[39] = 2;
+    w.ShowPlayer(2);
+    QCOMPARE(w.findChild<QLabel*>("lblOwner39")->text(), QString("②"));
+
+    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+      testing::AnswerNextMessageBox(QMessageBox::Ok);
+      Button(*dialog, "btnSave4")->click();
+    });
+    w.Restore1Click();
+
+    QCOMPARE(s.nPlayer_Hyn, 2);
+    QVERIFY(w.view().btnP_Order[2]->downState());
+    QVERIFY(w.view().btnP_Order[3]->text().endsWith("[파산]"));
+    QVERIFY(!w.view().btnHor[3]->isVisible());
+    QVERIFY(w.view().btnHor[1]->isVisible());
+    QCOMPARE(w.view().btnHor[1]->pos(), QPoint(s.aBoard_Left[1][17], s.aBoard_Top[1][17]));
+    QCOMPARE(w.view().statusMessage->text(), QString("[Player 2]님!!!     주사위 버튼을 눌러 주세요!!!"));
+    QCOMPARE(w.findChild<QLabel*>("lblOwner39")->text(), QString());
+    QCOMPARE(w.findChild<QLabel*>("lblOwner17")->text(), QString("①"));
+    QVERIFY(w.findChild<QListWidget*>("lstOwner1")->count() == 1);
+    QVERIFY(w.view().panDice2->isVisible());
+    QVERIFY(w.Timer1().isEnabled());
+    QVERIFY(!s.flagGameOver);
+  }
+
+  void anEmptySlotIsNotRestored() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartThreePlayerGame(w);
+    w.state().aMoney_Hyn[1] = 1234;
+
+    // The question and then the refusal, each answered by whichever timer
+    // comes first.
+    QString first;
+    QString second;
+    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &first);
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &second);
+      Button(*dialog, "btnSave2")->click();
+      dialog->reject();
+    });
+    w.Restore1Click();
+    const QString refusal = "2번 칸에는 저장된 게임이 없습니다.";
+    QVERIFY2(first == refusal || second == refusal, qPrintable(first + " / " + second));
+    QCOMPARE(w.state().aMoney_Hyn[1], 1234);
+    QCOMPARE(w.state().nPlayer_Num, 3);
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::TfrmSaveTest)
+#include "TfrmSave_test.moc"

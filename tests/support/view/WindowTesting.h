@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+// Helpers for window tests: a program folder of its own for each test, and
+// answers to modal message boxes given from a timer started before the call.
+namespace zelvanta::testing {
+
+// A temporary program folder whose image/ and wav/ point at the built ones
+// (ZELVANTA_PROGRAM_DIR); Config.INI starts absent.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(bool withSounds = true) {
+    const QString built = qEnvironmentVariable("ZELVANTA_PROGRAM_DIR");
+    if (!built.isEmpty()) {
+      QFile::link(built + "/image", dir_.filePath("image"));
+      if (withSounds) QFile::link(built + "/wav", dir_.filePath("wav"));
+    }
+  }
+  std::string path() const { return dir_.path().toStdString() + "/"; }
+  QString config() const { return dir_.filePath("Config.INI"); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Presses `button` on the next message box that opens (polling every 10 ms,
+// for up to two seconds). Returns at once; call it before the action.
+inline void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, button, text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      if (text) *text = box->text();
+      timer->deleteLater();
+      box->button(button)->click();
+    } else if (++*tries > 200) {
+      timer->deleteLater();
+    }
+  });
+  timer->start(10);
+}
+
+// Runs `action` once the next modal dialog of type T is open.
+template <typename T>
+void WhenModalOpens(std::function<void(T*)> action) {
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->deleteLater();
+      action(dialog);
+    } else if (++*tries > 500) {
+      timer->deleteLater();
+    }
+  });
+  timer->start(5);
+}
+
+}  // namespace zelvanta::testing
