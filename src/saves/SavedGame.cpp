@@ -23,7 +23,7 @@ void VisitGameFields(State& s, Visitor& v) {
   v.Int("nPlayer_Num", s.nPlayer_Num, 2);
   v.Int("nPlayer_Hyn", s.nPlayer_Hyn, 1);
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    // The default keeps the old misspelling: slots saved long ago read that way.
+    // The default name is misspelt on purpose: saved games have always read so.
     v.Text(Indexed("aPlayer_Name", p), s.aPlayer_Name[p], "Palyer " + std::to_string(p));
   }
   ints("aPlayer_Type", s.aPlayer_Type, kHuman);
