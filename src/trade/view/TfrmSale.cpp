@@ -1,13 +1,462 @@
 #include "trade/view/TfrmSale.h"
 
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QStyledItemDelegate>
+
 #include "flow/view/TfrmMainform.h"
+#include "platform/Pictures.h"
+#include "platform/view/PictureFiles.h"
+#include "platform/view/SpeedButton.h"
+#include "ui/view/BevelPanel.h"
+#include "ui/view/TfrmHelp.h"
 
 namespace zelvanta {
+namespace {
 
-TfrmSale::TfrmSale(TfrmMainform& main) : QDialog(&main), main_(main) {
+constexpr int kSaleHelpTopic = 8;  // "권리증서매매/파산"
+constexpr int kTimerMs = 1000;
+constexpr int kListLine = 16;
+// Speed buttons that end the dialog carry the classic "cancel" result.
+constexpr int kModalCancel = 2;
+
+const QColor kFace(226, 222, 242);
+const QColor kHeading(52, 40, 104);
+const QColor kGold(255, 212, 84);
+const QColor kWell(204, 198, 230);
+const QColor kCashFace(250, 248, 255);
+const QColor kInk(28, 24, 56);
+
+constexpr std::array<int, 5> kNoteValues = {100, 50, 10, 5, 1};
+
+QFont GulimChe(int pixels, bool bold = false) {
+  QFont font("굴림체");
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void Paint(QWidget* widget, const QColor& face, const QColor& text) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, face);
+  palette.setColor(QPalette::WindowText, text);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// A panel that carries one line of text.
+QLabel* CaptionPanel(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                     QFrame::Shadow shadow, const QColor& face, const QColor& text) {
+  auto* panel = new QLabel(caption, parent);
+  panel->setObjectName(name);
+  panel->setGeometry(place);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(shadow);
+  panel->setLineWidth(1);
+  panel->setAlignment(Qt::AlignCenter);
+  Paint(panel, face, text);
+  return panel;
+}
+
+BevelPanel* PicturePanel(QWidget* parent, const QString& name, const QRect& place) {
+  auto* panel = new BevelPanel(parent);
+  panel->setObjectName(name);
+  panel->setGeometry(place);
+  panel->setColour(kWell);
+  panel->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 1);
+  return panel;
+}
+
+QLabel* Picture(QWidget* parent, const QString& name, const QRect& place, const QString& description) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(name);
+  picture->setGeometry(place);
+  picture->setScaledContents(true);
+  picture->setAccessibleName(description);
+  return picture;
+}
+
+QGroupBox* Group(QWidget* parent, const QString& name, const QRect& place, const QString& caption) {
+  auto* group = new QGroupBox(caption, parent);
+  group->setObjectName(name);
+  group->setGeometry(place);
+  group->setFont(GulimChe(13, true));
+  return group;
+}
+
+SpeedButton* PictureButton(QWidget* parent, const QString& name, const QRect& place, const QPixmap& picture,
+                           const QString& hint) {
+  auto* button = new SpeedButton(parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setPicture(picture);
+  button->setToolTip(hint);
+  button->setAccessibleName(hint);
+  return button;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The deed list keeps its lines 16 pixels apart whatever the font's height.
+class FixedLineDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kListLine);
+  }
+};
+
+}  // namespace
+
+TfrmSale::TfrmSale(TfrmMainform& main)
+    : QDialog(&main), main_(main), session_(main.state(), main), Timer1_(kTimerMs, this) {
   setObjectName("frmSale");
   setWindowTitle(" ");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(695, 474);
+  setFont(GulimChe(13));
+  Paint(this, kFace, kInk);
+
+  BuildTitle();
+  BuildSeller();
+  BuildDeedPictures();
+  BuildBuyer();
+  BuildPrice();
+  BuildButtons();
+
+  Timer1_.setObjectName("Timer1");
+  connect(&Timer1_, &GameTimer::tick, this, &TfrmSale::Timer1Timer);
+  Refresh();
+}
+
+TfrmSale::~TfrmSale() = default;
+
+QPixmap TfrmSale::DesignPicture(const std::string& path) const { return PictureOrEmpty(main_.state().sAppDir, path); }
+
+void TfrmSale::BuildTitle() {
+  auto* panTitle = new BevelPanel(this);
+  panTitle->setObjectName("panTitle");
+  panTitle->setGeometry(0, 0, 695, 40);
+  panTitle->setColour(kHeading);
+  panTitle->setBevels(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0);
+  QLabel* image = Picture(panTitle, "Image1", QRect(0, 0, 695, 40), "권리증서 판매");
+  image->setPixmap(DesignPicture(pictures::kSaleTitle));
+}
+
+void TfrmSale::BuildSeller() {
+  QGroupBox* group = Group(this, "GroupBox2", QRect(6, 44, 336, 70), "판매자");
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    SpeedButton* button =
+        PictureButton(group, QStringLiteral("btnPlayer%1").arg(p), QRect(10 + 45 * (p - 1), 22, 41, 37),
+                      DesignPicture(pictures::Token(p)), QStringLiteral("%1번 게임자가 팝니다").arg(p));
+    button->setGroupIndex(1);
+    connect(button, &SpeedButton::click, this, [this, p] { btnPlayer1Click(p); });
+    btnPlayer_[p] = button;
+  }
+  QLabel* plate = Picture(group, "Image2", QRect(150, 27, 176, 28), "이름판");
+  plate->setPixmap(DesignPicture(pictures::kNamePlate));
+  panName1_ = new QLabel(group);
+  panName1_->setObjectName("panName1");
+  panName1_->setGeometry(plate->geometry().adjusted(12, 0, -12, 0));
+  panName1_->setFont(GulimChe(14, true));
+  panName1_->setAlignment(Qt::AlignCenter);
+
+  CaptionPanel(this, "Panel4", QRect(6, 118, 336, 22), "권리증서", QFrame::Raised, kHeading, kGold)
+      ->setFont(GulimChe(14, true));
+
+  lstOwner1_ = new QListWidget(this);
+  lstOwner1_->setObjectName("lstOwner1");
+  lstOwner1_->setGeometry(6, 140, 336, 14 * kListLine + 4);
+  lstOwner1_->setFont(GulimChe(16));
+  lstOwner1_->setItemDelegate(new FixedLineDelegate(lstOwner1_));
+  lstOwner1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstOwner1_->setToolTip("팔 권리증서를 고르세요");
+  lstOwner1_->setAccessibleName("권리증서 목록");
+  lstOwner1_->viewport()->installEventFilter(this);
+  // Arrow keys choose a line as a click does; a mouse click is taken on release.
+  connect(lstOwner1_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!listPressed_) lstOwner1Click(row);
+  });
+
+  panMoney1_ = CaptionPanel(this, "panMoney1", QRect(6, 372, 336, 26), QString(), QFrame::Sunken, kCashFace, kInk);
+  panMoney1_->setFont(GulimChe(15, true));
+
+  BevelPanel* notes = PicturePanel(this, "Panel6", QRect(6, 402, 336, 66));
+  mon_ = BuildNotes(notes, "imgMon_", "lblMon_", 16, 9);
+}
+
+void TfrmSale::BuildDeedPictures() {
+  BevelPanel* card = PicturePanel(this, "Panel8", QRect(350, 118, 116, 165));
+  imgStar_ = Picture(card, "imgStar", QRect(3, 3, 110, 159), "권리증서 카드");
+
+  CaptionPanel(this, "Panel7", QRect(471, 118, 218, 22), "기지 / 호텔", QFrame::Raised, kHeading, kGold)
+      ->setFont(GulimChe(14, true));
+  BevelPanel* building = PicturePanel(this, "Panel27", QRect(471, 142, 218, 141));
+  imgStat_ = Picture(building, "imgStat", QRect(3, 3, 212, 135), "기지 / 호텔");
+}
+
+void TfrmSale::BuildBuyer() {
+  QGroupBox* group = Group(this, "GroupBox1", QRect(350, 44, 339, 70), "구매자");
+  // Left to right: the bank, then players 1 to 3.
+  for (int b = kBank; b <= kMaxPlayers; ++b) {
+    const QString name = b == kBank ? QString("btnBuy4") : QStringLiteral("btnBuy%1").arg(b);
+    const QString hint = b == kBank ? QString("우주 은행에 팝니다") : QStringLiteral("%1번 게임자에게 팝니다").arg(b);
+    const QPixmap picture = DesignPicture(b == kBank ? std::string(pictures::kBank) : pictures::Token(b));
+    SpeedButton* button = PictureButton(group, name, QRect(10 + 45 * b, 22, 41, 37), picture, hint);
+    button->setGroupIndex(2);
+    connect(button, &SpeedButton::click, this, [this, b] { btnBuy4Click(b); });
+    btnBuy_[b] = button;
+  }
+  QLabel* plate = Picture(group, "Image3", QRect(192, 17, 139, 26), "이름판");
+  plate->setPixmap(DesignPicture(pictures::kNamePlate));
+  panBuyName_ = new QLabel(group);
+  panBuyName_->setObjectName("panBuyName");
+  panBuyName_->setGeometry(plate->geometry().adjusted(10, 0, -10, 0));
+  panBuyName_->setFont(GulimChe(14, true));
+  panBuyName_->setAlignment(Qt::AlignCenter);
+  panMoney2_ = CaptionPanel(group, "panMoney2", QRect(192, 45, 139, 20), QString(), QFrame::Sunken, kCashFace, kInk);
+  panMoney2_->setFont(GulimChe(13, true));
+}
+
+void TfrmSale::BuildPrice() {
+  QGroupBox* group = Group(this, "GroupBox3", QRect(350, 287, 339, 112), "판매금액");
+  P_SelMoney_ = new QSpinBox(group);
+  P_SelMoney_->setObjectName("P_SelMoney");
+  P_SelMoney_->setGeometry(16, 20, 150, 30);
+  P_SelMoney_->setRange(0, kMaxSalePrice);
+  P_SelMoney_->setSingleStep(1);
+  P_SelMoney_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  P_SelMoney_->setFont(GulimChe(18, true));
+  P_SelMoney_->setToolTip("판매자가 받을 금액");
+  P_SelMoney_->setAccessibleName("판매금액");
+  P_SelMoney_->installEventFilter(this);
+  priceField_ = P_SelMoney_->findChild<QLineEdit*>();
+  if (priceField_) priceField_->installEventFilter(this);
+  connect(P_SelMoney_, &QSpinBox::valueChanged, this, [this](int value) { session_.SetPrice(value); });
+
+  auto* unit = new QLabel("만원", group);
+  unit->setObjectName("Label6");
+  unit->setGeometry(172, 20, 48, 30);
+  unit->setFont(GulimChe(15, true));
+
+  don_ = BuildNotes(group, "imgDon_", "lblDon_", 16, 58);
+}
+
+TfrmSale::NoteRow TfrmSale::BuildNotes(QWidget* parent, const QString& picturePrefix, const QString& countPrefix,
+                                       int left, int top) {
+  NoteRow row;
+  for (size_t i = 0; i < kNoteValues.size(); ++i) {
+    const int value = kNoteValues[i];
+    const QRect place(left + 64 * static_cast<int>(i), top, 48, 26);
+    row.note[i] = Picture(parent, picturePrefix + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0')), place,
+                          QStringLiteral("%1만원권").arg(value));
+    row.note[i]->setPixmap(DesignPicture(pictures::Note(value)));
+    row.empty[i] = Picture(parent, picturePrefix + QStringLiteral("%1").arg(i + 11), place, "빈 자리");
+    row.empty[i]->setPixmap(DesignPicture(pictures::Note(0)));
+    row.count[i] = new QLabel("0", parent);
+    row.count[i]->setObjectName(countPrefix + QString::number(value));
+    row.count[i]->setGeometry(place.left(), place.bottom() + 3, place.width(), 18);
+    row.count[i]->setAlignment(Qt::AlignCenter);
+    row.count[i]->setFont(GulimChe(14, true));
+  }
+  return row;
+}
+
+void TfrmSale::BuildButtons() {
+  btnYes_ = PictureButton(this, "btnYes", QRect(350, 409, 121, 54), DesignPicture(pictures::kSellGlyph),
+                          "고른 권리증서를 구매자에게 팝니다");
+  btnYes_->setText("판매 결정!");
+  btnYes_->setFont(GulimChe(15, true));
+  connect(btnYes_, &SpeedButton::click, this, &TfrmSale::btnYesClick);
+
+  btnPasan_ = PictureButton(this, "btnPasan", QRect(475, 409, 121, 54), DesignPicture(pictures::kBankruptGlyph),
+                            "판매자가 파산(게임포기)을 신청합니다");
+  btnPasan_->setText("파산 결정!");
+  btnPasan_->setFont(GulimChe(15, true));
+  connect(btnPasan_, &SpeedButton::click, this, &TfrmSale::btnPasanClick);
+
+  btnHelp_ = PictureButton(this, "btnHelp", QRect(600, 413, 43, 46), DesignPicture(pictures::kHelpButton), "도움말");
+  btnHelp_->setModalResult(kModalCancel);
+  connect(btnHelp_, &SpeedButton::click, this, &TfrmSale::btnHelpClick);
+
+  btnClose_ = PictureButton(this, "btnClose", QRect(644, 413, 45, 46), DesignPicture(pictures::kCloseButton), "닫기");
+  btnClose_->setModalResult(kModalCancel);
+  connect(btnClose_, &SpeedButton::click, this, &TfrmSale::btnCloseClick);
+}
+
+// Operations -----------------------------------------------------------------
+
+void TfrmSale::PrepareSale(int p) {
+  session_.PrepareSale(p);
+  Refresh();
+}
+
+void TfrmSale::Refresh() {
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    btnPlayer_[p]->setDownState(session_.Seller() == p);
+    btnPlayer_[p]->setEnabled(session_.SellerEnabled(p));
+  }
+  for (int b = kBank; b <= kMaxPlayers; ++b) {
+    btnBuy_[b]->setDownState(session_.Buyer() == b);
+    btnBuy_[b]->setEnabled(session_.BuyerEnabled(b));
+  }
+  panName1_->setText(Q(session_.SellerTitle()));
+  panMoney1_->setText(Q(session_.SellerCash()));
+  panBuyName_->setText(Q(session_.BuyerName()));
+  panMoney2_->setText(Q(session_.BuyerCash()));
+
+  const std::vector<std::string>& lines = session_.Lines();
+  const QSignalBlocker listQuiet(lstOwner1_);
+  bool same = lstOwner1_->count() == static_cast<int>(lines.size());
+  for (int i = 0; same && i < lstOwner1_->count(); ++i) same = lstOwner1_->item(i)->text() == Q(lines[i]);
+  if (!same) {
+    lstOwner1_->clear();
+    for (const std::string& line : lines) lstOwner1_->addItem(Q(line));
+  }
+  lstOwner1_->setCurrentRow(session_.SelectedLine());
+
+  const QSignalBlocker priceQuiet(P_SelMoney_);
+  P_SelMoney_->setValue(session_.Price());
+
+  ShowNotes(mon_, session_.CashNotes());
+  ShowNotes(don_, session_.PriceNotes());
+  ShowDeedPictures();
+}
+
+void TfrmSale::ShowNotes(const NoteRow& row, const NoteCounts& notes) {
+  for (size_t i = 0; i < kNoteValues.size(); ++i) {
+    row.note[i]->setVisible(notes.noteShown[i]);
+    row.empty[i]->setVisible(!notes.noteShown[i]);
+    row.count[i]->setText(Q(notes.count[i]));
+  }
+}
+
+void TfrmSale::ShowDeedPictures() {
+  const int square = session_.ShownDeed();
+  const int stat = IsSquare(square) ? main_.state().aBoard_StatNum[square] : 0;
+  if (square == picturedDeed_ && stat == picturedStat_) return;
+  picturedDeed_ = square;
+  picturedStat_ = stat;
+  imgStar_->clear();
+  imgStat_->clear();
+  if (!IsSquare(square)) return;
+  const std::string& dir = main_.state().sAppDir;
+  if (const auto card = LoadPicture(dir, pictures::DeedCard(square)).picture) imgStar_->setPixmap(*card);
+  if (stat > 0) {
+    if (const auto building = LoadPicture(dir, pictures::BuildingCard(stat)).picture) imgStat_->setPixmap(*building);
+  }
+}
+
+// Handlers -------------------------------------------------------------------
+
+void TfrmSale::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfrmSale::FormShow() {
+  const QSize own = frameGeometry().size();
+  move(main_.CenterLeft(own.width()), main_.CenterTop(own.height()));
+  Timer1_.setEnabled(true);
+  session_.Shown();
+  Refresh();
+}
+
+void TfrmSale::done(int result) {
+  if (isVisible()) FormClose();
+  QDialog::done(result);
+}
+
+void TfrmSale::FormClose() {
+  Timer1_.setEnabled(false);
+  session_.Closed();
+  main_.repaint();
+}
+
+void TfrmSale::btnPlayer1Click(int p) {
+  session_.ChooseSeller(p);
+  Refresh();
+}
+
+void TfrmSale::btnBuy4Click(int b) {
+  session_.ChooseBuyer(b);
+  Refresh();
+}
+
+void TfrmSale::lstOwner1Click(int line) {
+  session_.SelectLine(line);
+  Refresh();
+}
+
+void TfrmSale::P_SelMoneyClick() { main_.PlayWave("띵", 0); }
+
+void TfrmSale::P_SelMoneyTopClick() { main_.PlayWave("띵", 0); }
+
+void TfrmSale::P_SelMoneyBottomClick() { main_.PlayWave("띵", 0); }
+
+void TfrmSale::btnYesClick() {
+  session_.Sell();
+  Refresh();
+}
+
+void TfrmSale::btnCloseClick() { session_.RefreshPanels(); }
+
+void TfrmSale::btnPasanClick() {
+  const bool bankrupt = session_.DeclareBankrupt();
+  Refresh();
+  if (bankrupt) reject();
+}
+
+void TfrmSale::Timer1Timer() {
+  const TickOutcome outcome = session_.Tick();
+  Refresh();
+  if (outcome == TickOutcome::kRepaint) repaint();
+  if (outcome == TickOutcome::kClose) reject();
+}
+
+void TfrmSale::btnHelpClick() { main_.frmHelp().OpenFromDialog(kSaleHelpTopic); }
+
+bool TfrmSale::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) {
+    return QDialog::eventFilter(watched, event);
+  }
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const bool left = mouse->button() == Qt::LeftButton;
+
+  if (watched == lstOwner1_->viewport()) {
+    if (type == QEvent::MouseButtonPress) {
+      listPressed_ = true;
+    } else if (listPressed_) {
+      // The line under the press is current by now; the click itself follows.
+      listPressed_ = false;
+      if (left && lstOwner1_->viewport()->rect().contains(mouse->position().toPoint())) {
+        lstOwner1Click(lstOwner1_->currentRow());
+      }
+    }
+  } else if (watched == P_SelMoney_ && type == QEvent::MouseButtonPress && left && P_SelMoney_->isEnabled()) {
+    QStyleOptionSpinBox option;
+    option.initFrom(P_SelMoney_);
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.buttonSymbols = P_SelMoney_->buttonSymbols();
+    option.frame = P_SelMoney_->hasFrame();
+    const QStyle::SubControl hit = P_SelMoney_->style()->hitTestComplexControl(
+        QStyle::CC_SpinBox, &option, mouse->position().toPoint(), P_SelMoney_);
+    if (hit == QStyle::SC_SpinBoxUp) P_SelMoneyTopClick();
+    if (hit == QStyle::SC_SpinBoxDown) P_SelMoneyBottomClick();
+  } else if (watched == priceField_ && type == QEvent::MouseButtonRelease && left) {
+    P_SelMoneyClick();
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace zelvanta

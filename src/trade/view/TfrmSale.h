@@ -1,18 +1,108 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+
+#include "platform/view/Pace.h"
+#include "trade/SaleSession.h"
+
+class QLabel;
+class QListWidget;
+class QSpinBox;
 
 namespace zelvanta {
 
+class BevelPanel;
+class SpeedButton;
 class TfrmMainform;
 
+// The deed sale dialog: a seller's deeds sold to the bank or to another
+// player, or the seller's bankruptcy. All of its rules live in SaleSession;
+// the window passes every click to it and then shows the session again.
 class TfrmSale : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmSale(TfrmMainform& main);
+  ~TfrmSale() override;
+
+  // Fills the dialog for seller p (1..3); the opener then shows it modally.
+  void PrepareSale(int p);
+
+  // Every way of closing (buttons, timer, system menu, Escape) passes here,
+  // so FormClose runs once per opening.
+  void done(int result) override;
+
+  // Handlers.
+  void FormShow();
+  void FormClose();
+  void btnPlayer1Click(int p);
+  // b: 0 for btnBuy4, the bank; 1..3 for btnBuy1..3.
+  void btnBuy4Click(int b);
+  void lstOwner1Click(int line);
+  void P_SelMoneyClick();
+  void P_SelMoneyTopClick();
+  void P_SelMoneyBottomClick();
+  void btnYesClick();
+  void btnCloseClick();
+  void btnPasanClick();
+  void Timer1Timer();
+  void btnHelpClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // One row of five notes (100, 50, 10, 5, 1) with their counts beneath.
+  struct NoteRow {
+    std::array<QLabel*, 5> note{};   // imgMon_01..05 / imgDon_01..05
+    std::array<QLabel*, 5> empty{};  // imgMon_11..15 / imgDon_11..15
+    std::array<QLabel*, 5> count{};  // lblMon_100..1 / lblDon_100..1
+  };
+
+  void BuildTitle();
+  void BuildSeller();
+  void BuildDeedPictures();
+  void BuildBuyer();
+  void BuildPrice();
+  void BuildButtons();
+  NoteRow BuildNotes(QWidget* parent, const QString& picturePrefix, const QString& countPrefix, int left, int top);
+  QPixmap DesignPicture(const std::string& path) const;
+
+  // The session copied into the controls; called after every session call.
+  void Refresh();
+  void ShowNotes(const NoteRow& row, const NoteCounts& notes);
+  void ShowDeedPictures();
+
   TfrmMainform& main_;
+  SaleSession session_;
+  GameTimer Timer1_;
+
+  std::array<SpeedButton*, kMaxPlayers + 1> btnPlayer_{};
+  std::array<SpeedButton*, kMaxPlayers + 1> btnBuy_{};  // [0] is btnBuy4, the bank
+  QLabel* panName1_ = nullptr;
+  QListWidget* lstOwner1_ = nullptr;
+  QLabel* panMoney1_ = nullptr;
+  NoteRow mon_;
+  QLabel* imgStar_ = nullptr;
+  QLabel* imgStat_ = nullptr;
+  QLabel* panBuyName_ = nullptr;
+  QLabel* panMoney2_ = nullptr;
+  QSpinBox* P_SelMoney_ = nullptr;
+  QObject* priceField_ = nullptr;  // the spin edit's text field
+  NoteRow don_;
+  SpeedButton* btnYes_ = nullptr;
+  SpeedButton* btnPasan_ = nullptr;
+  SpeedButton* btnHelp_ = nullptr;
+  SpeedButton* btnClose_ = nullptr;
+
+  // The deed and building count whose pictures are up, so that a refresh
+  // reads the files only when they change.
+  int picturedDeed_ = kNoDeedPicture;
+  int picturedStat_ = 0;
+  // A mouse button is held on the deed list: the click, not the change of
+  // the current line, is the list's click.
+  bool listPressed_ = false;
 };
 
 }  // namespace zelvanta
