@@ -43,7 +43,7 @@ class ArtRandom {
   uint32_t state_;
 };
 
-// Deep space: a dark vertical gradient, soft nebula clouds and stars.
+// Deep space: a dark diagonal gradient, soft nebula clouds and stars.
 void FillSpace(QPainter& p, const QRectF& rect, uint32_t seed, int stars, int clouds = 3);
 // One soft cloud of colour, strongest at its centre.
 void DrawNebula(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour);
