@@ -11,6 +11,7 @@
 #include "Art.h"
 #include "Drawing.h"
 #include "interface_paint.h"
+#include "landing/CardDecks.h"
 #include "platform/Pictures.h"
 
 namespace zelvanta::art {
@@ -642,8 +643,8 @@ void PictureJupiter(QPainter& p) {
 
 enum class Tone { kGain, kLoss, kMove, kTicket };
 
+// The card's own text comes from the decks of the rules (CardText).
 struct BonusCardArt {
-  const char* text;   // the card's text as the landing dialog shows it
   const char* badge;  // what the card does, in short
   Tone tone;
   void (*picture)(QPainter&);
@@ -652,34 +653,34 @@ struct BonusCardArt {
 // Index 0 is the Moon deck, 1 the Earth deck; cards 1..13 in order.
 const BonusCardArt kDecks[2][13] = {
     {
-        {"무리한 비행으로 궤도이탈. 벌금 28만원", "-28 만원", Tone::kLoss, PictureOffOrbit},
-        {"시험비행후 무사 귀환. 축하금 40만원", "+40 만원", Tone::kGain, PictureSafeReturn},
-        {"입고있던 우주복을 팔았다. 10만원 받음", "+10 만원", Tone::kGain, PictureSpacesuit},
-        {"무리한 비행으로 우주선고장. 48만원 지불", "-48 만원", Tone::kLoss, PictureBrokenShip},
-        {"우주인의 말을 통역해 주었다. 70만원 받음", "+70 만원", Tone::kGain, PictureInterpreter},
-        {"UFO를 발견했다. 80만원 받음", "+80 만원", Tone::kGain, PictureUfo},
-        {"아르바이트로 우주선 청소. 60만원 받음", "+60 만원", Tone::kGain, PictureCleaning},
-        {"우주여행(한바퀴+3칸 전진). 80만원 받음", "+80 만원", Tone::kGain, PictureGrandTour},
-        {"비행조정 실수로 UFO와 충돌. 40만원 지불", "-40 만원", Tone::kLoss, PictureCollision},
-        {"우주탐사성공. 각 게임자에게 20만원 받음", "+20 만원씩", Tone::kGain, PictureExploration},
-        {"천체망원경을 구입하였다. 80만원 지불", "-80 만원", Tone::kLoss, PictureTelescope},
-        {"우주보험에 가입. 보험료 52만원 지불", "-52 만원", Tone::kLoss, PictureInsurance},
-        {"행운권 - 1번 임대료를 지불하지 않함", "행운권", Tone::kTicket, PictureLuckyTicket},
+        {"-28 만원", Tone::kLoss, PictureOffOrbit},
+        {"+40 만원", Tone::kGain, PictureSafeReturn},
+        {"+10 만원", Tone::kGain, PictureSpacesuit},
+        {"-48 만원", Tone::kLoss, PictureBrokenShip},
+        {"+70 만원", Tone::kGain, PictureInterpreter},
+        {"+80 만원", Tone::kGain, PictureUfo},
+        {"+60 만원", Tone::kGain, PictureCleaning},
+        {"+80 만원", Tone::kGain, PictureGrandTour},
+        {"-40 만원", Tone::kLoss, PictureCollision},
+        {"+20 만원씩", Tone::kGain, PictureExploration},
+        {"-80 만원", Tone::kLoss, PictureTelescope},
+        {"-52 만원", Tone::kLoss, PictureInsurance},
+        {"행운권", Tone::kTicket, PictureLuckyTicket},
     },
     {
-        {"야호!!! 블랙홀 탈출카드를 받았다!!!", "탈출카드", Tone::kTicket, PictureEscape},
-        {"갤럭시로 전진. 출발통과때 80만원 받음.", "→ 36 갤럭시", Tone::kMove, PictureGalaxy},
-        {"우주복권 당첨!!! 80만원 받음", "+80 만원", Tone::kGain, PictureLottery},
-        {"비너스로 전진. 출발통과때 80만원 받음.", "→ 16 비너스", Tone::kMove, PictureVenus},
-        {"비상사태!!! 우주선 사라짐. 3칸 뒤돌아감", "← 3칸", Tone::kMove, PictureVanished},
-        {"화성으로 전진. 출발통과때 80만원 받음.", "→ 12 화성", Tone::kMove, PictureMars},
-        {"태양계의 끝으로 간다!!! 명왕성으로 전진", "→ 39 명왕성", Tone::kMove, PicturePluto},
-        {"직녀성/견우성 중 한곳으로 전진!!!", "→ 32 / 33", Tone::kMove, PictureTwoStars},
-        {"건물 보수!!! 호텔1개 40만, 기지1개 10만", "기지당 +10 만원", Tone::kGain, PictureRepairs},
-        {"별자리 견학!!! 쌍동이자리로 전진", "→ 40 쌍둥이자리", Tone::kMove, PictureGemini},
-        {"갖고있던 연료비를 팔았다!!! 60만원 받음", "+60 만원", Tone::kGain, PictureFuel},
-        {"물고기자리로... 출발통과때 80만원 받음.", "→ 23 물고기자리", Tone::kMove, PicturePisces},
-        {"쥬피터로 전진. 출발통과때 80만원 받음.", "→ 26 쥬피터", Tone::kMove, PictureJupiter},
+        {"탈출카드", Tone::kTicket, PictureEscape},
+        {"→ 36 갤럭시", Tone::kMove, PictureGalaxy},
+        {"+80 만원", Tone::kGain, PictureLottery},
+        {"→ 16 비너스", Tone::kMove, PictureVenus},
+        {"← 3칸", Tone::kMove, PictureVanished},
+        {"→ 12 화성", Tone::kMove, PictureMars},
+        {"→ 39 명왕성", Tone::kMove, PicturePluto},
+        {"→ 32 / 33", Tone::kMove, PictureTwoStars},
+        {"기지당 +10 만원", Tone::kGain, PictureRepairs},
+        {"→ 40 쌍둥이자리", Tone::kMove, PictureGemini},
+        {"+60 만원", Tone::kGain, PictureFuel},
+        {"→ 23 물고기자리", Tone::kMove, PicturePisces},
+        {"→ 26 쥬피터", Tone::kMove, PictureJupiter},
     },
 };
 
@@ -773,7 +774,7 @@ QImage DrawCard(int deck, int number) {
   p.drawEllipse(centre, radius + 2.2, radius + 2.2);
 
   // The card's text, then what it does on a coloured label.
-  ui::DrawWrappedText(p, QRectF(140, 44, 168, 78), QString::fromUtf8(card.text), 17, true, palette::kInk,
+  ui::DrawWrappedText(p, QRectF(140, 44, 168, 78), QString::fromStdString(CardText(deck, number)), 17, true, palette::kInk,
                       Qt::AlignHCenter | Qt::AlignVCenter);
   const QRectF badge(150, 126, 148, 30);
   ui::DrawGlossyFace(p, badge, 14, ToneColour(card.tone));
