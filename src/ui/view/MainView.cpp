@@ -206,10 +206,12 @@ void MainView::BuildBoard(QWidget* central) {
   btnStart = new SpeedButton(board);
   btnStart->setObjectName("btnStart");
   btnStart->setPicture(DesignPicture(pictures::kPauseStart));
+  btnStart->setAccessibleName("게임 중단됨");
   btnStart->hide();
   btnStop = new SpeedButton(board);
   btnStop->setObjectName("btnStop");
   btnStop->setPicture(DesignPicture(pictures::kPauseStop));
+  btnStop->setAccessibleName("게임 진행 중");
   btnStop->hide();
 
   btnPause = new SpeedButton(board);
@@ -392,6 +394,8 @@ void MainView::BuildControlArea() {
     order->setGroupIndex(1);
     order->setFont(GulimChe(13, true));
     order->setPicture(DesignPicture(pictures::Token(p)));
+    // The caption stays empty until a game names the player.
+    order->setAccessibleName(QStringLiteral("[%1] 번 게임자 차례").arg(p));
     btnP_Order[p] = order;
   }
   btnP_Order[1]->setDownState(true);
@@ -430,6 +434,7 @@ void MainView::BuildStatusBar() {
   StatusBar1->setObjectName("StatusBar1");
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setFixedHeight(21);
+  StatusBar1->setFont(GulimChe(13));
   auto* hint = new QLabel("☞ 설명", StatusBar1);
   hint->setObjectName("StatusBar1Panel0");
   hint->setFixedWidth(100);
