@@ -1,18 +1,66 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
+
+#include "landing/DialogClocks.h"
+
+class QLabel;
+class QShowEvent;
 
 namespace zelvanta {
 
+class BevelPanel;
+class GameTimer;
+class SpeedButton;
 class TfrmMainform;
 
+// The card picker of the Earth and Moon squares: fifteen face-down cards,
+// one pick, the drawn card revealed below. A computer's pick and close are
+// made by the picker's own timer.
 class TfrmMoon : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmMoon(TfrmMainform& main);
 
+  // Prepares the picker for deck 1 (Moon) or 2 (Earth), shows it modally
+  // and returns the card drawn, 1..13.
+  int PickCard(int deck);
+  void SetupDeck(int deck);
+
+  // Handlers.
+  void btnMoon1Click();
+  void Timer1Timer();
+  void RxSpeedButton16Click();
+  void btnHelpClick();
+
+  void done(int result) override;
+  // Escape and the window system cannot close the picker: it closes only
+  // through OK, help or a computer's timer, always with a card drawn.
+  void reject() override;
+
+  int32_t nDeck = 0;
+  int32_t nCard = 0;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void FormShow();
+  void FormClose();
+  bool CardDrawn() const;
+  void SetClientHeight(int height);
+
   TfrmMainform& main_;
+  CardPickerClock clock_;
+
+  QLabel* panTitle_ = nullptr;
+  BevelPanel* panButton_ = nullptr;
+  SpeedButton* btnMoon1_ = nullptr;
+  QLabel* imgMoon_ = nullptr;
+  SpeedButton* btnGlyphMoon_ = nullptr;
+  SpeedButton* btnGlyphEarth_ = nullptr;
+  GameTimer* Timer1_ = nullptr;
 };
 
 }  // namespace zelvanta

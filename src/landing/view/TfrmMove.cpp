@@ -1,13 +1,367 @@
 #include "landing/view/TfrmMove.h"
 
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QShowEvent>
+#include <QStackedWidget>
+
 #include "flow/view/TfrmMainform.h"
+#include "landing/Landing.h"
+#include "platform/Pictures.h"
+#include "platform/view/DiceWidget.h"
+#include "platform/view/Pace.h"
+#include "platform/view/PictureFiles.h"
+#include "platform/view/SpeedButton.h"
+#include "ui/view/BevelPanel.h"
+#include "ui/view/TfrmHelp.h"
 
 namespace zelvanta {
+namespace {
+
+constexpr int kTimerMoveMs = 500;
+constexpr int kHelpTopic = 4;  // "기지/호텔 짓기"
+constexpr int kMessageWidthWithYesNo = 345;
+constexpr int kMessageWidthWithNext = 397;
+
+const QColor kColumnBrown(128, 64, 64);
+const QColor kActiveCaption(0, 0, 128);
+const QColor kNotebookWhite(255, 255, 255);
+const QColor kFactFace(236, 233, 216);
+
+QColor PlayerColour(int p) {
+  if (p == 2) return QColor(0x93, 0xC9, 0x37);
+  if (p == 3) return QColor(0x7E, 0xAF, 0xE7);
+  return QColor(0xEA, 0xCA, 0xEC);
+}
+
+QFont Font(const char* family, int pixels, bool bold = false) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QFont DialogFont(int pixels, bool bold = false) { return Font("MS Sans Serif", pixels, bold); }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void Paint(QWidget* widget, const QColor& face, const QColor& text) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, face);
+  palette.setColor(QPalette::WindowText, text);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// A one-line panel with a raised edge and centred text.
+QLabel* TextPanel(QWidget* parent, const char* name, const QRect& place, const QFont& font) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Paint(label, kFactFace, Qt::black);
+  return label;
+}
+
+// The yellow title of a line in the square's column.
+QLabel* TitlePanel(QWidget* parent, const char* name, const QRect& place, const char* caption) {
+  QLabel* title = TextPanel(parent, name, place, DialogFont(12, true));
+  title->setText(caption);
+  Paint(title, kActiveCaption, Qt::yellow);
+  return title;
+}
+
+// A line of the money block: no edge, on the notebook's white.
+QLabel* MoneyLine(QWidget* parent, const char* name, const QRect& place, const char* caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(Font("굴림체", 13, true));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+QLabel* Picture(QWidget* parent, const char* name, const QRect& place, const QString& description) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setScaledContents(true);
+  label->setAccessibleName(description);
+  return label;
+}
+
+BevelPanel* Panel(QWidget* parent, const char* name, const QRect& place, const QColor& colour) {
+  auto* panel = new BevelPanel(parent);
+  panel->setObjectName(name);
+  panel->setGeometry(place);
+  panel->setColour(colour);
+  return panel;
+}
+
+SpeedButton* Button(QWidget* parent, const QString& name, const QRect& place, int modalResult) {
+  auto* button = new SpeedButton(parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setAutoRaise(true);
+  button->setModalResult(modalResult);
+  return button;
+}
+
+}  // namespace
 
 TfrmMove::TfrmMove(TfrmMainform& main) : QDialog(&main), main_(main) {
   setObjectName("frmMove");
   setWindowTitle("   ");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(493, 459);
+  setFont(DialogFont(11));
+
+  BevelPanel* Panel1 = Panel(this, "Panel1", QRect(0, 0, 493, 459), kColumnBrown);
+  QLabel* Image1 = Picture(Panel1, "Image1", QRect(0, 0, 493, 459), "배경");
+  Image1->setPixmap(PictureOrEmpty(main_.state().sAppDir, pictures::kLandingBackground));
+
+  BuildHeader(Panel1);
+  BuildSquareColumn(Panel1);
+  BuildNotebook(Panel1);
+  BuildColourSets(Panel1);
+
+  btnHelp_ = Button(Panel1, "btnHelp", QRect(450, 2, 41, 41), QDialogButtonBox::No);
+  btnHelp_->setPicture(PictureOrEmpty(main_.state().sAppDir, pictures::kHelpButton));
+  btnHelp_->setToolTip("도움말");
+  btnHelp_->setAccessibleName("도움말");
+  connect(btnHelp_, &SpeedButton::click, this, &TfrmMove::btnHelpClick);
+
+  TimerMove_ = new GameTimer(kTimerMoveMs, this);
+  TimerMove_->setObjectName("TimerMove");
+  connect(TimerMove_, &GameTimer::tick, this, &TfrmMove::TimerMoveTimer);
+}
+
+void TfrmMove::BuildHeader(QWidget* panel) {
+  const std::string& dir = main_.state().sAppDir;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    SpeedButton* holder =
+        Button(panel, QStringLiteral("btnPlayer%1").arg(p), QRect(4 + 40 * (p - 1), 4, 41, 39), QDialogButtonBox::Yes);
+    holder->setPicture(PictureOrEmpty(dir, pictures::Token(p)));
+    holder->hide();
+    btnPlayer_[p] = holder;
+  }
+  btnPlayerNum_ = Button(panel, "btnPlayerNum", QRect(80, 122, 41, 39), QDialogButtonBox::Yes);
+  btnPlayerNum_->setAccessibleName("게임자의 말");
+  connect(btnPlayerNum_, &SpeedButton::click, this, &TfrmMove::btnPlayerNumClick);
+
+  panPName_ = TextPanel(panel, "panPName", QRect(28, 162, 143, 31), DialogFont(16, true));
+
+  panDice_ = Panel(panel, "panDice", QRect(28, 198, 143, 82), PlayerColour(1));
+  RxDice1_ = new DiceWidget(50, main_.random(), panDice_);
+  RxDice1_->setObjectName("RxDice1");
+  RxDice1_->setGeometry(6, 6, 66, 66);
+  RxDice2_ = new DiceWidget(100, main_.random(), panDice_);
+  RxDice2_->setObjectName("RxDice2");
+  RxDice2_->setGeometry(70, 6, 66, 66);
+
+  panCount_ = TextPanel(panel, "panCount", QRect(28, 280, 143, 27), DialogFont(19, true));
+  panDouble_ = TextPanel(panel, "panDouble", QRect(28, 307, 143, 27), DialogFont(16, true));
+}
+
+void TfrmMove::BuildSquareColumn(QWidget* panel) {
+  BevelPanel* Panel5 = Panel(panel, "Panel5", QRect(173, 86, 131, 248), kColumnBrown);
+  panMove_ = TextPanel(Panel5, "panMove", QRect(4, 4, 123, 23), DialogFont(19, true));
+  TitlePanel(Panel5, "Panel3", QRect(4, 32, 123, 17), "권리권자");
+  panOName_ = TextPanel(Panel5, "panOName", QRect(4, 49, 123, 17), DialogFont(12, true));
+  TitlePanel(Panel5, "Panel28", QRect(4, 70, 123, 17), "토지독점");
+  panFOwner_ = TextPanel(Panel5, "panFOwner", QRect(4, 87, 123, 17), DialogFont(12, true));
+  TitlePanel(Panel5, "Panel4", QRect(4, 147, 123, 17), "기지 / 호텔");
+  BevelPanel* Panel27 = Panel(Panel5, "Panel27", QRect(4, 164, 123, 80), kFactFace);
+  imgStat_ = Picture(Panel27, "imgStat", QRect(4, 4, 115, 72), "기지 / 호텔");
+
+  BevelPanel* Panel6 = Panel(panel, "Panel6", QRect(304, 86, 174, 248), kColumnBrown);
+  imgStar_ = Picture(Panel6, "imgStar", QRect(4, 4, 166, 240), "권리증서");
+}
+
+void TfrmMove::BuildNotebook(QWidget* panel) {
+  auto* aNotebook1 = new QStackedWidget(panel);
+  aNotebook1->setObjectName("aNotebook1");
+  aNotebook1->setGeometry(24, 334, 457, 113);
+  auto* page = new QWidget(aNotebook1);
+  page->setObjectName("Default");
+  Paint(page, kNotebookWhite, Qt::black);
+  aNotebook1->addWidget(page);
+
+  MoneyLine(page, "panPrice_1", QRect(4, 6, 275, 19), "현재금액 ");
+  panPrice_H_ = MoneyLine(page, "panPrice_H", QRect(280, 6, 173, 19), "");
+  panPrice_2_ = MoneyLine(page, "panPrice_2", QRect(4, 26, 275, 19), "구매금액 ");
+  panPrice_B_ = MoneyLine(page, "panPrice_B", QRect(280, 26, 173, 19), "");
+  MoneyLine(page, "panPrice_3", QRect(4, 46, 275, 19), "잔액 ");
+  panPrice_R_ = MoneyLine(page, "panPrice_R", QRect(280, 46, 173, 19), "");
+
+  lblMass1_ = new QLabel(page);
+  lblMass1_->setObjectName("lblMass1");
+  lblMass1_->setGeometry(4, 84, kMessageWidthWithNext, 21);
+  QFont message = DialogFont(13, true);
+  message.setUnderline(true);
+  lblMass1_->setFont(message);
+  lblMass1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QPalette red = lblMass1_->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  lblMass1_->setPalette(red);
+
+  btnYes_ = Button(page, "btnYes", QRect(354, 68, 48, 43), QDialogButtonBox::Yes);
+  btnYes_->setAccessibleName("예");
+  connect(btnYes_, &SpeedButton::click, this, &TfrmMove::btnYesClick);
+  btnNo_ = Button(page, "btnNo", QRect(404, 68, 48, 43), QDialogButtonBox::No);
+  btnNo_->setAccessibleName("아니오");
+  connect(btnNo_, &SpeedButton::click, this, &TfrmMove::btnNoClick);
+  btnNext_ = Button(page, "btnNext", QRect(404, 68, 48, 43), QDialogButtonBox::Ignore);
+  btnNext_->setAccessibleName("다음");
+  connect(btnNext_, &SpeedButton::click, this, &TfrmMove::btnNextClick);
+}
+
+void TfrmMove::BuildColourSets(QWidget* panel) {
+  const std::string& dir = main_.state().sAppDir;
+  const char* const names[] = {"Green", "Red", "Blue"};
+  const char* const colours[] = {"green", "red", "blue"};
+  const char* const kinds[] = {"", "yes", "no", "next"};
+  const int results[] = {0, QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Ignore};
+  const std::array<void (TfrmMove::*)(), 4> handlers = {nullptr, &TfrmMove::btnYesClick, &TfrmMove::btnNoClick,
+                                                        &TfrmMove::btnNextClick};
+  for (int set = 0; set < 3; ++set) {
+    for (int k = 1; k <= 3; ++k) {
+      SpeedButton* button =
+          Button(panel, QStringLiteral("btn%1%2").arg(names[set]).arg(k), QRect(0, 0, 48, 43), results[k]);
+      button->setPicture(PictureOrEmpty(dir, pictures::AnswerButton(colours[set], kinds[k])));
+      button->hide();
+      connect(button, &SpeedButton::click, this, handlers[k]);
+      colourButtons_[set][k] = button;
+    }
+  }
+  ShowColourSet(LandingDialogClock::kGreen);
+}
+
+void TfrmMove::ShowColourSet(LandingDialogClock::ColourSet colours) {
+  const auto& set = colourButtons_[colours];
+  btnYes_->copyPictureFrom(set[1]);
+  btnNo_->copyPictureFrom(set[2]);
+  btnNext_->copyPictureFrom(set[3]);
+}
+
+void TfrmMove::ShowLanding(LandingSheet& sheet) {
+  sheet_ = &sheet;
+  answered_ = false;
+  move(main_.x() + 95, main_.y() + 131);
+  FillFromSheet();
+  exec();
+  sheet_ = nullptr;
+}
+
+void TfrmMove::FillFromSheet() {
+  const LandingSheet& sheet = *sheet_;
+  const int p = sheet.player == 2 || sheet.player == 3 ? sheet.player : 1;
+  const QColor colour = PlayerColour(p);
+  for (QWidget* w :
+       {static_cast<QWidget*>(panPName_), static_cast<QWidget*>(panCount_), static_cast<QWidget*>(panDouble_),
+        static_cast<QWidget*>(RxDice1_), static_cast<QWidget*>(RxDice2_)}) {
+    Paint(w, colour, Qt::black);
+  }
+  panDice_->setColour(colour);
+  btnPlayerNum_->copyPictureFrom(btnPlayer_[p]);
+  panPName_->setText(Q(sheet.playerName));
+
+  const std::string& dir = main_.state().sAppDir;
+  if (PictureLoad card = LoadPicture(dir, pictures::DeedCard(sheet.cardSquare)); card.picture) {
+    imgStar_->setPixmap(*card.picture);
+  }
+  if (PictureLoad buildings = LoadPicture(dir, pictures::BuildingCard(sheet.buildingCount)); buildings.picture) {
+    imgStat_->setPixmap(*buildings.picture);
+  }
+
+  RxDice1_->setFace(sheet.die1);
+  RxDice2_->setFace(sheet.die2);
+  panCount_->setText(Q(sheet.countLine));
+  panDouble_->setText(Q(sheet.doubleLine));
+  panMove_->setText(Q(sheet.moveLine));
+  panOName_->setText(Q(sheet.ownerLine));
+  panFOwner_->setText(Q(sheet.monopolyMark));
+  panPrice_H_->setText(Q(sheet.cashText));
+  panPrice_2_->setText(Q(sheet.amountLabel));
+  panPrice_B_->setText(Q(sheet.amountText));
+  panPrice_R_->setText(Q(sheet.remainderText));
+  lblMass1_->setText(Q(sheet.message));
+
+  const bool offer = sheet.HasOffer();
+  btnYes_->setVisible(offer);
+  btnNo_->setVisible(offer);
+  btnNext_->setVisible(!offer);
+  lblMass1_->resize(offer ? kMessageWidthWithYesNo : kMessageWidthWithNext, lblMass1_->height());
+}
+
+void TfrmMove::btnYesClick() {
+  if (!sheet_) return;
+  answered_ = true;
+  AnswerYes(main_.state(), main_, *sheet_);
+}
+
+void TfrmMove::btnNoClick() {
+  if (!sheet_) return;
+  answered_ = true;
+  AnswerNo(main_.state(), main_, *sheet_);
+}
+
+void TfrmMove::btnNextClick() {
+  answered_ = true;
+  RefreshPlayerPanels(main_.state(), main_);
+}
+
+void TfrmMove::btnHelpClick() {
+  SettleWithoutAnswer();
+  main_.frmHelp().OpenFromDialog(kHelpTopic);
+}
+
+void TfrmMove::btnPlayerNumClick() { SettleWithoutAnswer(); }
+
+void TfrmMove::SettleWithoutAnswer() {
+  if (!sheet_ || answered_) return;
+  answered_ = true;
+  CloseWithoutAnswer(main_.state(), main_, *sheet_);
+}
+
+void TfrmMove::TimerMoveTimer() {
+  const GameState& s = main_.state();
+  const bool computer = IsPlayer(s.nPlayer_Hyn) && s.aPlayer_Type[s.nPlayer_Hyn] == kComputer;
+  const LandingDialogClock::Outcome tick = clock_.Tick(computer);
+  ShowColourSet(tick.colours);
+  if (!tick.answer) return;
+  if (!btnYes_->isHidden()) btnYesClick();
+  close();
+}
+
+void TfrmMove::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfrmMove::FormShow() {
+  TimerMove_->setEnabled(true);
+  clock_.Reset();
+}
+
+// Every way of closing passes here: the answer buttons, the help button and
+// the token picture, the computer's timer, Escape and the window system. A
+// close that gave no answer is settled like one before the dialog goes.
+void TfrmMove::done(int result) {
+  if (isVisible()) {
+    SettleWithoutAnswer();
+    FormClose();
+  }
+  QDialog::done(result);
+}
+
+void TfrmMove::FormClose() {
+  RefreshPlayerPanels(main_.state(), main_);
+  TimerMove_->setEnabled(false);
+  main_.Timer1().setEnabled(true);
+  clock_.Reset();
 }
 
 }  // namespace zelvanta

@@ -1,18 +1,89 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+
+#include "landing/DialogClocks.h"
+#include "landing/LandingSheet.h"
+
+class QLabel;
+class QShowEvent;
 
 namespace zelvanta {
 
+class BevelPanel;
+class DiceWidget;
+class GameTimer;
+class SpeedButton;
 class TfrmMainform;
 
+// The landing dialog: shows the sheet the square's rule has filled and
+// forwards the answer to the rules. A computer's dialog is answered by its
+// own timer.
 class TfrmMove : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmMove(TfrmMainform& main);
 
+  // Shows the prepared sheet modally; returns once the dialog has closed.
+  void ShowLanding(LandingSheet& sheet);
+
+  // Handlers.
+  void btnYesClick();
+  void btnNoClick();
+  void btnNextClick();
+  void btnHelpClick();
+  void btnPlayerNumClick();
+  void TimerMoveTimer();
+
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void FormShow();
+  void FormClose();
+  void BuildHeader(QWidget* panel);
+  void BuildSquareColumn(QWidget* panel);
+  void BuildNotebook(QWidget* panel);
+  void BuildColourSets(QWidget* panel);
+  void FillFromSheet();
+  void ShowColourSet(LandingDialogClock::ColourSet colours);
+  void SettleWithoutAnswer();
+
   TfrmMainform& main_;
+  LandingSheet* sheet_ = nullptr;
+  LandingDialogClock clock_;
+  // The shown sheet has been answered (or settled) already, so closing the
+  // dialog must not settle it again.
+  bool answered_ = false;
+
+  std::array<SpeedButton*, 4> btnPlayer_{};  // btnPlayer1..3
+  SpeedButton* btnPlayerNum_ = nullptr;
+  QLabel* panPName_ = nullptr;
+  BevelPanel* panDice_ = nullptr;
+  DiceWidget* RxDice1_ = nullptr;
+  DiceWidget* RxDice2_ = nullptr;
+  QLabel* panCount_ = nullptr;
+  QLabel* panDouble_ = nullptr;
+  QLabel* panMove_ = nullptr;
+  QLabel* panOName_ = nullptr;
+  QLabel* panFOwner_ = nullptr;
+  QLabel* imgStat_ = nullptr;
+  QLabel* imgStar_ = nullptr;
+  QLabel* panPrice_2_ = nullptr;
+  QLabel* panPrice_H_ = nullptr;
+  QLabel* panPrice_B_ = nullptr;
+  QLabel* panPrice_R_ = nullptr;
+  QLabel* lblMass1_ = nullptr;
+  SpeedButton* btnYes_ = nullptr;
+  SpeedButton* btnNo_ = nullptr;
+  SpeedButton* btnNext_ = nullptr;
+  SpeedButton* btnHelp_ = nullptr;
+  // Green, red and blue pictures of Yes, No and Next: [set][1..3].
+  std::array<std::array<SpeedButton*, 4>, 3> colourButtons_{};
+  GameTimer* TimerMove_ = nullptr;
 };
 
 }  // namespace zelvanta

@@ -1,0 +1,143 @@
+#include <QLabel>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "flow/NewGame.h"
+#include "flow/view/ProgramWindows.h"
+#include "landing/CardDecks.h"
+#include "landing/Landing.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "platform/view/SpeedButton.h"
+#include "support/view/WindowTesting.h"
+#include "ui/view/TfrmHelp.h"
+
+namespace zelvanta {
+
+class TfrmMoonTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static void NewGame(TfrmMainform& w, int typeOfPlayer1) {
+    NewGameSetup setup;
+    setup.players = 2;
+    setup.names = {"", "가람", "나래", ""};
+    setup.types = {0, typeOfPlayer1, kHuman, kHuman};
+    setup.money = {0, 680, 680, 680};
+    SetUpNewGame(w.state(), setup);
+    w.PressOrderButton(1);
+  }
+
+  static SpeedButton* Button(QWidget* dialog, const QString& name) { return dialog->findChild<SpeedButton*>(name); }
+  static QWidget* Widget(QWidget* dialog, const char* name) { return dialog->findChild<QWidget*>(name); }
+
+  // The picker shows the title and the cards only, ready for a pick.
+  static void CheckReadyToPick(TfrmMoon* d, int deck) {
+    QCOMPARE(d->height(), 266);
+    QCOMPARE(d->width(), 708);
+    QCOMPARE(d->findChild<QLabel*>("panTitle")->text(), QString::fromStdString(DeckTitle(deck)));
+    QVERIFY(Widget(d, "panButton")->isEnabled());
+    QVERIFY(!Button(d, "btnMoon15")->icon().isNull());
+    QCOMPARE(Button(d, "btnMoon15")->geometry(), QRect(564, 156, 139, 74));
+  }
+
+  // After the pick: the card is drawn and shown below the cards.
+  static void CheckPicked(TfrmMoon* d) {
+    QVERIFY(d->nCard >= 1 && d->nCard <= kCardsPerDeck);
+    QCOMPARE(d->height(), 453);
+    QVERIFY(!Widget(d, "panButton")->isEnabled());
+    QVERIFY(!d->findChild<QLabel*>("imgMoon")->pixmap().isNull());
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    Pace::SetScale(0.01);
+  }
+
+  void aHumansPickerTakesOneCardAndWaitsForOkOrHelp_data() {
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("OK") << "RxSpeedButton16";
+    QTest::newRow("help") << "btnHelp";
+  }
+
+  void aHumansPickerTakesOneCardAndWaitsForOkOrHelp() {
+    QFETCH(QString, closer);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(5));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    NewGame(w, kHuman);
+
+    int drawn = 0;
+    bool secondPressChangedNothing = false;
+    bool stayedOpen = false;
+    testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
+      CheckReadyToPick(d, kMoonDeck);
+      QTest::mouseClick(Button(d, "btnMoon3"), Qt::LeftButton);
+      drawn = d->nCard;
+      CheckPicked(d);
+      QTest::mouseClick(Button(d, "btnMoon7"), Qt::LeftButton);
+      secondPressChangedNothing =
+          d->nCard == drawn && Button(d, "btnMoon3")->downState() && !Button(d, "btnMoon7")->downState();
+      // Neither the timer nor Escape closes a human's picker.
+      QTest::qWait(100);
+      QTest::keyClick(d, Qt::Key_Escape);
+      stayedOpen = d->isVisible();
+      QTest::mouseClick(Button(d, closer), Qt::LeftButton);
+    });
+    const int card = w.PickCard(kMoonDeck);
+
+    QVERIFY(drawn >= 1);
+    QCOMPARE(card, drawn);
+    QVERIFY(secondPressChangedNothing);
+    QVERIFY(stayedOpen);
+    QVERIFY(!windows.frmMoon.isVisible());
+    QVERIFY(!windows.frmMoon.findChild<GameTimer*>("Timer1")->isEnabled());
+    TfrmHelp& help = windows.frmHelp;
+    QCOMPARE(help.isVisible(), closer == "btnHelp");
+    if (help.isVisible()) {
+      QVERIFY(help.btnHelp[5]->downState());
+      QCOMPARE(help.Notebook1->currentIndex(), 4);
+    }
+  }
+
+  // The whole landing of a computer on an Earth square: the picker picks
+  // and closes by itself, then the landing dialog shows the card and closes.
+  void aComputersPickerPicksAndClosesByItself() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(5));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    NewGame(w, kComputer);
+    GameState& s = w.state();
+    s.aPosition_Pre[1] = 11;
+    s.aPosition_Hyn[1] = 14;
+
+    bool ready = false;
+    testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
+      CheckReadyToPick(d, kEarthDeck);
+      ready = !QTest::currentTestFailed();
+    });
+    LandingSheet sheet;
+    ResolveLanding(s, w, w.random(), 1, 2, sheet);
+
+    QVERIFY(ready);
+    TfrmMoon& picker = windows.frmMoon;
+    QVERIFY(!picker.isVisible());
+    QVERIFY(picker.nCard >= 1 && picker.nCard <= kCardsPerDeck);
+    QVERIFY(!picker.findChild<QLabel*>("imgMoon")->pixmap().isNull());
+    QCOMPARE(sheet.amountLabel, std::string("지구 보너스"));
+    QCOMPARE(sheet.message, CardText(kEarthDeck, picker.nCard));
+
+    w.RunLandingDialog(sheet);
+    w.SetHeartbeat(false);
+    QVERIFY(!windows.frmMove.isVisible());
+    QCOMPARE(windows.frmMove.findChild<QLabel*>("lblMass1")->text(), QString::fromStdString(sheet.message));
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::TfrmMoonTest)
+#include "TfrmMoon_test.moc"

@@ -1,0 +1,206 @@
+#include <QLabel>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "flow/NewGame.h"
+#include "flow/view/ProgramWindows.h"
+#include "landing/Landing.h"
+#include "platform/view/DiceWidget.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "platform/view/SpeedButton.h"
+#include "support/view/WindowTesting.h"
+#include "ui/PlayerPanel.h"
+#include "ui/view/TfrmHelp.h"
+
+namespace zelvanta {
+
+class TfrmMoveTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Two players with 680 each, player 1 to move; the heartbeat stays off so
+  // only the dialog under test acts.
+  static void NewGame(TfrmMainform& w, int typeOfPlayer1) {
+    NewGameSetup setup;
+    setup.players = 2;
+    setup.names = {"", "가람", "나래", ""};
+    setup.types = {0, typeOfPlayer1, kHuman, kHuman};
+    setup.money = {0, 680, 680, 680};
+    SetUpNewGame(w.state(), setup);
+    w.PressOrderButton(1);
+    w.ShowPlayer(1);
+    w.ShowPlayer(2);
+  }
+
+  // Player 1 walks from square 1 onto sq with 1 and 2 on the dice.
+  static void LandOn(TfrmMainform& w, int sq, LandingSheet& sheet) {
+    GameState& s = w.state();
+    s.aPosition_Pre[1] = 1;
+    s.aPosition_Hyn[1] = sq;
+    ResolveLanding(s, w, w.random(), 1, 2, sheet);
+  }
+
+  static SpeedButton* Button(QWidget* dialog, const char* name) { return dialog->findChild<SpeedButton*>(name); }
+  static QString Text(QWidget* dialog, const char* name) { return dialog->findChild<QLabel*>(name)->text(); }
+  static QString Panel(TfrmMainform& w, const char* name) { return w.findChild<QLabel*>(name)->text(); }
+
+  // What the open dialog shows of a sheet of player 1 who walked from square
+  // 1 with 1 and 2 on the dice and had 680.
+  static void CheckShownSheet(TfrmMainform& w, TfrmMove* d, const LandingSheet& sheet) {
+    QCOMPARE(d->pos(), w.pos() + QPoint(95, 131));
+    QCOMPARE(d->size(), QSize(493, 459));
+    QCOMPARE(Text(d, "panPName"), QString("가람"));
+    QCOMPARE(d->findChild<QLabel*>("panPName")->palette().color(QPalette::Window), QColor(0xEA, 0xCA, 0xEC));
+    QCOMPARE(Text(d, "panCount"), QString("  1+2=3"));
+    QCOMPARE(d->findChild<DiceWidget*>("RxDice2")->face(), 2);
+    QCOMPARE(Text(d, "panMove"), QString("(1)⇒(%1)").arg(sheet.square));
+    QCOMPARE(Text(d, "panPrice_H"), QString("680 만원"));
+    QCOMPARE(Text(d, "panPrice_2"), QString::fromStdString(sheet.amountLabel));
+    QCOMPARE(Text(d, "panPrice_B"), QString::fromStdString(sheet.amountText));
+    QCOMPARE(Text(d, "lblMass1"), QString::fromStdString(sheet.message));
+    QVERIFY(!d->findChild<QLabel*>("imgStar")->pixmap().isNull());
+    QVERIFY(!Button(d, "btnPlayerNum")->icon().isNull());
+    const bool offer = sheet.HasOffer();
+    QCOMPARE(Button(d, "btnYes")->isVisible(), offer);
+    QCOMPARE(Button(d, "btnNo")->isVisible(), offer);
+    QCOMPARE(Button(d, "btnNext")->isVisible(), !offer);
+    QCOMPARE(d->findChild<QLabel*>("lblMass1")->width(), offer ? 345 : 397);
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    Pace::SetScale(0.01);
+  }
+
+  void aHumanAnswersWithTheDialogsButtons_data() {
+    QTest::addColumn<int>("square");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("cash");
+    QTest::newRow("Yes buys the land") << 2 << "btnYes" << 1 << 680 - 24;
+    QTest::newRow("No declines it") << 2 << "btnNo" << 0 << 680;
+    QTest::newRow("Next after the fund's fee") << 4 << "btnNext" << 0 << 680 - 80;
+  }
+
+  void aHumanAnswersWithTheDialogsButtons() {
+    QFETCH(int, square);
+    QFETCH(QString, button);
+    QFETCH(int, owner);
+    QFETCH(int, cash);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    NewGame(w, kHuman);
+    LandingSheet sheet;
+    LandOn(w, square, sheet);
+
+    bool answered = false;
+    testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
+      CheckShownSheet(w, d, sheet);
+      // A human's dialog waits, however long the buttons blink.
+      QTest::qWait(100);
+      QVERIFY(d->isVisible());
+      QTest::mouseClick(Button(d, button.toUtf8().constData()), Qt::LeftButton);
+      answered = true;
+    });
+    w.RunLandingDialog(sheet);
+
+    QVERIFY(answered);
+    QVERIFY(!windows.frmMove.isVisible());
+    const GameState& s = w.state();
+    QCOMPARE(s.aBoard_Owner[2], owner);
+    QCOMPARE(s.aMoney_Hyn[1], cash);
+    QCOMPARE(Panel(w, "panMoney1"), QString::fromStdString(PanelTexts(w.state(), 1).money));
+    QVERIFY(w.Timer1().isEnabled());
+    QVERIFY(!windows.frmMove.findChild<GameTimer*>("TimerMove")->isEnabled());
+  }
+
+  // The owner is paid before the lucky-ticket question is answered, so a
+  // close without an answer must still charge the rent and keep the ticket.
+  void theLuckyTicketQuestionClosedWithoutAnswerChargesTheRent_data() {
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("help button") << "btnHelp";
+    QTest::newRow("token picture") << "btnPlayerNum";
+    QTest::newRow("Escape") << "";
+  }
+
+  void theLuckyTicketQuestionClosedWithoutAnswerChargesTheRent() {
+    QFETCH(QString, closer);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    NewGame(w, kHuman);
+    GameState& s = w.state();
+    s.aBoard_Owner[2] = 2;
+    s.flagLucky[1] = true;
+    LandingSheet sheet;
+    LandOn(w, 2, sheet);
+    QCOMPARE(sheet.nAnswerKind, kPayWithLuckyTicket);
+    const int32_t rent = sheet.nPendingRent;
+    QVERIFY(rent > 0);
+    QCOMPARE(s.aMoney_Hyn[2], 680 + rent);
+
+    bool asked = false;
+    testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
+      asked = Button(d, "btnYes")->isVisible();
+      if (closer.isEmpty()) {
+        QTest::keyClick(d, Qt::Key_Escape);
+      } else {
+        QTest::mouseClick(Button(d, closer.toUtf8().constData()), Qt::LeftButton);
+      }
+    });
+    w.RunLandingDialog(sheet);
+
+    QVERIFY(asked);
+    QVERIFY(!windows.frmMove.isVisible());
+    QCOMPARE(s.aMoney_Hyn[1], 680 - rent);
+    QCOMPARE(s.aMoney_Hyn[2], 680 + rent);
+    QVERIFY(s.flagLucky[1]);
+    TfrmHelp& help = windows.frmHelp;
+    QCOMPARE(help.isVisible(), closer == "btnHelp");
+    if (help.isVisible()) {
+      QVERIFY(help.btnHelp[4]->downState());
+      QCOMPARE(help.Notebook1->currentIndex(), 3);
+    }
+  }
+
+  void aComputersDialogAnswersByItselfAndCloses_data() {
+    QTest::addColumn<int>("square");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("cash");
+    QTest::newRow("offer accepted") << 2 << 1 << 680 - 24;
+    QTest::newRow("fee, nothing to answer") << 4 << 0 << 680 - 80;
+  }
+
+  void aComputersDialogAnswersByItselfAndCloses() {
+    QFETCH(int, square);
+    QFETCH(int, owner);
+    QFETCH(int, cash);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    NewGame(w, kComputer);
+    LandingSheet sheet;
+    LandOn(w, square, sheet);
+
+    w.RunLandingDialog(sheet);
+
+    const bool heartbeat = w.Timer1().isEnabled();
+    w.SetHeartbeat(false);
+    QVERIFY(heartbeat);
+    QVERIFY(!windows.frmMove.isVisible());
+    QCOMPARE(w.state().aBoard_Owner[2], owner);
+    QCOMPARE(w.state().aMoney_Hyn[1], cash);
+    QCOMPARE(Panel(w, "panMoney1"), QString::fromStdString(PanelTexts(w.state(), 1).money));
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::TfrmMoveTest)
+#include "TfrmMove_test.moc"
