@@ -203,23 +203,13 @@ void MainView::BuildBoard(QWidget* central) {
   btnHelp->setToolTip("도움말");
   btnHelp->setAccessibleName("도움말");
 
-  btnStart = new SpeedButton(board);
-  btnStart->setObjectName("btnStart");
-  btnStart->setPicture(DesignPicture(pictures::kPauseStart));
-  btnStart->setAccessibleName("게임 중단됨");
-  btnStart->hide();
-  btnStop = new SpeedButton(board);
-  btnStop->setObjectName("btnStop");
-  btnStop->setPicture(DesignPicture(pictures::kPauseStop));
-  btnStop->setAccessibleName("게임 진행 중");
-  btnStop->hide();
-
   btnPause = new SpeedButton(board);
   btnPause->setObjectName("btnPause");
   btnPause->setGeometry(491, 436, 41, 41);
   btnPause->setGroupIndex(2);
   btnPause->setAllowAllUp(true);
-  btnPause->copyPictureFrom(btnStop);
+  // The running picture; the pause handler swaps it with the paused one.
+  btnPause->setPicture(DesignPicture(pictures::kPauseStop));
   btnPause->setToolTip("게임 중단 / 계속(컴퓨터만 게임을 할 때...)");
   btnPause->setAccessibleName(btnPause->toolTip());
   btnPause->hide();

@@ -66,9 +66,6 @@ class MainView : public QObject {
   DiceWidget* RxDice2 = nullptr;
   SpeedButton* btnHelp = nullptr;
   SpeedButton* btnPause = nullptr;
-  // Hidden holders of btnPause's two pictures: paused and running.
-  SpeedButton* btnStart = nullptr;
-  SpeedButton* btnStop = nullptr;
   QWidget* panStar = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* statusMessage = nullptr;
