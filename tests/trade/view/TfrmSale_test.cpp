@@ -1,0 +1,239 @@
+#include "trade/view/TfrmSale.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "flow/view/TfrmMainform.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "platform/view/SpeedButton.h"
+#include "support/view/WindowTesting.h"
+#include "ui/view/TfrmHelp.h"
+#include "ui/view/TfrmMessage.h"
+
+namespace zelvanta {
+namespace {
+
+using testing::AnswerNextMessageBox;
+using testing::ProgramFolder;
+using testing::WhenModalOpens;
+
+// The main window with the dialogs the sale dialog reaches: help and notice.
+struct Game {
+  ProgramFolder folder{false};
+  TfrmMainform main{folder.path(), Random(1)};
+  TfrmSale sale{main};
+  TfrmHelp help{&main, main, main.state().sAppDir};
+  TfrmMessage message{&main};
+
+  explicit Game(int players) {
+    main.AttachDialogs(nullptr, nullptr, nullptr, &sale, &help, nullptr, &message);
+    main.show();
+    GameState& s = main.state();
+    s.nPlayer_Num = players;
+    s.nPlayer_Hyn = 1;
+    const char* const names[] = {"", "하늘", "바다", "구름"};
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      s.aPlayer_Name[p] = names[p];
+      s.aPlayer_Type[p] = kHuman;
+      s.aMoney_Hyn[p] = 100;
+    }
+  }
+  GameState& state() { return main.state(); }
+};
+
+template <typename T>
+T* Control(QWidget& dialog, const char* name) {
+  T* control = dialog.findChild<T*>(name);
+  if (!control) qFatal("no control %s", name);
+  return control;
+}
+
+QString Text(QWidget& dialog, const char* name) { return Control<QLabel>(dialog, name)->text(); }
+
+QStringList Lines(QListWidget* list) {
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
+}
+
+void Click(QWidget& dialog, const char* name) { QTest::mouseClick(Control<SpeedButton>(dialog, name), Qt::LeftButton); }
+
+void ClickLine(QListWidget* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Counts under the cash notes (100, 50, 10, 5, 1) and which note pictures show.
+QString CashNotes(QWidget& dialog) {
+  QString shown;
+  for (const char* count : {"lblMon_100", "lblMon_50", "lblMon_10", "lblMon_5", "lblMon_1"}) {
+    shown += Text(dialog, count) + " ";
+  }
+  for (int i = 1; i <= 5; ++i) {
+    const bool note = Control<QLabel>(dialog, qPrintable(QStringLiteral("imgMon_0%1").arg(i)))->isVisible();
+    const bool empty = Control<QLabel>(dialog, qPrintable(QStringLiteral("imgMon_1%1").arg(i)))->isVisible();
+    shown += note == empty ? "?" : (note ? "N" : "_");
+  }
+  return shown;
+}
+
+}  // namespace
+
+class TfrmSaleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    Pace::SetScale(0.01);
+  }
+
+  // A human seller with a star, a bare land and square 2 with two bases opens
+  // the dialog from the menu, sells square 2 to the bank at its proposed
+  // price, then the star at a price typed into the field.
+  void humanSellsToTheBank() {
+    Game g(3);
+    GameState& s = g.state();
+    s.aBoard_Owner[2] = 1;
+    s.aBoard_StatNum[2] = 2;
+    s.aBoard_Owner[3] = 1;
+    s.aBoard_Owner[32] = 1;
+    s.aBoard_Owner[33] = 2;
+
+    QStringList opened, afterSale;
+    QString seller, bank, buyerCash, question, notesOpened, notesAfter;
+    bool bankDown = false;
+    int priceOpened = -1, priceOfSquare2 = -1, rowAfterSale = -1, priceAfterSale = -1;
+    int32_t cashAfterFirstSale = 0;
+    WhenModalOpens<TfrmSale>([&](TfrmSale* d) {
+      auto* list = Control<QListWidget>(*d, "lstOwner1");
+      auto* price = Control<QSpinBox>(*d, "P_SelMoney");
+      opened = Lines(list);
+      seller = Text(*d, "panName1");
+      bankDown = Control<SpeedButton>(*d, "btnBuy4")->downState();
+      bank = Text(*d, "panBuyName");
+      buyerCash = Text(*d, "panMoney2");
+      priceOpened = price->value();
+      notesOpened = CashNotes(*d);
+
+      ClickLine(list, 2);
+      priceOfSquare2 = price->value();
+      AnswerNextMessageBox(QMessageBox::Ok, &question);
+      Click(*d, "btnYes");
+      afterSale = Lines(list);
+      rowAfterSale = list->currentRow();
+      priceAfterSale = price->value();
+      notesAfter = CashNotes(*d);
+      cashAfterFirstSale = s.aMoney_Hyn[1];
+
+      price->setValue(500);
+      AnswerNextMessageBox(QMessageBox::Ok);
+      Click(*d, "btnYes");
+      Click(*d, "btnClose");
+    });
+    g.main.N9Click();
+
+    QCOMPARE(opened, QStringList({"32|직녀성_________|_____|-->60만", "03|게자리_________|_____|-->24만",
+                                  "02|수성___________|기지2|-->44만"}));
+    QCOMPARE(seller, QString("[ 1 ]하늘"));
+    QVERIFY(bankDown);
+    QCOMPARE(bank, QString("우주 은행!!!"));
+    QCOMPARE(buyerCash, QString());
+    QCOMPARE(priceOpened, 60);
+    QCOMPARE(notesOpened, QString("1 0 0 0 0 N____"));
+
+    QCOMPARE(priceOfSquare2, 44);
+    QCOMPARE(question, QString("     현재의   [권리증서]를   판매할까요???      "));
+    QCOMPARE(cashAfterFirstSale, 144);
+    QCOMPARE(afterSale, QStringList({"32|직녀성_________|_____|-->60만", "03|게자리_________|_____|-->24만"}));
+    QCOMPARE(rowAfterSale, 0);
+    QCOMPARE(priceAfterSale, 60);
+    QCOMPARE(notesAfter, QString("1 0 4 0 4 N_N_N"));
+    QCOMPARE(s.aBoard_Owner[2], 0);
+    QCOMPARE(s.aBoard_StatNum[2], 0);
+
+    QCOMPARE(s.aMoney_Hyn[1], 644);
+    QCOMPARE(s.aBoard_Owner[32], 0);
+    QCOMPARE(s.aBoard_Owner[3], 1);
+    QVERIFY(!g.sale.isVisible());
+    QVERIFY(!Control<GameTimer>(g.sale, "Timer1")->isEnabled());
+  }
+
+  // The heartbeat's opening for a computer on turn with no cash and no deeds:
+  // the dialog's own timer declares it bankrupt and closes the dialog.
+  void computerWithoutCashOrDeedsGoesBankrupt() {
+    Game g(2);
+    GameState& s = g.state();
+    s.aPlayer_Name[2] = "컴퓨터";
+    s.aPlayer_Type[2] = kComputer;
+    s.aMoney_Hyn[2] = 0;
+    s.nPlayer_Hyn = 2;
+    s.aBoard_Owner[5] = 1;
+
+    bool forced = false;
+    QTimer::singleShot(5000, &g.sale, [&] {
+      if (!g.sale.isVisible()) return;
+      forced = true;
+      g.sale.reject();
+    });
+    g.main.RunSaleDialog(2);
+
+    QVERIFY(!forced);
+    QVERIFY(s.aPlayer_PaSan[2]);
+    QVERIFY(!s.aPlayer_PaSan[1]);
+    QCOMPARE(g.message.lblMessage->text(), QString("컴퓨터님은 파산(게임포기)했습니다."));
+    QVERIFY(!Control<GameTimer>(g.sale, "Timer1")->isEnabled());
+  }
+
+  // Two players: the third seat can be neither seller nor buyer, and the
+  // seller can never be the buyer.
+  void twoPlayersLeaveTheThirdSeatOut() {
+    Game g(2);
+    g.sale.PrepareSale(1);
+    g.sale.open();
+    auto enabled = [&](const char* name) { return Control<SpeedButton>(g.sale, name)->isEnabled(); };
+    QVERIFY(!enabled("btnPlayer3"));
+    QVERIFY(!enabled("btnBuy3"));
+    QVERIFY(!enabled("btnBuy1"));
+    QVERIFY(enabled("btnBuy2"));
+
+    Click(g.sale, "btnBuy2");
+    QCOMPARE(Text(g.sale, "panBuyName"), QString("바다"));
+    QCOMPARE(Text(g.sale, "panMoney2"), QString("현금 : 100 만원"));
+
+    Click(g.sale, "btnPlayer2");
+    QCOMPARE(Text(g.sale, "panName1"), QString("[ 2 ]바다"));
+    QVERIFY(Control<SpeedButton>(g.sale, "btnBuy4")->downState());
+    QVERIFY(!Control<SpeedButton>(g.sale, "btnBuy2")->downState());
+    QCOMPARE(Text(g.sale, "panBuyName"), QString("우주 은행!!!"));
+    QVERIFY(!enabled("btnPlayer3"));
+    QVERIFY(!enabled("btnBuy3"));
+    QVERIFY(!enabled("btnBuy2"));
+    QVERIFY(enabled("btnBuy1"));
+    Click(g.sale, "btnClose");
+    QVERIFY(!g.sale.isVisible());
+  }
+
+  // The help button opens the sale topic over whatever page was up, and the
+  // dialog goes away.
+  void helpButtonOpensTheSaleTopic() {
+    Game g(3);
+    g.help.SelectTopic(2);
+    g.sale.PrepareSale(2);
+    g.sale.open();
+    Click(g.sale, "btnHelp");
+    QVERIFY(!g.sale.isVisible());
+    QVERIFY(g.help.isVisible());
+    QVERIFY(g.help.btnHelp[8]->downState());
+    QCOMPARE(g.help.Notebook1->currentIndex(), 7);
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::TfrmSaleTest)
+#include "TfrmSale_test.moc"
