@@ -109,6 +109,10 @@ TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
 
   panButton_ = Panel(this, "panButton", QRect(0, 31, kWidth, 235), kPickerPink);
   KeepColoursWhenDisabled(panButton_);
+  // The card picked stays framed, so the player sees which one it was.
+  panButton_->setStyleSheet(
+      "QToolButton { border: 3px solid transparent; border-radius: 7px; }"
+      "QToolButton:checked { border-color: #C0307A; background: #F4A6D0; }");
   btnGlyphMoon_ = CardBack(this, "btnGlyphMoon", PictureOrEmpty(dir, pictures::kMoonBack));
   btnGlyphEarth_ = CardBack(this, "btnGlyphEarth", PictureOrEmpty(dir, pictures::kEarthBack));
   for (int k = 1; k <= 15; ++k) {
@@ -166,8 +170,12 @@ void TfrmMoon::SetupDeck(int deck) {
   nDeck = deck;
   btnMoon1_->copyPictureFrom(deck == kMoonDeck ? btnGlyphMoon_ : btnGlyphEarth_);
   panTitle_->setText(QString::fromStdString(DeckTitle(deck)));
-  for (int k = 2; k <= 15; ++k) {
-    if (auto* card = findChild<SpeedButton*>(QStringLiteral("btnMoon%1").arg(k))) card->copyPictureFrom(btnMoon1_);
+  for (int k = 1; k <= 15; ++k) {
+    auto* card = findChild<SpeedButton*>(QStringLiteral("btnMoon%1").arg(k));
+    if (!card) continue;
+    if (k > 1) card->copyPictureFrom(btnMoon1_);
+    // Last landing's card lies face down again with the others.
+    card->setChecked(false);
   }
   SetClientHeight(kCardsOnlyHeight);
 }
