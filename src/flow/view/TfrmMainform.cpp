@@ -45,9 +45,11 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
   state_.sAppDir = appDir;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
-  setFixedSize(1024, 730);
   view_ = std::make_unique<MainView>(*this, state_, random_);
   BuildMenu();
+  // 1024 x 730 with its frame: the board and panels (1016 x 662), the status
+  // line and the menu fill the inside exactly.
+  setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
   FormCreate();
 }
@@ -308,6 +310,7 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   v.btnHor[2]->show();
   v.btnP_Order[1]->setText(Q(state_.aPlayer_Name[1]));
   v.btnP_Order[2]->setText(Q(state_.aPlayer_Name[2]));
+  if (state_.nPlayer_Num == 3) v.btnP_Order[3]->setText(Q(state_.aPlayer_Name[3]));
   v.btnP_Order[1]->setDownState(true);
   v.panUser[1]->setEnabled(true);
   v.panUser[2]->setEnabled(true);
@@ -328,8 +331,10 @@ void TfrmMainform::ShowThirdPlayer() {
   v.btnPlayer[3]->setEnabled(three);
   v.panUser[3]->setEnabled(three);
   v.btnP_Order[3]->setEnabled(three);
-  v.btnP_Order[3]->setText(three ? Q(state_.aPlayer_Name[3]) : QString());
-  v.btnHor[3]->setVisible(three);
+  // Three players: the caption was set already (a restore may have marked
+  // player 3 bankrupt on it).
+  if (!three) v.btnP_Order[3]->setText(QString());
+  v.btnHor[3]->setVisible(three && !state_.aPlayer_PaSan[3]);
   bool allComputers = true;
   for (int p = 1; p <= state_.nPlayer_Num; ++p) allComputers = allComputers && state_.aPlayer_Type[p] == kComputer;
   if (allComputers) v.btnPause->show();

@@ -58,8 +58,9 @@ TfrmSave::TfrmSave(TfrmMainform& main) : QDialog(&main), main_(main) {
   btnOpenGlyph_->setPicture(PictureOrEmpty(dir, pictures::kOpenGlyph));
   btnOpenGlyph_->hide();
 
-  const QString rowStyle = "QToolButton { background: #e8ecf8; border: 1px solid #8890c0; border-radius: 4px; }"
-                           "QToolButton:checked { background: #ffe9a8; border: 2px solid #d0a020; }";
+  const QString rowStyle =
+      "QToolButton { background: #e8ecf8; border: 1px solid #8890c0; border-radius: 4px; }"
+      "QToolButton:checked { background: #ffe9a8; border: 2px solid #d0a020; }";
   for (int n = 1; n <= kSlotCount; ++n) {
     const int top = kRowTop + kRowStep * (n - 1);
     btnMemo_[n] = new SpeedButton(this);

@@ -7,6 +7,7 @@
 #include "platform/Ini.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
+#include "platform/view/SpeedButton.h"
 #include "support/view/WindowTesting.h"
 #include "ui/view/MainView.h"
 
@@ -47,9 +48,9 @@ class TfrmMainformTest : public QObject {
       TfrmMainform& w = windows.frmMainform;
       w.show();
       QCOMPARE(w.windowTitle(), QString("Zelvanta게임!!!"));
-      QCOMPARE(w.size(), QSize(1024, 730));
-      QCOMPARE(w.view().statusMessage->text(),
-               QString("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!"));
+      QCOMPARE(w.minimumSize(), w.maximumSize());
+      QCOMPARE(w.width(), 1016);
+      QCOMPARE(w.view().statusMessage->text(), QString("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!"));
       QCOMPARE(CheckedSpeed(w), 3);
       QCOMPARE(w.state().nSpeedDelay, 300);
       QVERIFY(Item(w, "mnSEnable")->isChecked());
@@ -57,8 +58,8 @@ class TfrmMainformTest : public QObject {
       QVERIFY(w.view().btnGo->isVisible());
       QVERIFY(!w.view().panDice2->isVisible());
       QVERIFY(!w.Timer1().isEnabled());
-      const char* const items[] = {"N2", "Save1", "Restore1", "N7", "N9", "HSpeed1", "HSpeed5", "mnSEnable",
-                                   "mnSDisable", "mnuHelp1", "mnuHelp8"};
+      const char* const items[] = {"N2",      "Save1",     "Restore1",   "N7",       "N9",      "HSpeed1",
+                                   "HSpeed5", "mnSEnable", "mnSDisable", "mnuHelp1", "mnuHelp8"};
       for (const char* name : items) QVERIFY2(Item(w, name), name);
       QCOMPARE(Item(w, "N7")->text(), QString("끝내기"));
       QCOMPARE(Item(w, "mnuHelp3")->text(), QString("우주선/견우성/직녀성"));
