@@ -1,5 +1,7 @@
 #include "flow/view/ProgramWindows.h"
 
+#include <QThreadPool>
+
 namespace zelvanta {
 
 ProgramWindows::ProgramWindows(const std::string& appDir, Random random)
@@ -11,6 +13,11 @@ ProgramWindows::ProgramWindows(const std::string& appDir, Random random)
       frmHelp(&frmMainform, frmMainform, frmMainform.state().sAppDir),
       frmSave(frmMainform),
       frmMessage(&frmMainform) {
+  // Qt paints large areas with the help of its global thread pool and waits
+  // for those helpers; helpers that never retire cannot be caught retiring
+  // at the moment a paint hands them work, which once left a paint waiting
+  // for ever.
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
   frmMainform.AttachDialogs(&frmStart, &frmMove, &frmMoon, &frmSale, &frmHelp, &frmSave, &frmMessage);
 }
 

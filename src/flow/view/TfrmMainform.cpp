@@ -182,16 +182,16 @@ void TfrmMainform::BuildMenu() {
 void TfrmMainform::WireControls() {
   MainView& v = *view_;
   connect(&timer1_, &GameTimer::tick, this, &TfrmMainform::Timer1Timer);
-  connect(v.btnGo, &SpeedButton::click, this, &TfrmMainform::btnGoClick);
-  connect(v.btnGoStart, &SpeedButton::click, this, &TfrmMainform::btnGoStartClick);
+  connect(v.btnGo, &SpeedButton::activated, this, &TfrmMainform::btnGoClick);
+  connect(v.btnGoStart, &SpeedButton::activated, this, &TfrmMainform::btnGoStartClick);
   connect(v.RxDice2, &DiceWidget::stopped, this, &TfrmMainform::RxDice2Stop);
-  connect(v.btnPause, &SpeedButton::click, this, &TfrmMainform::btnPauseClick);
-  connect(v.btnHelp, &SpeedButton::click, this, &TfrmMainform::btnHelpClick);
+  connect(v.btnPause, &SpeedButton::activated, this, &TfrmMainform::btnPauseClick);
+  connect(v.btnHelp, &SpeedButton::activated, this, &TfrmMainform::btnHelpClick);
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    connect(v.btnPlayer[p], &SpeedButton::click, this, [this, p] { btnPlayer1Click(p); });
-    connect(v.btnHor[p], &SpeedButton::click, this, [this, p] { btnPlayer1Click(p); });
+    connect(v.btnPlayer[p], &SpeedButton::activated, this, [this, p] { btnPlayer1Click(p); });
+    connect(v.btnHor[p], &SpeedButton::activated, this, [this, p] { btnPlayer1Click(p); });
     // An order button pressed by hand makes its player the one to move.
-    connect(v.btnP_Order[p], &SpeedButton::click, this, [this] { CurrentPlayer(); });
+    connect(v.btnP_Order[p], &SpeedButton::activated, this, [this] { CurrentPlayer(); });
   }
 }
 

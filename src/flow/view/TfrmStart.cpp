@@ -119,7 +119,7 @@ TfrmStart::TfrmStart(TfrmMainform& main) : QDialog(&main), main_(main) {
   btnClose_->setPicture(PictureOrEmpty(dir, pictures::kCloseButton));
   btnClose_->setToolTip("닫기");
   btnClose_->setAccessibleName("닫기");
-  connect(btnClose_, &SpeedButton::click, this, &TfrmStart::btnCloseClick);
+  connect(btnClose_, &SpeedButton::activated, this, &TfrmStart::btnCloseClick);
 }
 
 void TfrmStart::showEvent(QShowEvent* event) {

@@ -123,7 +123,7 @@ TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
     card->setText(k == 1 ? " " : "주사위");
     card->setToolButtonStyle(Qt::ToolButtonIconOnly);
     card->setAccessibleName(QStringLiteral("카드 %1").arg(k));
-    connect(card, &SpeedButton::click, this, &TfrmMoon::btnMoon1Click);
+    connect(card, &SpeedButton::activated, this, &TfrmMoon::btnMoon1Click);
     if (k == 1) btnMoon1_ = card;
   }
 
@@ -146,14 +146,14 @@ TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
   ok->setAutoRaise(true);
   ok->setToolTip("확인");
   ok->setAccessibleName("확인");
-  connect(ok, &SpeedButton::click, this, &TfrmMoon::RxSpeedButton16Click);
+  connect(ok, &SpeedButton::activated, this, &TfrmMoon::RxSpeedButton16Click);
   SpeedButton* help =
       PictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), PictureOrEmpty(dir, pictures::kHelpButton));
   help->setAutoRaise(true);
   help->setModalResult(QDialogButtonBox::No);
   help->setToolTip("도움말");
   help->setAccessibleName("도움말");
-  connect(help, &SpeedButton::click, this, &TfrmMoon::btnHelpClick);
+  connect(help, &SpeedButton::activated, this, &TfrmMoon::btnHelpClick);
 
   Timer1_ = new GameTimer(kTimer1Ms, this);
   Timer1_->setObjectName("Timer1");

@@ -131,7 +131,7 @@ TfrmMove::TfrmMove(TfrmMainform& main) : QDialog(&main), main_(main) {
   btnHelp_->setPicture(PictureOrEmpty(main_.state().sAppDir, pictures::kHelpButton));
   btnHelp_->setToolTip("도움말");
   btnHelp_->setAccessibleName("도움말");
-  connect(btnHelp_, &SpeedButton::click, this, &TfrmMove::btnHelpClick);
+  connect(btnHelp_, &SpeedButton::activated, this, &TfrmMove::btnHelpClick);
 
   TimerMove_ = new GameTimer(kTimerMoveMs, this);
   TimerMove_->setObjectName("TimerMove");
@@ -149,7 +149,7 @@ void TfrmMove::BuildHeader(QWidget* panel) {
   }
   btnPlayerNum_ = Button(panel, "btnPlayerNum", QRect(80, 122, 41, 39), QDialogButtonBox::Yes);
   btnPlayerNum_->setAccessibleName("게임자의 말");
-  connect(btnPlayerNum_, &SpeedButton::click, this, &TfrmMove::btnPlayerNumClick);
+  connect(btnPlayerNum_, &SpeedButton::activated, this, &TfrmMove::btnPlayerNumClick);
 
   panPName_ = TextPanel(panel, "panPName", QRect(28, 162, 143, 31), DialogFont(16, true));
 
@@ -209,13 +209,13 @@ void TfrmMove::BuildNotebook(QWidget* panel) {
 
   btnYes_ = Button(page, "btnYes", QRect(354, 68, 48, 43), QDialogButtonBox::Yes);
   btnYes_->setAccessibleName("예");
-  connect(btnYes_, &SpeedButton::click, this, &TfrmMove::btnYesClick);
+  connect(btnYes_, &SpeedButton::activated, this, &TfrmMove::btnYesClick);
   btnNo_ = Button(page, "btnNo", QRect(404, 68, 48, 43), QDialogButtonBox::No);
   btnNo_->setAccessibleName("아니오");
-  connect(btnNo_, &SpeedButton::click, this, &TfrmMove::btnNoClick);
+  connect(btnNo_, &SpeedButton::activated, this, &TfrmMove::btnNoClick);
   btnNext_ = Button(page, "btnNext", QRect(404, 68, 48, 43), QDialogButtonBox::Ignore);
   btnNext_->setAccessibleName("다음");
-  connect(btnNext_, &SpeedButton::click, this, &TfrmMove::btnNextClick);
+  connect(btnNext_, &SpeedButton::activated, this, &TfrmMove::btnNextClick);
 }
 
 void TfrmMove::BuildColourSets(QWidget* panel) {
@@ -232,7 +232,7 @@ void TfrmMove::BuildColourSets(QWidget* panel) {
           Button(panel, QStringLiteral("btn%1%2").arg(names[set]).arg(k), QRect(0, 0, 48, 43), results[k]);
       button->setPicture(PictureOrEmpty(dir, pictures::AnswerButton(colours[set], kinds[k])));
       button->hide();
-      connect(button, &SpeedButton::click, this, handlers[k]);
+      connect(button, &SpeedButton::activated, this, handlers[k]);
       colourButtons_[set][k] = button;
     }
   }

@@ -47,7 +47,7 @@ void SpeedButton::releaseSiblings() {
 }
 
 void SpeedButton::onClicked() {
-  emit click();
+  emit activated();
   if (modalResult_ == 0) return;
   for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
     if (auto* dialog = qobject_cast<QDialog*>(w)) {

@@ -27,8 +27,10 @@ class SpeedButton : public QToolButton {
   void copyPictureFrom(const SpeedButton* other);
 
  signals:
-  // Handlers connect here; the dialog closes after the last one returns.
-  void click();
+  // A click: handlers connect here, and a button with a modal result ends
+  // its dialog after the last of them returns. (QAbstractButton::click()
+  // performs a click by program.)
+  void activated();
 
  protected:
   void nextCheckState() override;

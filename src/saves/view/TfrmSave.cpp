@@ -69,13 +69,13 @@ TfrmSave::TfrmSave(TfrmMainform& main) : QDialog(&main), main_(main) {
     btnMemo_[n]->setGroupIndex(1);
     btnMemo_[n]->setToolButtonStyle(Qt::ToolButtonTextOnly);
     btnMemo_[n]->setStyleSheet(rowStyle);
-    connect(btnMemo_[n], &SpeedButton::click, this, [this, n] { btnMemo1Click(n); });
+    connect(btnMemo_[n], &SpeedButton::activated, this, [this, n] { btnMemo1Click(n); });
 
     btnSave_[n] = new SpeedButton(this);
     btnSave_[n]->setObjectName(QString("btnSave%1").arg(n));
     btnSave_[n]->setGeometry(324, top, 74, 34);
     btnSave_[n]->setStyleSheet(rowStyle);
-    connect(btnSave_[n], &SpeedButton::click, this, [this, n] { btnSave1Click(n); });
+    connect(btnSave_[n], &SpeedButton::activated, this, [this, n] { btnSave1Click(n); });
 
     btnDel_[n] = new SpeedButton(this);
     btnDel_[n]->setObjectName(QString("btnDel%1").arg(n));
@@ -84,7 +84,7 @@ TfrmSave::TfrmSave(TfrmMainform& main) : QDialog(&main), main_(main) {
     btnDel_[n]->setToolTip("저장된 게임 삭제");
     btnDel_[n]->setAccessibleName(QString("슬롯 %1 삭제").arg(n));
     btnDel_[n]->setStyleSheet(rowStyle);
-    connect(btnDel_[n], &SpeedButton::click, this, [this, n] { btnDel1Click(n); });
+    connect(btnDel_[n], &SpeedButton::activated, this, [this, n] { btnDel1Click(n); });
   }
   btnMemo_[1]->setDownState(true);
 
@@ -102,7 +102,7 @@ TfrmSave::TfrmSave(TfrmMainform& main) : QDialog(&main), main_(main) {
   close->setPicture(PictureOrEmpty(dir, pictures::kCloseButton));
   close->setToolTip("닫기");
   close->setAccessibleName("닫기");
-  connect(close, &SpeedButton::click, this, &QDialog::reject);
+  connect(close, &SpeedButton::activated, this, &QDialog::reject);
 }
 
 void TfrmSave::Open(int mode) {

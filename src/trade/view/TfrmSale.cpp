@@ -159,7 +159,7 @@ void TfrmSale::BuildSeller() {
         PictureButton(group, QStringLiteral("btnPlayer%1").arg(p), QRect(10 + 45 * (p - 1), 22, 41, 37),
                       DesignPicture(pictures::Token(p)), QStringLiteral("%1번 게임자가 팝니다").arg(p));
     button->setGroupIndex(1);
-    connect(button, &SpeedButton::click, this, [this, p] { btnPlayer1Click(p); });
+    connect(button, &SpeedButton::activated, this, [this, p] { btnPlayer1Click(p); });
     btnPlayer_[p] = button;
   }
   QLabel* plate = Picture(group, "Image2", QRect(150, 27, 176, 28), "이름판");
@@ -213,7 +213,7 @@ void TfrmSale::BuildBuyer() {
     const QPixmap picture = DesignPicture(b == kBank ? std::string(pictures::kBank) : pictures::Token(b));
     SpeedButton* button = PictureButton(group, name, QRect(10 + 45 * b, 22, 41, 37), picture, hint);
     button->setGroupIndex(2);
-    connect(button, &SpeedButton::click, this, [this, b] { btnBuy4Click(b); });
+    connect(button, &SpeedButton::activated, this, [this, b] { btnBuy4Click(b); });
     btnBuy_[b] = button;
   }
   QLabel* plate = Picture(group, "Image3", QRect(192, 17, 139, 26), "이름판");
@@ -276,21 +276,21 @@ void TfrmSale::BuildButtons() {
                           "고른 권리증서를 구매자에게 팝니다");
   btnYes_->setText("판매 결정!");
   btnYes_->setFont(GulimChe(15, true));
-  connect(btnYes_, &SpeedButton::click, this, &TfrmSale::btnYesClick);
+  connect(btnYes_, &SpeedButton::activated, this, &TfrmSale::btnYesClick);
 
   btnPasan_ = PictureButton(this, "btnPasan", QRect(475, 409, 121, 54), DesignPicture(pictures::kBankruptGlyph),
                             "판매자가 파산(게임포기)을 신청합니다");
   btnPasan_->setText("파산 결정!");
   btnPasan_->setFont(GulimChe(15, true));
-  connect(btnPasan_, &SpeedButton::click, this, &TfrmSale::btnPasanClick);
+  connect(btnPasan_, &SpeedButton::activated, this, &TfrmSale::btnPasanClick);
 
   btnHelp_ = PictureButton(this, "btnHelp", QRect(600, 413, 43, 46), DesignPicture(pictures::kHelpButton), "도움말");
   btnHelp_->setModalResult(kModalCancel);
-  connect(btnHelp_, &SpeedButton::click, this, &TfrmSale::btnHelpClick);
+  connect(btnHelp_, &SpeedButton::activated, this, &TfrmSale::btnHelpClick);
 
   btnClose_ = PictureButton(this, "btnClose", QRect(644, 413, 45, 46), DesignPicture(pictures::kCloseButton), "닫기");
   btnClose_->setModalResult(kModalCancel);
-  connect(btnClose_, &SpeedButton::click, this, &TfrmSale::btnCloseClick);
+  connect(btnClose_, &SpeedButton::activated, this, &TfrmSale::btnCloseClick);
 }
 
 // Operations -----------------------------------------------------------------

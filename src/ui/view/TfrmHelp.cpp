@@ -104,7 +104,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameEffects& effects, const std::string&
     button->setFont(GulimChe(16, true));
     button->setText(HelpTopicCaption(topic));
     button->setGroupIndex(1);
-    connect(button, &SpeedButton::click, this, [this, topic] { btnHelp1Click(topic); });
+    connect(button, &SpeedButton::activated, this, [this, topic] { btnHelp1Click(topic); });
     btnHelp[topic] = button;
   }
   btnHelp[kHelpTopics]->hide();
@@ -115,7 +115,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameEffects& effects, const std::string&
   RxSpeedButton16->setPicture(PictureOrEmpty(appDir_, pictures::kCloseButton));
   RxSpeedButton16->setAccessibleName("닫기");
   RxSpeedButton16->setToolTip("닫기");
-  connect(RxSpeedButton16, &SpeedButton::click, this, &TfrmHelp::RxSpeedButton16Click);
+  connect(RxSpeedButton16, &SpeedButton::activated, this, &TfrmHelp::RxSpeedButton16Click);
 
   auto* right = new BevelPanel(this);
   right->setObjectName("Panel2");

@@ -1,0 +1,145 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "flow/TurnOrder.h"
+#include "flow/view/ProgramWindows.h"
+#include "platform/view/DiceWidget.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "platform/view/SpeedButton.h"
+#include "support/view/WindowTesting.h"
+#include "ui/view/MainView.h"
+
+namespace zelvanta {
+
+// Whole games through the real windows, offscreen and with time scaled down.
+class GamePlayTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Answers whatever modal window a human would be facing: the landing
+  // dialog with No or Next, the card picker with a card and OK, message
+  // boxes with OK. Counts the landing dialogs it answered.
+  class Player : public QObject {
+   public:
+    Player() {
+      connect(&timer_, &QTimer::timeout, this, [this] { Answer(); });
+      timer_.start(2);
+    }
+    int landings = 0;
+    QStringList messages;
+
+   private:
+    static void Click(QWidget* dialog, const char* name) {
+      if (auto* button = dialog->findChild<SpeedButton*>(name); button && button->isVisible()) button->click();
+    }
+    void Answer() {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        messages << box->text();
+        box->button(QMessageBox::Ok)->click();
+      } else if (auto* move = qobject_cast<TfrmMove*>(modal)) {
+        ++landings;
+        Click(move, "btnNo");
+        Click(move, "btnNext");
+      } else if (auto* moon = qobject_cast<TfrmMoon*>(modal)) {
+        Click(moon, "btnMoon7");
+        Click(moon, "RxSpeedButton16");
+      }
+    }
+    QTimer timer_;
+  };
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    Pace::SetScale(0.01);
+  }
+
+  void twoPeoplePlayTurnsThroughTheirButtons() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(11));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+
+    testing::WhenModalOpens<TfrmStart>([](TfrmStart* start) {
+      start->findChild<QLineEdit*>("P_Name1")->setText("  해  ");
+      start->findChild<QLineEdit*>("P_Name2")->setText("달");
+      start->findChild<QSpinBox*>("P_Money2")->setValue(500);
+      start->findChild<QPushButton*>("btnStart")->click();
+    });
+    QTest::mouseClick(w.view().btnGo, Qt::LeftButton);
+    GameState& s = w.state();
+    QCOMPARE(s.nPlayer_Num, 2);
+    QCOMPARE(s.aPlayer_Name[1], std::string("해"));
+    QCOMPARE(s.aMoney_Hyn[2], 500);
+    QVERIFY(w.view().panDice2->isVisible());
+    QVERIFY(!w.view().btnGo->isVisible());
+    QCOMPARE(w.view().statusMessage->text(), QString("[해]님!!!     주사위 버튼을 눌러 주세요!!!"));
+
+    Player player;
+    int turns = 0;
+    while (turns < 8) {
+      const int mover = s.nPlayer_Hyn;
+      const int doubles = s.aDoubleCount;
+      if (s.aMoney_Hyn[mover] <= 0) break;
+      QTest::mouseClick(w.view().btnGoStart, Qt::LeftButton);
+      QTRY_VERIFY_WITH_TIMEOUT(w.view().panDice2->isVisible(), 10000);
+      ++turns;
+      const int d1 = w.view().RxDice1->face();
+      const int d2 = w.view().RxDice2->face();
+      QVERIFY(d1 >= 1 && d1 <= 6 && d2 >= 1 && d2 <= 6);
+      // Another roll after a double, unless it was the third or from the black hole.
+      const bool again = d1 == d2 && doubles < 2 && s.aPosition_Pre[mover] != 31 && s.aPosition_Hyn[mover] != 31;
+      if (!again) QVERIFY(s.nPlayer_Hyn != mover || s.aPosition_Hyn[mover] == 31);
+      QCOMPARE(w.view().statusMessage->text(), QString::fromStdString(DicePrompt(s)));
+      QVERIFY(w.view().btnP_Order[s.nPlayer_Hyn]->downState());
+      for (int p = 1; p <= 2; ++p) {
+        const auto* number = w.findChild<QLabel*>(QString("panW_Num%1").arg(p));
+        QCOMPARE(number->text().toInt(), s.aPosition_Hyn[p]);
+        QCOMPARE(w.view().btnHor[p]->pos(),
+                 QPoint(s.aBoard_Left[p][s.aPosition_Hyn[p]], s.aBoard_Top[p][s.aPosition_Hyn[p]]));
+      }
+      QVERIFY(w.Timer1().isEnabled());
+    }
+    QVERIFY(turns >= 2);
+    QVERIFY(player.landings >= 1);
+    for (int p = 1; p <= 2; ++p) QCOMPARE(w.findChild<QListWidget*>(QString("lstOwner%1").arg(p))->count(), 0);
+  }
+
+  void twoComputersPlayToTheWinner() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    Pace::SetScale(0.0);
+    NewGameSetup setup;
+    setup.players = 2;
+    setup.names = {"", "알파", "베타", ""};
+    setup.types = {0, kComputer, kComputer, kHuman};
+    setup.money = {0, 300, 300, 300};
+    Player player;
+    w.StartNewGame(setup);
+    QVERIFY(w.view().btnPause->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w.state().flagGameOver, 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.messages.isEmpty(), 5000);
+    const int winner = w.state().aPlayer_PaSan[1] ? 2 : 1;
+    QVERIFY(!w.state().aPlayer_PaSan[winner]);
+    QCOMPARE(player.messages.last(), "축하합니다.!!!  " + QString::fromStdString(w.state().aPlayer_Name[winner]) +
+                                         "님이 게임에서 승리하였습니다...");
+    QCOMPARE(player.messages.count(player.messages.last()), 1);
+    QVERIFY(w.view().btnGo->isVisible());
+    QVERIFY(!w.view().panDice2->isVisible());
+    Pace::SetScale(0.01);
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::GamePlayTest)
+#include "GamePlay_test.moc"
