@@ -1,0 +1,99 @@
+// Draws the windows of a game in progress into PNG files, for the README and
+// for looking the windows over:  zelvanta_screenshots <program folder> <output folder>
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "flow/view/ProgramWindows.h"
+#include "landing/Landing.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "ui/view/MainView.h"
+
+namespace {
+
+using namespace zelvanta;
+
+void SetUpMidGame(TfrmMainform& w) {
+  NewGameSetup setup;
+  setup.players = 3;
+  setup.names = {"", "은하", "별님", "컴퓨터"};
+  setup.types = {0, kHuman, kHuman, kComputer};
+  setup.money = {0, 680, 680, 680};
+  w.StartNewGame(setup);
+  GameState& s = w.state();
+  const int owned[][3] = {{2, 1, 2},  {3, 1, 1},  {6, 2, 0},  {9, 3, 0},  {12, 2, 4}, {13, 2, 3},
+                          {16, 1, 0}, {19, 3, 1}, {22, 1, 0}, {25, 2, 0}, {27, 2, 2}, {32, 3, 0},
+                          {33, 3, 0}, {37, 1, 0}, {39, 3, 2}, {40, 3, 4}};
+  for (const auto& [square, owner, buildings] : owned) {
+    s.aBoard_Owner[square] = owner;
+    s.aBoard_StatNum[square] = buildings;
+  }
+  const int positions[] = {0, 17, 24, 31};
+  const int cash[] = {0, 412, 1250, 96};
+  for (int p = 1; p <= 3; ++p) {
+    s.aPosition_Hyn[p] = positions[p];
+    s.aMoney_Hyn[p] = cash[p];
+    w.PlaceToken(p, positions[p]);
+  }
+  s.aBlackHallCount[3] = 2;
+  s.flagLucky[1] = true;
+  s.flagExitBlackHall[2] = true;
+  for (int p = 1; p <= 3; ++p) w.ShowPlayer(p);
+  w.ShowBoardMarks();
+  w.ShowRanking();
+  w.NextPlayer();
+  w.SetStatus("[별님]님!!!     주사위 버튼을 눌러 주세요!!!");
+}
+
+void Save(QWidget& widget, const QString& path) {
+  QApplication::processEvents();
+  if (!widget.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <program folder> <output folder>\n", argv[0]);
+    return 2;
+  }
+  InstallFontSubstitutes();
+  Pace::SetScale(0.0);
+  const QString out = QString::fromLocal8Bit(argv[2]);
+  QDir().mkpath(out);
+  ProgramWindows windows(QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString() + "/", Random(7));
+  TfrmMainform& w = windows.frmMainform;
+  w.show();
+  Save(w, out + "/start.png");
+
+  SetUpMidGame(w);
+  Save(w, out + "/game.png");
+
+  windows.frmHelp.OpenFromMenu(4);
+  Save(windows.frmHelp, out + "/help.png");
+  windows.frmHelp.hide();
+
+  // The landing dialog over a rent, the sale dialog for player 1: both modal,
+  // drawn once open and then closed.
+  QTimer::singleShot(50, [&] {
+    Save(windows.frmMove, out + "/landing.png");
+    windows.frmMove.reject();
+  });
+  GameState& s = w.state();
+  s.nPlayer_Hyn = 2;
+  s.aPosition_Pre[2] = 9;
+  s.aPosition_Hyn[2] = 13;
+  LandingSheet sheet;
+  ResolveLanding(s, w, w.random(), 2, 2, sheet);
+  windows.frmMove.ShowLanding(sheet);
+
+  QTimer::singleShot(50, [&] {
+    Save(windows.frmSale, out + "/sale.png");
+    windows.frmSale.reject();
+  });
+  w.btnPlayer1Click(3);
+  return 0;
+}
