@@ -138,6 +138,23 @@ class TfrmMainformTest : public QObject {
     QCOMPARE(CheckedSpeed(windows.frmMainform), 2);
   }
 
+  void anUnwritableSettingsFileIsReportedAndTheExitCompletes() {
+    testing::ProgramFolder folder;
+    QVERIFY(QDir().mkpath(folder.config()));  // a folder where the file should be
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    QCOMPARE(CheckedSpeed(w), 3);
+    QString question;
+    QString warning;
+    testing::AnswerNextMessageBox(QMessageBox::Ok, &question);
+    testing::AnswerNextMessageBox(QMessageBox::Ok, &warning);
+    QVERIFY(w.close());
+    QVERIFY(!w.isVisible());
+    const QString reported = question.contains("Config.INI") ? question : warning;
+    QVERIFY2(reported.contains(folder.config()), qPrintable(question + " / " + warning));
+  }
+
   void aMissingSoundSwitchesSoundOffSilently() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(1));

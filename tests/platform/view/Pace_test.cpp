@@ -1,0 +1,69 @@
+#include "platform/view/Pace.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace zelvanta {
+
+class PaceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { Pace::SetScale(1.0); }
+
+  void aWaitLastsItsScaledTime() {
+    QElapsedTimer clock;
+    clock.start();
+    Pace::Wait(120);
+    QVERIFY(clock.elapsed() >= 120);
+    Pace::SetScale(0.0);
+    clock.restart();
+    Pace::Wait(5000);
+    QVERIFY(clock.elapsed() < 1000);
+  }
+
+  void aGameTimerTickInsideAWaitComesOnceAfterTheHandlerReturns() {
+    GameTimer timer(10);
+    QStringList events;
+    connect(&timer, &GameTimer::tick, [&] {
+      events << "tick";
+      if (events.count("tick") == 1) {
+        Pace::Wait(100);  // several intervals pass inside this handler
+        events << "waited";
+      }
+    });
+    timer.setEnabled(true);
+    QTRY_VERIFY(events.count("tick") >= 2);
+    timer.setEnabled(false);
+    QCOMPARE(events.mid(0, 3), (QStringList{"tick", "waited", "tick"}));
+  }
+
+  void aTickHeldDuringAWaitIsDroppedWhenTheTimerStops() {
+    GameTimer timer(5);
+    int ticks = 0;
+    connect(&timer, &GameTimer::tick, [&] { ++ticks; });
+    timer.setEnabled(true);
+    Pace::Wait(60);
+    timer.setEnabled(false);
+    QTest::qWait(50);
+    QCOMPARE(ticks, 0);
+  }
+
+  void timerIntervalsFollowTheScale() {
+    Pace::SetScale(0.5);
+    QCOMPARE(Pace::Scaled(500), 250);
+    GameTimer timer(400);
+    int ticks = 0;
+    connect(&timer, &GameTimer::tick, [&] { ++ticks; });
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QTRY_VERIFY(ticks >= 1);
+    QVERIFY(clock.elapsed() < 390);
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::PaceTest)
+#include "Pace_test.moc"
