@@ -1,6 +1,8 @@
 // Start-up of the game's windows: from process start to the first paint of the
 // main window, printed in milliseconds, with the peak memory so far in KiB. With "minimal" it does the same for a
 // bare QMainWindow, the yardstick bench/startup.sh compares against.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +13,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "flow/view/ProgramWindows.h"
 #include "platform/view/Fonts.h"

@@ -24,14 +24,15 @@ void Pace::Wait(int ms) {
   // Paint and window-system events only; input stays queued until the wait
   // ends and game timers hold their tick (see GameTimer).
   const auto flags = QEventLoop::ExcludeUserInputEvents;
-  QCoreApplication::processEvents(flags);
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
   while (clock.elapsed() < total) {
-    const int left = static_cast<int>(total - clock.elapsed());
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(std::max(1, left));
-    QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents, left);
+    // Sleeps until an event arrives; the wake-up timer is the last of them.
+    wake.start(static_cast<int>(total - clock.elapsed()));
+    QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
   }
+  QCoreApplication::processEvents(flags);
   --gWaitDepth;
   if (gWaitDepth == 0) {
     // The held ticks run once the handler that waited has returned.
@@ -52,6 +53,7 @@ double Pace::Scale() { return gScale; }
 int Pace::Scaled(int ms) { return static_cast<int>(std::lround(ms * gScale)); }
 
 GameTimer::GameTimer(int intervalMs, QObject* parent) : QObject(parent), intervalMs_(intervalMs) {
+  timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &GameTimer::onTimeout);
 }
 
