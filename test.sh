@@ -13,7 +13,9 @@ export SDL_AUDIODRIVER=dummy
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVANTA_SANITIZE=ON >/dev/null
+# The sanitizer build borrows the pictures and sounds of the first one.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVANTA_SANITIZE=ON -DZELVANTA_ASSETS=OFF \
+  -DZELVANTA_EXTRAS=OFF -DZELVANTA_TEST_ASSETS_DIR="$PWD/build/bin" >/dev/null
 cmake --build build-sanitize -j "$jobs"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
