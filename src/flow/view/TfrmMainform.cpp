@@ -21,6 +21,7 @@
 #include "platform/Ini.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
+#include "platform/view/Look.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/view/TfrmSave.h"
@@ -35,8 +36,6 @@ namespace {
 
 constexpr int kSpeedDelays[] = {0, 100, 200, 300, 500, 800};
 constexpr int kHeartbeatMs = 500;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -118,8 +117,9 @@ bool TfrmMainform::FormClose() {
     IniWriteInteger(state_.sConfigFile, "Main", "Speed", level);
     IniWriteBool(state_.sConfigFile, "Main", "Sound", state_.flagSound);
   } catch (const IniWriteError& error) {
-    QMessageBox::warning(this, windowTitle(),
-                         "설정을 저장하지 못했습니다.\n" + Q(error.file()) + "\n" + QString::fromUtf8(error.what()));
+    QMessageBox::warning(
+        this, windowTitle(),
+        "설정을 저장하지 못했습니다.\n" + QtText(error.file()) + "\n" + QString::fromUtf8(error.what()));
   }
   return true;
 }
@@ -236,21 +236,22 @@ void TfrmMainform::PlayWave(const std::string& cue, int mode) {
 void TfrmMainform::Wait(int ms) { Pace::Wait(ms); }
 
 void TfrmMainform::ShowNotice(const std::string& text, const std::string& caption, int ms) {
-  frmMessage_->ShowNotice(Q(text), Q(caption), ms);
+  frmMessage_->ShowNotice(QtText(text), QtText(caption), ms);
   if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
 }
 
 bool TfrmMainform::AskOkCancel(const std::string& text, const std::string& caption) {
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  return QMessageBox::question(parent, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+  return QMessageBox::question(parent, QtText(caption), QtText(text), QMessageBox::Ok | QMessageBox::Cancel) ==
+         QMessageBox::Ok;
 }
 
 void TfrmMainform::Warn(const std::string& text) {
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  QMessageBox::warning(parent, windowTitle(), Q(text));
+  QMessageBox::warning(parent, windowTitle(), QtText(text));
 }
 
-void TfrmMainform::SetStatus(const std::string& text) { view_->SetStatus(Q(text)); }
+void TfrmMainform::SetStatus(const std::string& text) { view_->SetStatus(QtText(text)); }
 
 void TfrmMainform::PlaceToken(int p, int square) { view_->PlaceToken(p, square); }
 
@@ -308,9 +309,9 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   for (int p = 1; p <= kMaxPlayers; ++p) PlaceToken(p, kStartSquare);
   v.btnHor[1]->show();
   v.btnHor[2]->show();
-  v.btnP_Order[1]->setText(Q(state_.aPlayer_Name[1]));
-  v.btnP_Order[2]->setText(Q(state_.aPlayer_Name[2]));
-  if (state_.nPlayer_Num == 3) v.btnP_Order[3]->setText(Q(state_.aPlayer_Name[3]));
+  v.btnP_Order[1]->setText(QtText(state_.aPlayer_Name[1]));
+  v.btnP_Order[2]->setText(QtText(state_.aPlayer_Name[2]));
+  if (state_.nPlayer_Num == 3) v.btnP_Order[3]->setText(QtText(state_.aPlayer_Name[3]));
   v.btnP_Order[1]->setDownState(true);
   v.panUser[1]->setEnabled(true);
   v.panUser[2]->setEnabled(true);
@@ -352,9 +353,9 @@ void TfrmMainform::ShowRestoredGame() {
   v.btnGo->hide();
   v.btnPause->setDownState(false);
   v.btnPause->hide();
-  v.btnP_Order[1]->setText(Q(state_.aPlayer_Name[1]));
-  v.btnP_Order[2]->setText(Q(state_.aPlayer_Name[2]));
-  if (state_.nPlayer_Num != 2) v.btnP_Order[3]->setText(Q(state_.aPlayer_Name[3]));
+  v.btnP_Order[1]->setText(QtText(state_.aPlayer_Name[1]));
+  v.btnP_Order[2]->setText(QtText(state_.aPlayer_Name[2]));
+  if (state_.nPlayer_Num != 2) v.btnP_Order[3]->setText(QtText(state_.aPlayer_Name[3]));
   v.btnP_Order[state_.nPlayer_Hyn == 2 || state_.nPlayer_Hyn == 3 ? state_.nPlayer_Hyn : 1]->setDownState(true);
   for (int p = 1; p <= kMaxPlayers; ++p) ShowPlayer(p);
   v.panUser[1]->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "flow/view/TfrmMainform.h"
 #include "landing/CardDecks.h"
 #include "platform/Pictures.h"
+#include "platform/view/Look.h"
 #include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
@@ -30,13 +31,6 @@ constexpr int kCardTops[] = {4, 80, 156};
 const QColor kPickerPink(0xEA, 0xCA, 0xEC);
 const QColor kCardFrame(0xFF, 0x80, 0xFF);
 const QColor kTitleGold(255, 214, 90);
-
-QFont GulimChe(int pixels, bool bold = false) {
-  QFont font("굴림체");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 // The title line: its text over the band picture.
 class TitleLine : public QLabel {

@@ -9,6 +9,7 @@
 #include "landing/Landing.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
+#include "platform/view/Look.h"
 #include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
@@ -28,30 +29,7 @@ const QColor kActiveCaption(0, 0, 128);
 const QColor kNotebookWhite(255, 255, 255);
 const QColor kFactFace(236, 233, 216);
 
-QColor PlayerColour(int p) {
-  if (p == 2) return QColor(0x93, 0xC9, 0x37);
-  if (p == 3) return QColor(0x7E, 0xAF, 0xE7);
-  return QColor(0xEA, 0xCA, 0xEC);
-}
-
-QFont Font(const char* family, int pixels, bool bold = false) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-QFont DialogFont(int pixels, bool bold = false) { return Font("MS Sans Serif", pixels, bold); }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-void Paint(QWidget* widget, const QColor& face, const QColor& text) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, face);
-  palette.setColor(QPalette::WindowText, text);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
+QFont DialogFont(int pixels, bool bold = false) { return PixelFont("MS Sans Serif", pixels, bold); }
 
 // A one-line panel with a raised edge and centred text.
 QLabel* TextPanel(QWidget* parent, const char* name, const QRect& place, const QFont& font) {
@@ -78,7 +56,7 @@ QLabel* MoneyLine(QWidget* parent, const char* name, const QRect& place, const c
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
   label->setGeometry(place);
-  label->setFont(Font("굴림체", 13, true));
+  label->setFont(PixelFont("굴림체", 13, true));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
 }
@@ -266,7 +244,7 @@ void TfrmMove::FillFromSheet() {
   }
   panDice_->setColour(colour);
   btnPlayerNum_->copyPictureFrom(btnPlayer_[p]);
-  panPName_->setText(Q(sheet.playerName));
+  panPName_->setText(QtText(sheet.playerName));
 
   const std::string& dir = main_.state().sAppDir;
   if (PictureLoad card = LoadPicture(dir, pictures::DeedCard(sheet.cardSquare)); card.picture) {
@@ -278,16 +256,16 @@ void TfrmMove::FillFromSheet() {
 
   RxDice1_->setFace(sheet.die1);
   RxDice2_->setFace(sheet.die2);
-  panCount_->setText(Q(sheet.countLine));
-  panDouble_->setText(Q(sheet.doubleLine));
-  panMove_->setText(Q(sheet.moveLine));
-  panOName_->setText(Q(sheet.ownerLine));
-  panFOwner_->setText(Q(sheet.monopolyMark));
-  panPrice_H_->setText(Q(sheet.cashText));
-  panPrice_2_->setText(Q(sheet.amountLabel));
-  panPrice_B_->setText(Q(sheet.amountText));
-  panPrice_R_->setText(Q(sheet.remainderText));
-  lblMass1_->setText(Q(sheet.message));
+  panCount_->setText(QtText(sheet.countLine));
+  panDouble_->setText(QtText(sheet.doubleLine));
+  panMove_->setText(QtText(sheet.moveLine));
+  panOName_->setText(QtText(sheet.ownerLine));
+  panFOwner_->setText(QtText(sheet.monopolyMark));
+  panPrice_H_->setText(QtText(sheet.cashText));
+  panPrice_2_->setText(QtText(sheet.amountLabel));
+  panPrice_B_->setText(QtText(sheet.amountText));
+  panPrice_R_->setText(QtText(sheet.remainderText));
+  lblMass1_->setText(QtText(sheet.message));
 
   const bool offer = sheet.HasOffer();
   btnYes_->setVisible(offer);

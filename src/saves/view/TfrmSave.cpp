@@ -7,6 +7,7 @@
 #include "flow/view/TfrmMainform.h"
 #include "platform/Ini.h"
 #include "platform/Pictures.h"
+#include "platform/view/Look.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/SavedGame.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kRowTop = 82;
 constexpr int kRowStep = 40;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* Heading(QWidget* parent, const char* name, const char* text, const QRect& place) {
   auto* label = new QLabel(text, parent);
@@ -126,13 +125,13 @@ void TfrmSave::FormShow() {
     btnSave_[n]->setAccessibleName(QString(saving ? "슬롯 %1에 저장" : "슬롯 %1 불러오기").arg(n));
   }
   Memo1_->clear();
-  for (int n = 1; n <= kSlotCount; ++n) btnMemo_[n]->setText(Q(SlotCaption(main_.state().sConfigFile, n)));
+  for (int n = 1; n <= kSlotCount; ++n) btnMemo_[n]->setText(QtText(SlotCaption(main_.state().sConfigFile, n)));
 }
 
 void TfrmSave::ShowSlotSummary(int n) {
   Memo1_->clear();
   for (const std::string& line : SlotSummaryLines(main_.state(), main_.state().sConfigFile, n)) {
-    Memo1_->appendPlainText(Q(line));
+    Memo1_->appendPlainText(QtText(line));
   }
   Memo1_->moveCursor(QTextCursor::Start);
   Memo1_->ensureCursorVisible();
@@ -162,7 +161,7 @@ void TfrmSave::btnSave1Click(int n) {
 void TfrmSave::SaveInto(int n) {
   if (!main_.AskOkCancel("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
   try {
-    btnMemo_[n]->setText(Q(WriteSlot(main_.state(), main_.state().sConfigFile, n, std::time(nullptr))));
+    btnMemo_[n]->setText(QtText(WriteSlot(main_.state(), main_.state().sConfigFile, n, std::time(nullptr))));
   } catch (const IniWriteError& error) {
     main_.Warn(std::string("게임을 저장하지 못했습니다: ") + error.file());
   }

@@ -14,6 +14,7 @@
 
 #include "flow/view/TfrmMainform.h"
 #include "platform/Pictures.h"
+#include "platform/view/Look.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "ui/view/BevelPanel.h"
@@ -36,21 +37,6 @@ const QColor kCashFace(250, 248, 255);
 const QColor kInk(28, 24, 56);
 
 constexpr std::array<int, 5> kNoteValues = {100, 50, 10, 5, 1};
-
-QFont GulimChe(int pixels, bool bold = false) {
-  QFont font("굴림체");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-void Paint(QWidget* widget, const QColor& face, const QColor& text) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, face);
-  palette.setColor(QPalette::WindowText, text);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
 
 // A panel that carries one line of text.
 QLabel* CaptionPanel(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
@@ -102,8 +88,6 @@ SpeedButton* PictureButton(QWidget* parent, const QString& name, const QRect& pl
   button->setAccessibleName(hint);
   return button;
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The deed list keeps its lines 16 pixels apart whatever the font's height.
 class FixedLineDelegate : public QStyledItemDelegate {
@@ -309,18 +293,18 @@ void TfrmSale::Refresh() {
     btnBuy_[b]->setDownState(session_.Buyer() == b);
     btnBuy_[b]->setEnabled(session_.BuyerEnabled(b));
   }
-  panName1_->setText(Q(session_.SellerTitle()));
-  panMoney1_->setText(Q(session_.SellerCash()));
-  panBuyName_->setText(Q(session_.BuyerName()));
-  panMoney2_->setText(Q(session_.BuyerCash()));
+  panName1_->setText(QtText(session_.SellerTitle()));
+  panMoney1_->setText(QtText(session_.SellerCash()));
+  panBuyName_->setText(QtText(session_.BuyerName()));
+  panMoney2_->setText(QtText(session_.BuyerCash()));
 
   const std::vector<std::string>& lines = session_.Lines();
   const QSignalBlocker listQuiet(lstOwner1_);
   bool same = lstOwner1_->count() == static_cast<int>(lines.size());
-  for (int i = 0; same && i < lstOwner1_->count(); ++i) same = lstOwner1_->item(i)->text() == Q(lines[i]);
+  for (int i = 0; same && i < lstOwner1_->count(); ++i) same = lstOwner1_->item(i)->text() == QtText(lines[i]);
   if (!same) {
     lstOwner1_->clear();
-    for (const std::string& line : lines) lstOwner1_->addItem(Q(line));
+    for (const std::string& line : lines) lstOwner1_->addItem(QtText(line));
   }
   lstOwner1_->setCurrentRow(session_.SelectedLine());
 
@@ -336,7 +320,7 @@ void TfrmSale::ShowNotes(const NoteRow& row, const NoteCounts& notes) {
   for (size_t i = 0; i < kNoteValues.size(); ++i) {
     row.note[i]->setVisible(notes.noteShown[i]);
     row.empty[i]->setVisible(!notes.noteShown[i]);
-    row.count[i]->setText(Q(notes.count[i]));
+    row.count[i]->setText(QtText(notes.count[i]));
   }
 }
 

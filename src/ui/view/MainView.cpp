@@ -13,6 +13,7 @@
 
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
+#include "platform/view/Look.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "ui/Assets.h"
@@ -27,8 +28,6 @@ const QColor kSilver(192, 192, 192);
 const QColor kYellow(255, 255, 0);
 const QColor kCardBlue(0, 128, 255);
 const QColor kOrange(255, 128, 0);
-const std::array<QColor, kMaxPlayers + 1> kPlayerColours = {QColor(), QColor(0xEA, 0xCA, 0xEC),
-                                                            QColor(0x93, 0xC9, 0x37), QColor(0x7E, 0xAF, 0xE7)};
 // aBlinkColor, steps 1..10.
 const std::array<QColor, 11> kBlinkColours = {QColor(),         QColor(0xF9A4D9), QColor(0xF894D2), QColor(0xF885CD),
                                               QColor(0xF76FC4), QColor(0xF556BA), QColor(0xF332AB), QColor(0xF1109D),
@@ -52,13 +51,6 @@ constexpr std::array<SquarePlace, 28> kSquarePlaces = {{
 }};
 
 bool UprightSide(int square) { return square <= 10 || (square >= 22 && square <= 30); }
-
-QFont GulimChe(int pixels, bool bold = false) {
-  QFont font("굴림체");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 void SetBackground(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -315,7 +307,7 @@ void MainView::BuildPlayerPanels(QWidget* central) {
   panControl = Panel(panRight, "panControl", QRect(6, 566, 320, 90), kSilver);
 
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    const QColor colour = kPlayerColours[p];
+    const QColor colour = PlayerColour(p);
     // Panels 2 and 3 sit their texts one pixel lower (and mostly one further right).
     const int down = p == 1 ? 0 : 1;
     auto* user = Panel(panUMain, QStringLiteral("panUser%1").arg(p), QRect(1, 1 + 186 * (p - 1), 318, 186), colour);
@@ -548,7 +540,7 @@ void MainView::Blink(int currentPlayer, int step) {
   Controls& c = *c_;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     SetTextColour(btnP_Order[p], Qt::black);
-    SetBackground(c.panName[p], kPlayerColours[p]);
+    SetBackground(c.panName[p], PlayerColour(p));
   }
   if (!IsPlayer(currentPlayer) || step < 1 || step > 10) return;
   SetTextColour(btnP_Order[currentPlayer], kBlinkColours[step]);
@@ -557,9 +549,9 @@ void MainView::Blink(int currentPlayer, int step) {
 
 void MainView::ColourDice(int p) {
   if (!IsPlayer(p)) return;
-  static_cast<BevelPanel*>(panDice)->setColour(kPlayerColours[p]);
-  SetBackground(RxDice1, kPlayerColours[p]);
-  SetBackground(RxDice2, kPlayerColours[p]);
+  static_cast<BevelPanel*>(panDice)->setColour(PlayerColour(p));
+  SetBackground(RxDice1, PlayerColour(p));
+  SetBackground(RxDice2, PlayerColour(p));
 }
 
 bool MainView::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Pictures.h"
+#include "platform/view/Look.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "ui/Centring.h"
@@ -20,13 +21,6 @@ namespace {
 const QColor kGreen(147, 201, 55);
 constexpr int kMemoWidth = 617;
 constexpr int kMemoLeft = 7;
-
-QFont GulimChe(int pixels, bool bold = false) {
-  QFont font("굴림체");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 QLabel* Picture(QWidget* parent, const QRect& place, const std::string& appDir, const std::string& path,
                 const QString& description) {

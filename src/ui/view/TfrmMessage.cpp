@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/Pictures.h"
+#include "platform/view/Look.h"
 #include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
 #include "ui/Centring.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr int kHeight = 116;
 constexpr int kDesignWidth = 698;
 
-QFont GulimChe(int pixels) {
-  QFont font("굴림체");
-  font.setPixelSize(pixels);
-  return font;
-}
 }  // namespace
 
 TfrmMessage::TfrmMessage(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow) {

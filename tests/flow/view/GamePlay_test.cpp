@@ -122,9 +122,20 @@ class GamePlayTest : public QObject {
     setup.players = 2;
     setup.names = {"", "알파", "베타", ""};
     setup.types = {0, kComputer, kComputer, kHuman};
-    setup.money = {0, 300, 300, 300};
+    setup.money = {0, 680, 680, 680};
     Player player;
     w.StartNewGame(setup);
+    // Late in a game: player 1 holds every deed with the best buildings,
+    // player 2 has little cash left and nothing to sell.
+    GameState& s = w.state();
+    for (int square = 1; square <= kSquares; ++square) {
+      const int kind = s.aBoard_Kind[square];
+      if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
+      s.aBoard_Owner[square] = 1;
+      s.aBoard_StatNum[square] = kind == kLand ? 4 : 0;
+    }
+    s.aMoney_Hyn[2] = 30;
+    w.ShowBoardMarks();
     QVERIFY(w.view().btnPause->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(w.state().flagGameOver, 240000);
     QTRY_VERIFY_WITH_TIMEOUT(!player.messages.isEmpty(), 5000);

@@ -95,7 +95,7 @@ class TfrmMainformTest : public QObject {
     QTest::addColumn<bool>("sound");
     QTest::addColumn<int>("written");
     QTest::newRow("empty") << QByteArray() << 3 << 300 << true << 3;
-    QTest::newRow("garbage") << QByteArray("\x00\xff\xfe[[[\x8c\n=\x01", 12) << 3 << 300 << true << 3;
+    QTest::newRow("garbage") << QByteArray("\x00\xff\xfe[[[\x8c\n=\x01", 10) << 3 << 300 << true << 3;
     QTest::newRow("not a number") << QByteArray("[Main]\nSpeed=abc\n") << 3 << 300 << true << 3;
     QTest::newRow("zero") << QByteArray("[Main]\nSpeed=0\n") << 0 << 800 << true << 5;
     QTest::newRow("six") << QByteArray("[main]\nSPEED=6\n") << 0 << 800 << true << 5;
