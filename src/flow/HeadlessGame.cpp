@@ -26,6 +26,7 @@ std::string CheckGameState(const GameState& s) {
   for (int i = 0; i <= kSquares; ++i) {
     const int owner = s.aBoard_Owner[i];
     const int stat = s.aBoard_StatNum[i];
+    if ((owner | stat) == 0) continue;  // the bank's bare square: nothing to check
     const int kind = s.aBoard_Kind[i];
     if (owner < 0 || owner > s.nPlayer_Num) return Fault("owner out of range on square", i);
     if (owner > 0 && (i == 0 || (kind != kLand && kind != kSpaceship && kind != kStar))) {

@@ -22,21 +22,4 @@ std::string TwoDigits(int n) {
   return std::to_string(n);
 }
 
-int32_t HalfEven(int32_t x) {
-  const int32_t q = x / 2;
-  const int32_t r = x % 2;
-  if (r == 0) return q;
-  // An exact half: q is truncated toward zero, so the even neighbour is q
-  // when q is even, else q moved one step away from zero.
-  if (q % 2 == 0) return q;
-  return x > 0 ? q + 1 : q - 1;
-}
-
-int32_t DeedValue(const GameState& s, int square) {
-  const int32_t stat = s.aBoard_StatNum[square];
-  const int32_t base = HalfEven(s.aBoard_BaseCost[square]);
-  if (stat == 4) return s.aBoard_Price[square] + 3 * base + HalfEven(s.aBoard_HotelCost[square]);
-  return s.aBoard_Price[square] + stat * base;
-}
-
 }  // namespace zelvanta
