@@ -25,6 +25,8 @@ namespace {
 
 using namespace zelvanta;
 
+constexpr int kComputerPlayMs = 180000;
+
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -106,5 +108,25 @@ int main(int argc, char** argv) {
   loop.exec();
   std::printf("CPU while waiting for a roll: %.2f %% of a core over %.1f s\n",
               (CpuSeconds() - cpuBefore) / (idle.elapsed() / 1000.0) * 100, idle.elapsed() / 1000.0);
+
+  // Two computers at speed level 1 for a while: rolls per minute of play.
+  w.SetSpeed(1);
+  int rolls = 0;
+  QObject::connect(w.view().RxDice2, &DiceWidget::stopped, &w, &TfrmMainform::RxDice2Stop);
+  QObject::connect(w.view().RxDice2, &DiceWidget::stopped, [&] { ++rolls; });
+  QTimer answerer;  // the winner's message box, should the game end
+  QObject::connect(&answerer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  answerer.start(200);
+  StartGame(w, kComputer);
+  QElapsedTimer play;
+  play.start();
+  QEventLoop game;
+  QTimer::singleShot(kComputerPlayMs, &game, &QEventLoop::quit);
+  game.exec();
+  const double minutes = play.elapsed() / 60000.0;
+  std::printf("two computers at speed 1: %d rolls in %.1f min, %.1f s per roll%s\n", rolls, minutes,
+              minutes * 60 / std::max(rolls, 1), w.state().flagGameOver ? " (game over)" : "");
   return 0;
 }
