@@ -46,18 +46,23 @@ long PeakKiB() {
   return 0;
 }
 
+// The first paint of anything inside the shown window.
 class FirstPaint : public QObject {
  public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !done_) {
+  explicit FirstPaint(QWidget*& window) : window_(window) {}
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (event->type() == QEvent::Paint && !done_ && widget && window_ && widget->window() == window_) {
       done_ = true;
       std::printf("%.1f %ld\n", SinceProcessStart(), PeakKiB());
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      // exit(), not quit(): quit() would ask the game to close, and it asks back.
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
     return false;
   }
 
  private:
+  QWidget*& window_;
   bool done_ = false;
 };
 
@@ -66,10 +71,11 @@ class FirstPaint : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool minimal = argc > 1 && std::string(argv[1]) == "minimal";
-  FirstPaint probe;
   std::unique_ptr<QMainWindow> bare;
   std::unique_ptr<zelvanta::ProgramWindows> windows;
   QWidget* shown = nullptr;
+  FirstPaint probe(shown);
+  app.installEventFilter(&probe);
   if (minimal) {
     bare = std::make_unique<QMainWindow>();
     bare->setFixedSize(1024, 730);
@@ -81,7 +87,6 @@ int main(int argc, char** argv) {
                                                          zelvanta::Random(1));
     shown = &windows->frmMainform;
   }
-  shown->installEventFilter(&probe);
   shown->show();
   return QApplication::exec();
 }
