@@ -9,6 +9,8 @@
 #include <random>
 #include <sstream>
 
+#include "support/FileSizeLimit.h"
+
 namespace zelvanta {
 namespace {
 
@@ -22,27 +24,6 @@ std::string ReadBytes(const fs::path& path) {
 }
 
 void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// Root ignores file permissions, but not the file size limit: it stands in for
-// a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
 
 class IniTest : public ::testing::Test {
  protected:
@@ -266,7 +247,7 @@ TEST_F(IniTest, RefusedWriteNamesTheFileAndLeavesItAsItWas) {
   };
 
   {
-    const FileSizeLimit full(before.size() + 4);
+    const testing::FileSizeLimit full(before.size() + 4);
     expectRefusal(file_, [&] { IniWriteString(file_, "Game1", "SaveTime", "2024-03-05, 09:07 pm"); });
   }
   EXPECT_EQ(ReadBytes(file_), before);

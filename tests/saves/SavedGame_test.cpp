@@ -12,6 +12,7 @@
 #include "model/Board.h"
 #include "platform/Cp949.h"
 #include "platform/Ini.h"
+#include "support/FileSizeLimit.h"
 
 namespace zelvanta {
 namespace {
@@ -40,27 +41,6 @@ std::vector<std::string> KeysOf(const std::string& content, const std::string& s
   }
   return keys;
 }
-
-// Root ignores file permissions, but not the file size limit: it stands in for
-// a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
 
 auto SavedFields(const GameState& s) {
   return std::tie(s.nPlayer_Num, s.nPlayer_Hyn, s.aPlayer_Name, s.aPlayer_Type, s.aPlayer_PaSan, s.aPosition_Hyn,
@@ -331,7 +311,7 @@ TEST_F(SavedGameTest, FailedSaveLeavesTheFileByteForByte) {
   }
 
   // A disk that takes no more.
-  const FileSizeLimit full(before.size() / 2);
+  const testing::FileSizeLimit full(before.size() / 2);
   expectRefused([&] { WriteSlot(FreshBoard(), ini_, 4, kMarch5At2107); });
   expectRefused([&] { ClearSlot(ini_, 3); });
 }

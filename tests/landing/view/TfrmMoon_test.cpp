@@ -18,15 +18,7 @@ class TfrmMoonTest : public QObject {
   Q_OBJECT
 
  private:
-  static void NewGame(TfrmMainform& w, int typeOfPlayer1) {
-    NewGameSetup setup;
-    setup.players = 2;
-    setup.names = {"", "가람", "나래", ""};
-    setup.types = {0, typeOfPlayer1, kHuman, kHuman};
-    setup.money = {0, 680, 680, 680};
-    SetUpNewGame(w.state(), setup);
-    w.PressOrderButton(1);
-  }
+  static void NewGame(TfrmMainform& w, int typeOfPlayer1) { testing::SetUpTwoPlayers(w, typeOfPlayer1); }
 
   static SpeedButton* Button(QWidget* dialog, const QString& name) { return dialog->findChild<SpeedButton*>(name); }
   static QWidget* Widget(QWidget* dialog, const char* name) { return dialog->findChild<QWidget*>(name); }

@@ -22,13 +22,7 @@ class TfrmMoveTest : public QObject {
   // Two players with 680 each, player 1 to move; the heartbeat stays off so
   // only the dialog under test acts.
   static void NewGame(TfrmMainform& w, int typeOfPlayer1) {
-    NewGameSetup setup;
-    setup.players = 2;
-    setup.names = {"", "가람", "나래", ""};
-    setup.types = {0, typeOfPlayer1, kHuman, kHuman};
-    setup.money = {0, 680, 680, 680};
-    SetUpNewGame(w.state(), setup);
-    w.PressOrderButton(1);
+    testing::SetUpTwoPlayers(w, typeOfPlayer1);
     w.ShowPlayer(1);
     w.ShowPlayer(2);
   }

@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 
+#include "flow/NewGame.h"
+#include "flow/view/TfrmMainform.h"
+
 // Helpers for window tests: a program folder of its own for each test, and
 // answers to modal message boxes given from a timer started before the call.
 namespace zelvanta::testing {
@@ -31,6 +34,18 @@ class ProgramFolder {
  private:
   QTemporaryDir dir_;
 };
+
+// Two players with 680 each, player 1 to move, set straight into the state
+// (no new-game window, the heartbeat stays off).
+inline void SetUpTwoPlayers(TfrmMainform& w, int typeOfPlayer1) {
+  NewGameSetup setup;
+  setup.players = 2;
+  setup.names = {"", "가람", "나래", ""};
+  setup.types = {0, typeOfPlayer1, kHuman, kHuman};
+  setup.money = {0, 680, 680, 680};
+  SetUpNewGame(w.state(), setup);
+  w.PressOrderButton(1);
+}
 
 // Presses `button` on the next message box that opens (polling every 10 ms,
 // for up to two seconds). Returns at once; call it before the action.
