@@ -1,5 +1,6 @@
 // Draws the windows of a game in progress into PNG files, for the README and
 // for looking the windows over:  zelvanta_screenshots <program folder> <output folder>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -95,5 +96,15 @@ int main(int argc, char** argv) {
     windows.frmSale.reject();
   });
   w.btnPlayer1Click(3);
+
+  // The card picker after a pick.
+  QTimer::singleShot(50, [&] {
+    windows.frmMoon.findChild<QAbstractButton*>("btnMoon8")->click();
+    QTimer::singleShot(50, [&] {
+      Save(windows.frmMoon, out + "/picker.png");
+      windows.frmMoon.findChild<QAbstractButton*>("RxSpeedButton16")->click();
+    });
+  });
+  windows.frmMoon.PickCard(1);
   return 0;
 }
