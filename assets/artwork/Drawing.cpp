@@ -66,6 +66,15 @@ double ArtRandom::Next() {
   return static_cast<double>(state_ % 1000003u) / 1000003.0;
 }
 
+void FillRoundedSpace(QPainter& p, const QRectF& rect, qreal radius, uint32_t seed, int stars, int clouds) {
+  QPainterPath shape;
+  shape.addRoundedRect(rect, radius, radius);
+  p.save();
+  p.setClipPath(shape);
+  FillSpace(p, rect, seed, stars, clouds);
+  p.restore();
+}
+
 void FillSpace(QPainter& p, const QRectF& rect, uint32_t seed, int stars, int clouds) {
   QLinearGradient sky(rect.topLeft(), rect.bottomRight());
   sky.setColorAt(0, palette::kSpace.darker(130));

@@ -45,6 +45,8 @@ class ArtRandom {
 
 // Deep space: a dark diagonal gradient, soft nebula clouds and stars.
 void FillSpace(QPainter& p, const QRectF& rect, uint32_t seed, int stars, int clouds = 3);
+// The same inside a rectangle with rounded corners; the painter is left as it was.
+void FillRoundedSpace(QPainter& p, const QRectF& rect, qreal radius, uint32_t seed, int stars, int clouds = 3);
 // One soft cloud of colour, strongest at its centre.
 void DrawNebula(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour);
 // count small stars of random size up to maxRadius, inside rect.

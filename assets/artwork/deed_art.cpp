@@ -41,11 +41,7 @@ void DrawTableRow(QPainter& p, qreal y, const QString& label, const QString& amo
 void DrawPictureWindow(QPainter& p, const GameState& board, int square, const QRectF& window) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath clip;
-  clip.addRoundedRect(window, 6, 6);
-  p.setClipPath(clip);
-  FillSpace(p, window, 300u + static_cast<uint32_t>(square), 40, 2);
-  p.setClipping(false);
+  FillRoundedSpace(p, window, 6, 300u + static_cast<uint32_t>(square), 40, 2);
   const qreal size = window.height() - 12;
   DrawSquareEmblem(p, board, square, QRectF(window.center().x() - size * 0.8, window.top() + 6, size * 1.6, size));
   p.setPen(QPen(palette::kInk, 1.2));
@@ -109,15 +105,20 @@ QImage LandCard(const GameState& board, int square) {
   return image;
 }
 
-QImage SpaceshipCard(const GameState& board, int square) {
-  QImage image = NewCard(QColor(60, 70, 130));
-  QPainter p(&image);
+// Top of a spaceship's or star's card: its picture, name and price.
+void DrawPriceHead(QPainter& p, const GameState& board, int square) {
   p.setRenderHint(QPainter::Antialiasing);
   DrawPictureWindow(p, board, square, QRectF(8, 8, kCardWidth - 16, 74));
   DrawNameBlock(p, board, square, 85);
   DrawFittedText(p, QRectF(8, 121, kCardWidth - 16, 17), QStringLiteral("가격 ") + Man(board.aBoard_Price[square]),
                  ArtFont(13, true), palette::kInk);
   DrawRule(p, 140);
+}
+
+QImage SpaceshipCard(const GameState& board, int square) {
+  QImage image = NewCard(QColor(60, 70, 130));
+  QPainter p(&image);
+  DrawPriceHead(p, board, square);
   const int32_t rents[] = {board.aBoard_Rent1[square], board.aBoard_Rent2[square], board.aBoard_Rent3[square],
                            board.aBoard_RentHotel[square]};
   for (int i = 0; i < 4; ++i) {
@@ -132,12 +133,7 @@ QImage SpaceshipCard(const GameState& board, int square) {
 QImage StarCard(const GameState& board, int square) {
   QImage image = NewCard(QColor(60, 70, 130));
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  DrawPictureWindow(p, board, square, QRectF(8, 8, kCardWidth - 16, 74));
-  DrawNameBlock(p, board, square, 85);
-  DrawFittedText(p, QRectF(8, 121, kCardWidth - 16, 17), QStringLiteral("가격 ") + Man(board.aBoard_Price[square]),
-                 ArtFont(13, true), palette::kInk);
-  DrawRule(p, 140);
+  DrawPriceHead(p, board, square);
   DrawTableRow(p, 146, QStringLiteral("1곳 가지면"), Man(board.aBoard_Rent[square]), false);
   DrawTableRow(p, 161, QStringLiteral("2곳 모두 가지면"), Man(board.aBoard_Rent1[square]), true);
   DrawRule(p, 182);

@@ -191,12 +191,7 @@ QImage DrawStartButton() {
   QPainter p(&image);
   ui::Smooth(p);
   const QRectF frame(1, 1, 298, 73);
-  QPainterPath shape;
-  shape.addRoundedRect(frame, 12, 12);
-  p.save();
-  p.setClipPath(shape);
-  FillSpace(p, frame, 71, 90, 3);
-  p.restore();
+  FillRoundedSpace(p, frame, 12, 71, 90, 3);
   DrawPlanet(p, QPointF(42, 39), 17, QColor(230, 150, 80), true);
   DrawRocket(p, QRectF(58, 6, 22, 28), kHull, 45);
   DrawSparkle(p, QPointF(276, 16), 6, QColor(255, 240, 200));
@@ -695,12 +690,7 @@ QImage DrawAppIcon() {
   QPainter p(&image);
   ui::Smooth(p);
   const QRectF tile(1, 1, 62, 62);
-  QPainterPath shape;
-  shape.addRoundedRect(tile, 13, 13);
-  p.save();
-  p.setClipPath(shape);
-  FillSpace(p, tile, 101, 50, 2);
-  p.restore();
+  FillRoundedSpace(p, tile, 13, 101, 50, 2);
   DrawPlanet(p, QPointF(28, 36), 15, QColor(230, 150, 80), true);
   DrawRocket(p, QRectF(40, 4, 20, 26), kHull, 40);
   DrawSparkle(p, QPointF(12, 12), 5, QColor(255, 240, 200));

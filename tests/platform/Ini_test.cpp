@@ -10,20 +10,14 @@
 #include <sstream>
 
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 
 namespace zelvanta {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 class IniTest : public ::testing::Test {
  protected:

@@ -13,18 +13,14 @@
 #include "platform/Cp949.h"
 #include "platform/Ini.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 
 namespace zelvanta {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 // Keys of one section in file order.
 std::vector<std::string> KeysOf(const std::string& content, const std::string& section) {
