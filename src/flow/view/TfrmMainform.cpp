@@ -399,7 +399,7 @@ void TfrmMainform::btnGoStartClick() {
 }
 
 void TfrmMainform::RxDice2Stop() {
-  timer1_.setEnabled(false);
+  // ResolveRoll stops the heartbeat itself before anything else.
   view_->RxDice1->repaint();
   view_->RxDice2->repaint();
   CurrentPlayer();
