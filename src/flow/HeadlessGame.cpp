@@ -120,6 +120,7 @@ void HeadlessGame::RollDice() {
   const int die2 = random_.Between(1, 6);
   ResolveRoll(s_, *this, random_, sheet_, die1, die2);
   ++result_.turns;
+  if (turnObserver_) turnObserver_(s_);
   Check();
 }
 

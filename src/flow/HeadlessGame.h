@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "landing/LandingSheet.h"
 #include "model/GameEffects.h"
@@ -28,6 +30,8 @@ class HeadlessGame : public GameEffects {
 
   HeadlessResult Play(int64_t maxTicks);
   const GameState& state() const { return s_; }
+  // Called with the state after every resolved roll.
+  void SetTurnObserver(std::function<void(const GameState&)> observer) { turnObserver_ = std::move(observer); }
 
   void PlayWave(const std::string&, int) override {}
   void Wait(int) override {}
@@ -58,6 +62,7 @@ class HeadlessGame : public GameEffects {
   Random random_;
   LandingSheet sheet_;
   HeadlessResult result_;
+  std::function<void(const GameState&)> turnObserver_;
 };
 
 // The rules every state of a game must keep; an empty text when they hold.
