@@ -67,7 +67,10 @@ RentTier RentOf(const GameState& s, int sq) {
   const int32_t buildingRents[] = {0, s.aBoard_Rent1[sq], s.aBoard_Rent2[sq], s.aBoard_Rent3[sq],
                                    s.aBoard_RentHotel[sq]};
   static const char* const kBuildings[] = {"", "+기지1개", "+기지2개", "+기지3개", "+호텔"};
-  const std::string what = std::string("토지") + (monopoly ? "[독점]" : "") + kBuildings[built] + " 임대료";
+  const char* const mark = monopoly ? "[독점]" : "";
+  // The bare land names the monopoly after the rent, the built tiers after the land.
+  const std::string what =
+      built == 0 ? std::string("토지 임대료") + mark : std::string("토지") + mark + kBuildings[built] + " 임대료";
   return {land + buildingRents[built], what + " ", what + "를 지불합니다!!!"};
 }
 

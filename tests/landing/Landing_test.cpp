@@ -405,7 +405,7 @@ TEST_F(LandingTest, RentTiersDoubleOnlyTheBareLand) {
   };
   const Case cases[] = {
       {0, false, 1, "토지 임대료"},
-      {0, true, 2, "토지[독점] 임대료"},
+      {0, true, 2, "토지 임대료[독점]"},
       {1, false, 3, "토지+기지1개 임대료"},
       {1, true, 4, "토지[독점]+기지1개 임대료"},
       {2, false, 13, "토지+기지2개 임대료"},
