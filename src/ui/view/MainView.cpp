@@ -389,6 +389,8 @@ void MainView::BuildControlArea() {
   RxDice2 = new DiceWidget(100, random_, dice);
   RxDice2->setObjectName("RxDice2");
   RxDice2->setGeometry(76, 8, 66, 66);
+  // Only the second die's stop resolves the roll: the first must be final by then.
+  RxDice2->stopAfter(RxDice1);
   dice->hide();
   panDice = dice;
 
