@@ -31,12 +31,19 @@ void AnnounceWinnerIfWon(GameState& s, GameEffects& fx) {
 }
 
 void PlayComputerTurn(GameState& s, GameEffects& fx) {
+  // Once the winner is known nobody rolls again.
+  if (s.flagGameOver) return;
   const int q = s.nPlayer_Hyn;
-  if (!IsPlayer(q) || s.aPlayer_Type[q] != kComputer || fx.IsPaused()) return;
+  if (!IsPlayer(q)) return;
+  const bool computer = s.aPlayer_Type[q] == kComputer;
+  if (computer && fx.IsPaused()) return;
+  // A bankrupt seat is passed over whoever plays it: a human who went bankrupt
+  // on their own turn would otherwise hold up the computers for ever.
   if (s.aPlayer_PaSan[q]) {
     NextPlayer(s, fx);
     return;
   }
+  if (!computer) return;
   if (s.aMoney_Hyn[q] < 1) {
     fx.SetHeartbeat(false);
     fx.RunSaleDialog(q);

@@ -70,11 +70,14 @@ void RollFromBlackHole(GameState& s, GameEffects& fx, Random& random, LandingShe
 }  // namespace
 
 bool MayRoll(GameState& s, GameEffects& fx) {
+  if (s.flagGameOver) return false;
   const int p = s.nPlayer_Hyn;
   if (s.aPlayer_PaSan[p]) {
     fx.PlayWave("띠이이잉", 0);
     fx.Warn("죄송합니다!!! 파산한 게임자는 주사위를 던질 수 없습니다...");
     NextPlayer(s, fx);
+    // The turn went on to someone else, who may be a computer: keep the game going.
+    fx.SetHeartbeat(true);
     return false;
   }
   if (s.aMoney_Hyn[p] <= 0) {

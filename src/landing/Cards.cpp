@@ -58,11 +58,16 @@ int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
     case 9:
       fx.PlayWave("볼링하는소리", 0);
       return -40;
-    case 10:
+    case 10: {
+      // Only players still in the game pay; a bankrupt player has nothing left.
+      int32_t collected = 0;
       for (int q = 1; q <= s.nPlayer_Num; ++q) {
-        if (q != p) Charge(s, q, 20);
+        if (q == p || s.aPlayer_PaSan[q]) continue;
+        Charge(s, q, 20);
+        collected += 20;
       }
-      return 20 * (s.nPlayer_Num - 1);
+      return collected;
+    }
     case 11:
       return -80;
     case 12:

@@ -175,6 +175,8 @@ void SaleSession::SetupBuyers() {
     sellerEnabled_[3] = true;
     buyerEnabled_[3] = seller_ != 3;
   }
+  // A player out of the game buys nothing: the deed would leave play with them.
+  for (int b = 1; b <= kMaxPlayers; ++b) buyerEnabled_[b] = buyerEnabled_[b] && !s_.aPlayer_PaSan[b];
   ShowBuyer();
 }
 

@@ -133,12 +133,18 @@ TEST_F(TurnCycle, RefusedRolls) {
   s.aMoney_Hyn[1] = 0;
   EXPECT_FALSE(MayRoll(s, refusals));
   EXPECT_EQ(s.nPlayer_Hyn, 1);
+  EXPECT_FALSE(refusals.heartbeat) << "the player without cash keeps the turn";
   s.aPlayer_PaSan[1] = true;
   EXPECT_FALSE(MayRoll(s, refusals));
   EXPECT_EQ(s.nPlayer_Hyn, 2);
+  EXPECT_TRUE(refusals.heartbeat) << "the turn went on: the game must go on by itself";
   EXPECT_EQ(refusals.Cues(), (std::vector<std::string>{"띠이이잉", "띠이이잉"}));
   EXPECT_EQ(refusals.Lines("warn:").size(), 2u);
   EXPECT_TRUE(MayRoll(s, refusals));
+  s.flagGameOver = true;
+  refusals.log.clear();
+  EXPECT_FALSE(MayRoll(s, refusals)) << "nobody rolls once the winner is known";
+  EXPECT_TRUE(refusals.log.empty());
 }
 
 }  // namespace

@@ -193,10 +193,15 @@ TEST_F(CardTest, ExplorationChargesEveryOtherPlayerInTheGame) {
     Draw(c.drawer, 18, 10);
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(s.aMoney_Hyn[p], c.cash[p]) << c.players << " players, player " << p;
   }
+  // A player already out of the game pays nothing, and the drawer is paid
+  // only for those who did.
   SetUp();
   s.aPlayer_PaSan[2] = true;
   Draw(1, 28, 10);
-  EXPECT_EQ(s.aMoney_Hyn[2], 480) << "a bankrupt player in the game's numbers pays too";
+  EXPECT_EQ(s.aMoney_Hyn[2], 500);
+  EXPECT_EQ(s.aMoney_Hyn[3], 480);
+  EXPECT_EQ(s.aMoney_Hyn[1], 520);
+  EXPECT_EQ(sheet.amountText, "20 만원");
 }
 
 TEST_F(CardTest, RepairsCountTheDrawersBuildings) {

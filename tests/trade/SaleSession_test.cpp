@@ -181,6 +181,17 @@ TEST_F(SaleListTest, SellerIsNeverAlsoTheBuyer) {
   EXPECT_TRUE(sale.BuyerEnabled(2));
 }
 
+TEST_F(SaleListTest, ABankruptPlayerIsNeverABuyer) {
+  s.aPlayer_PaSan[2] = true;
+  for (int seller : {1, 3}) {
+    sale.PrepareSale(seller);
+    EXPECT_FALSE(sale.BuyerEnabled(2)) << seller;
+    EXPECT_FALSE(sale.ChooseBuyer(2)) << seller;
+    EXPECT_EQ(sale.Buyer(), kBank) << seller;
+  }
+  EXPECT_TRUE(sale.BuyerEnabled(1));
+}
+
 TEST_F(SaleListTest, TwoPlayerGameShutsOutPlayerThree) {
   s.nPlayer_Num = 2;
   for (int seller : {1, 2}) {

@@ -428,6 +428,11 @@ void TfrmMainform::mnuHelp1Click(int topic) { frmHelp_->OpenFromMenu(topic); }
 void TfrmMainform::btnPlayer1Click(int player) {
   frmSale_->PrepareSale(player);
   frmSale_->exec();
+  // The player to move gave up (a refused roll may have stopped the
+  // heartbeat): the heartbeat hands the turn on and the game goes on.
+  if (!state_.flagGameOver && state_.aPlayer_PaSan[CurrentPlayer()] && !view_->panDice->isVisible()) {
+    timer1_.setEnabled(true);
+  }
 }
 
 void TfrmMainform::N9Click() { btnPlayer1Click(1); }

@@ -112,6 +112,31 @@ class GamePlayTest : public QObject {
     for (int p = 1; p <= 2; ++p) QCOMPARE(w.findChild<QListWidget*>(QString("lstOwner%1").arg(p))->count(), 0);
   }
 
+  void aPersonWhoGivesUpOnTheirTurnLeavesTheComputersPlaying() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    Pace::SetScale(0.0);
+    NewGameSetup setup;
+    setup.players = 3;
+    setup.names = {"", "사람", "알파", "베타"};
+    setup.types = {0, kHuman, kComputer, kComputer};
+    setup.money = {0, 680, 680, 680};
+    w.StartNewGame(setup);
+    GameState& s = w.state();
+    s.aMoney_Hyn[1] = 0;
+    Player player;
+    // No cash: the roll is refused and the heartbeat stops.
+    QTest::mouseClick(w.view().btnGoStart, Qt::LeftButton);
+    QVERIFY(!w.Timer1().isEnabled());
+    testing::WhenModalOpens<TfrmSale>([](TfrmSale* sale) { sale->findChild<SpeedButton*>("btnPasan")->click(); });
+    QTest::mouseClick(w.view().btnPlayer[1], Qt::LeftButton);
+    QVERIFY(s.aPlayer_PaSan[1]);
+    QTRY_VERIFY_WITH_TIMEOUT(s.aPosition_Hyn[2] != 1 && s.aPosition_Hyn[3] != 1, 20000);
+    Pace::SetScale(0.01);
+  }
+
   void twoComputersPlayToTheWinner() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(5));
