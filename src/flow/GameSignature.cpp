@@ -24,15 +24,15 @@ class Fnv {
 };
 
 void AddTurn(Fnv& fnv, const GameState& s) {
-  fnv.Add(s.nPlayer_Hyn);
-  for (int p = 1; p <= s.nPlayer_Num; ++p) {
-    fnv.Add(s.aPosition_Hyn[p]);
-    fnv.Add(s.aMoney_Hyn[p]);
-    fnv.Add(s.aPlayer_PaSan[p]);
+  fnv.Add(s.currentPlayer);
+  for (int p = 1; p <= s.playerCount; ++p) {
+    fnv.Add(s.position[p]);
+    fnv.Add(s.cash[p]);
+    fnv.Add(s.bankrupt[p]);
   }
   for (int sq = 1; sq <= kSquares; ++sq) {
-    fnv.Add(s.aBoard_Owner[sq]);
-    fnv.Add(s.aBoard_StatNum[sq]);
+    fnv.Add(s.owner[sq]);
+    fnv.Add(s.buildings[sq]);
   }
 }
 

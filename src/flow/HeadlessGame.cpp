@@ -24,26 +24,26 @@ std::string Fault(const std::string& what, int index) { return what + " " + std:
 
 std::string CheckGameState(const GameState& s) {
   for (int i = 0; i <= kSquares; ++i) {
-    const int owner = s.aBoard_Owner[i];
-    const int stat = s.aBoard_StatNum[i];
+    const int owner = s.owner[i];
+    const int stat = s.buildings[i];
     if ((owner | stat) == 0) continue;  // the bank's bare square: nothing to check
-    const int kind = s.aBoard_Kind[i];
-    if (owner < 0 || owner > s.nPlayer_Num) return Fault("owner out of range on square", i);
+    const int kind = s.kind[i];
+    if (owner < 0 || owner > s.playerCount) return Fault("owner out of range on square", i);
     if (owner > 0 && (i == 0 || (kind != kLand && kind != kSpaceship && kind != kStar))) {
       return Fault("owner on a square that cannot be bought:", i);
     }
-    if (owner > 0 && s.aPlayer_PaSan[owner]) return Fault("bankrupt player owns square", i);
+    if (owner > 0 && s.bankrupt[owner]) return Fault("bankrupt player owns square", i);
     if (stat < 0 || stat > 4) return Fault("building count out of range on square", i);
     if (stat > 0 && (i == 0 || kind != kLand)) return Fault("buildings on a square that is not a land:", i);
   }
-  for (int p = 1; p <= s.nPlayer_Num; ++p) {
-    if (!IsSquare(s.aPosition_Hyn[p]) || !IsSquare(s.aPosition_Pre[p]))
+  for (int p = 1; p <= s.playerCount; ++p) {
+    if (!IsSquare(s.position[p]) || !IsSquare(s.previousPosition[p]))
       return Fault("position out of range of player", p);
-    if (std::llabs(static_cast<int64_t>(s.aMoney_Hyn[p])) > kMoneyLimit) return Fault("runaway cash of player", p);
-    if (s.aBlackHallCount[p] < 0 || s.aBlackHallCount[p] > 5) return Fault("black-hole stay out of range of player", p);
+    if (std::llabs(static_cast<int64_t>(s.cash[p])) > kMoneyLimit) return Fault("runaway cash of player", p);
+    if (s.blackHoleStay[p] < 0 || s.blackHoleStay[p] > 5) return Fault("black-hole stay out of range of player", p);
   }
-  if (s.aDoubleCount < 0 || s.aDoubleCount > 3) return "doubles count out of range";
-  if (!IsPlayer(s.nPlayer_Hyn) || s.nPlayer_Hyn > s.nPlayer_Num) return "current player out of range";
+  if (s.doublesInARow < 0 || s.doublesInARow > 3) return "doubles count out of range";
+  if (!IsPlayer(s.currentPlayer) || s.currentPlayer > s.playerCount) return "current player out of range";
   return {};
 }
 
@@ -57,19 +57,19 @@ HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly)
     setup.money[p] = money;
   }
   SetUpNewGame(s_, setup);
-  s_.nSpeedDelay = 0;
+  s_.stepDelay = 0;
 }
 
 HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
   result_ = {};
-  while (!s_.flagGameOver && result_.ticks < maxTicks && result_.fault.empty()) {
+  while (!s_.gameOver && result_.ticks < maxTicks && result_.fault.empty()) {
     ++result_.ticks;
     AnnounceWinnerIfWon(s_, *this);
     PlayComputerTurn(s_, *this);
     Check();
   }
-  result_.finished = s_.flagGameOver;
-  result_.winner = s_.flagGameOver ? Winner(s_) : 0;
+  result_.finished = s_.gameOver;
+  result_.winner = s_.gameOver ? Winner(s_) : 0;
   return result_;
 }
 
@@ -78,16 +78,16 @@ void HeadlessGame::Check() {
 }
 
 void HeadlessGame::ShowPlayer(int p) {
-  if (!s_.aPlayer_PaSan[p]) CalcAssets(s_, p);
+  if (!s_.bankrupt[p]) CalcAssets(s_, p);
 }
 
 void HeadlessGame::ShowRanking() {
-  for (int p = 1; p <= s_.nPlayer_Num; ++p) CalcAssets(s_, p);
+  for (int p = 1; p <= s_.playerCount; ++p) CalcAssets(s_, p);
 }
 
 void HeadlessGame::RunLandingDialog(LandingSheet& sheet) {
   LandingDialogClock clock;
-  const bool computer = s_.aPlayer_Type[s_.nPlayer_Hyn] == kComputer;
+  const bool computer = s_.playerType[s_.currentPlayer] == kComputer;
   bool answered = false;
   for (int tick = 0; tick < 8 && !answered; ++tick) answered = clock.Tick(computer).answer;
   if (answered && sheet.HasOffer()) AnswerYes(s_, *this, sheet);

@@ -50,7 +50,7 @@ struct SlotRefusal {
 // Reads slot n into s only when it holds a game that can go on: not the empty
 // marker and every player count, player, type, position, owner and building
 // count in range. Otherwise s is untouched and the refusal says why.
-// flagGameOver is left to the caller.
+// gameOver is left to the caller.
 std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath, int n);
 
 // Warning text for a refused restore, naming the slot.

@@ -10,23 +10,23 @@ namespace zelvanta {
 int32_t CalcAssets(GameState& s, int p) {
   int32_t sum = 0;
   for (int i = 1; i <= kSquares; ++i) {
-    if (s.aBoard_Owner[i] == p) sum += DeedValue(s, i);
+    if (s.owner[i] == p) sum += DeedValue(s, i);
   }
-  s.aMoney_JaBon[p] = s.aMoney_Hyn[p] + sum;
+  s.totalAssets[p] = s.cash[p] + sum;
   return sum;
 }
 
 Scoreboard Ranking(GameState& s) {
   static const char* const kMarks[] = {"①", "②", "③"};
-  const int n = std::clamp(s.nPlayer_Num, 0, kMaxPlayers);
+  const int n = std::clamp(s.playerCount, 0, kMaxPlayers);
 
   Scoreboard board;
   board.thirdRowShown = n > 2;
   for (int i = 1; i <= n; ++i) {
     RankingRow row;
-    row.name = s.aPlayer_Name[i];
+    row.name = s.playerName[i];
     row.player = i;
-    row.cash = s.aMoney_Hyn[i];
+    row.cash = s.cash[i];
     row.deedValue = CalcAssets(s, i);
     row.total = row.cash + row.deedValue;
     board.rows.push_back(row);
@@ -45,7 +45,7 @@ Scoreboard Ranking(GameState& s) {
     rows[k].mark = (k > 0 && rows[k].total == rows[k - 1].total) ? rows[k - 1].mark : kMarks[k];
   }
   for (RankingRow& row : rows) {
-    if (s.aPlayer_PaSan[row.player]) {
+    if (s.bankrupt[row.player]) {
       row.mark = "ⅹ";
       row.cashText = row.deedText = row.totalText = "0";
     } else {

@@ -27,10 +27,10 @@ void Tick(GameState& s, testing::RecordingEffects& fx) {
 
 TEST(Heartbeat, TheWinnerToMoveDoesNotRollAfterTheAnnouncement) {
   GameState s = ThreeSeats(kComputer);
-  s.aPlayer_PaSan[2] = s.aPlayer_PaSan[3] = true;
+  s.bankrupt[2] = s.bankrupt[3] = true;
   testing::RecordingEffects fx;
   Tick(s, fx);
-  EXPECT_TRUE(s.flagGameOver);
+  EXPECT_TRUE(s.gameOver);
   EXPECT_EQ(fx.Lines("warn:").size(), 1u);
   EXPECT_FALSE(fx.Contains("roll"));
   Tick(s, fx);
@@ -52,11 +52,11 @@ TEST(Heartbeat, PassesOverABankruptSeatWhoeverPlaysIt) {
   };
   for (const Case& c : cases) {
     GameState s = ThreeSeats(c.type);
-    s.aPlayer_PaSan[1] = true;
+    s.bankrupt[1] = true;
     testing::RecordingEffects fx;
     fx.paused = c.paused;
     Tick(s, fx);
-    EXPECT_EQ(s.nPlayer_Hyn, c.next) << c.type << c.paused;
+    EXPECT_EQ(s.currentPlayer, c.next) << c.type << c.paused;
     EXPECT_FALSE(fx.Contains("roll"));
   }
 }
@@ -65,15 +65,15 @@ TEST(Heartbeat, LeavesAHumanTurnToTheHuman) {
   GameState s = ThreeSeats(kHuman);
   testing::RecordingEffects fx;
   for (int tick = 0; tick < 5; ++tick) Tick(s, fx);
-  EXPECT_EQ(s.nPlayer_Hyn, 1);
+  EXPECT_EQ(s.currentPlayer, 1);
   EXPECT_TRUE(fx.log.empty());
 }
 
 TEST(Heartbeat, AComputerWithoutCashSellsBeforeItRolls) {
   GameState s = ThreeSeats(kComputer);
-  s.aMoney_Hyn[1] = 0;
+  s.cash[1] = 0;
   testing::RecordingEffects fx;
-  fx.onSaleDialog = [&](int seller) { s.aMoney_Hyn[seller] = 30; };
+  fx.onSaleDialog = [&](int seller) { s.cash[seller] = 30; };
   Tick(s, fx);
   EXPECT_EQ(fx.log, (std::vector<std::string>{"heartbeat:off", "sale:1", "heartbeat:on", "wait:0", "roll"}));
 }
