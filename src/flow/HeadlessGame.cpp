@@ -85,7 +85,7 @@ void HeadlessGame::ShowRanking() {
   for (int p = 1; p <= s_.playerCount; ++p) CalcAssets(s_, p);
 }
 
-void HeadlessGame::RunLandingDialog(LandingSheet& sheet) {
+void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
   LandingDialogClock clock;
   const bool computer = s_.playerType[s_.currentPlayer] == kComputer;
   bool answered = false;
@@ -102,7 +102,7 @@ int HeadlessGame::PickCard(int) {
   return random_.Between(1, 13);
 }
 
-void HeadlessGame::RunSaleDialog(int seller) {
+void HeadlessGame::RaiseCash(int seller) {
   SaleSession sale(s_, *this);
   sale.PrepareSale(seller);
   sale.Shown();
@@ -113,7 +113,7 @@ void HeadlessGame::RunSaleDialog(int seller) {
   Check();
 }
 
-void HeadlessGame::RollDice() {
+void HeadlessGame::StartRoll() {
   // The turn cycle's own checks come first, as when the dice button is pressed.
   if (!MayRoll(s_, *this)) return;
   const int die1 = random_.Between(1, 6);

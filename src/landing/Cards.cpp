@@ -11,26 +11,26 @@ constexpr int kAltair = 33;
 
 // A card move is a jump: no walk, no passing bonus of the walk, and the
 // destination's own rule does not run.
-void JumpTo(GameState& s, GameEffects& fx, int p, int square) {
+void JumpTo(GameState& s, GameHost& fx, int p, int square) {
   fx.PlaceToken(p, square);
   RecordPosition(s, p, square);
 }
 
 // A forward jump that passes the start pays the start bonus with the card.
-int32_t AdvanceTo(GameState& s, GameEffects& fx, int p, int from, int square) {
+int32_t AdvanceTo(GameState& s, GameHost& fx, int p, int from, int square) {
   JumpTo(s, fx, p, square);
   return from > square ? kStartBonus : 0;
 }
 
-void HoldInBlackHole(GameState& s, GameEffects& fx, int p) {
-  fx.PlayWave("아이고", 0);
+void HoldInBlackHole(GameState& s, GameHost& fx, int p) {
+  fx.PlayCue(Cue::kOops);
   s.blackHoleStay[p] = 1;
   RecordPosition(s, p, kBlackHoleSquare);
 }
 
 // Each applies card n of its deck for player p drawn on square sq and returns
 // the amount credited to the drawer (negative for a charge).
-int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
+int32_t ApplyMoonCard(GameState& s, GameHost& fx, int p, int sq, int n) {
   switch (n) {
     case 1:
       return -28;
@@ -51,12 +51,12 @@ int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
       if (sq + 3 == kBlackHoleSquare) {
         HoldInBlackHole(s, fx, p);
       } else if (sq + 3 == kGoToStartSquare) {
-        fx.PlayWave("야호", 0);
+        fx.PlayCue(Cue::kHooray);
         JumpTo(s, fx, p, kStartSquare);
       }
       return 80;
     case 9:
-      fx.PlayWave("볼링하는소리", 0);
+      fx.PlayCue(Cue::kBowling);
       return -40;
     case 10: {
       // Only players still in the game pay; a bankrupt player has nothing left.
@@ -80,7 +80,7 @@ int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
   }
 }
 
-int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int sq, int n) {
+int32_t ApplyEarthCard(GameState& s, GameHost& fx, Random& random, int p, int sq, int n) {
   switch (n) {
     case 1:
       s.escapeTicket[p] = true;
@@ -99,7 +99,7 @@ int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int
       }
       if (sq - 3 == kGoToStartSquare) {
         fx.PlaceToken(p, kGoToStartSquare);
-        fx.PlayWave("야호", 0);
+        fx.PlayCue(Cue::kHooray);
         JumpTo(s, fx, p, kStartSquare);
         return kStartBonus;
       }
@@ -135,7 +135,7 @@ int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int
 
 }  // namespace
 
-void ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
+void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
   const int deck = DeckOfSquare(sq);
   const int n = fx.PickCard(deck);
   const int32_t amount = deck == kMoonDeck ? ApplyMoonCard(s, fx, p, sq, n) : ApplyEarthCard(s, fx, random, p, sq, n);

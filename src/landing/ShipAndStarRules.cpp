@@ -16,7 +16,7 @@ void Collect(GameState& s, int p, int owner, int32_t rent) {
 
 }  // namespace
 
-void ResolveSpaceship(GameState& s, GameEffects&, LandingSheet& sheet, int p, int sq, int owner) {
+void ResolveSpaceship(GameState& s, GameDisplay&, LandingSheet& sheet, int p, int sq, int owner) {
   RecordPosition(s, p, sq);
   const int32_t cash = s.cash[p];
   const std::string& name = s.squareName[sq];
@@ -48,7 +48,7 @@ void ResolveSpaceship(GameState& s, GameEffects&, LandingSheet& sheet, int p, in
   }
 }
 
-void ResolveStar(GameState& s, GameEffects&, LandingSheet& sheet, int p, int sq, int owner) {
+void ResolveStar(GameState& s, GameDisplay&, LandingSheet& sheet, int p, int sq, int owner) {
   RecordPosition(s, p, sq);
   const int32_t cash = s.cash[p];
   const std::string& name = s.squareName[sq];
