@@ -5,8 +5,9 @@
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
-#include "landing/DialogClocks.h"
+#include "landing/CardDecks.h"
 #include "landing/Landing.h"
+#include "landing/LandingSession.h"
 #include "trade/SaleSession.h"
 #include "ui/Assets.h"
 
@@ -86,21 +87,14 @@ void HeadlessGame::ShowRanking() {
 }
 
 void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
-  LandingDialogClock clock;
-  const bool computer = s_.playerType[s_.currentPlayer] == kComputer;
-  bool answered = false;
-  for (int tick = 0; tick < 8 && !answered; ++tick) answered = clock.Tick(computer).answer;
-  if (answered && sheet.HasOffer()) AnswerYes(s_, *this, sheet);
-  RefreshPlayerPanels(s_, *this);
+  // Every player is a computer: the session's clock answers.
+  LandingSession session(s_, *this, sheet, landingClock_);
+  while (!session.OnTimer().close) {
+  }
+  session.Close();
 }
 
-int HeadlessGame::PickCard(int) {
-  CardPickerClock clock;
-  for (int tick = 0; tick < 8 && clock.Tick(true) != CardPickerClock::kPick; ++tick) {
-  }
-  random_.ReseedFromClock();
-  return random_.Between(1, 13);
-}
+int HeadlessGame::PickCard(int) { return DrawCard(random_); }
 
 void HeadlessGame::RaiseCash(int seller) {
   SaleSession sale(s_, *this);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "effects/GameHost.h"
+#include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
@@ -61,6 +62,7 @@ class HeadlessGame : public GameHost {
   GameState s_;
   Random random_;
   LandingSheet sheet_;
+  LandingDialogClock landingClock_;
   HeadlessResult result_;
   std::function<void(const GameState&)> turnObserver_;
 };

@@ -6,9 +6,6 @@
 namespace zelvanta {
 namespace {
 
-constexpr int kVega = 32;
-constexpr int kAltair = 33;
-
 // A card move is a jump: no walk, no passing bonus of the walk, and the
 // destination's own rule does not run.
 void JumpTo(GameState& s, GameHost& fx, int p, int square) {
@@ -86,11 +83,11 @@ int32_t ApplyEarthCard(GameState& s, GameHost& fx, Random& random, int p, int sq
       s.escapeTicket[p] = true;
       return 0;
     case 2:
-      return AdvanceTo(s, fx, p, sq, 36);
+      return AdvanceTo(s, fx, p, sq, kGalaxyShipSquare);
     case 3:
       return 80;
     case 4:
-      return AdvanceTo(s, fx, p, sq, 16);
+      return AdvanceTo(s, fx, p, sq, kVenusShipSquare);
     case 5:
       if (sq - 3 == kBlackHoleSquare) {
         fx.PlaceToken(p, kBlackHoleSquare);
@@ -106,12 +103,12 @@ int32_t ApplyEarthCard(GameState& s, GameHost& fx, Random& random, int p, int sq
       JumpTo(s, fx, p, sq - 3);
       return 0;
     case 6:
-      return AdvanceTo(s, fx, p, sq, 12);
+      return AdvanceTo(s, fx, p, sq, kMarsSquare);
     case 7:
-      JumpTo(s, fx, p, 39);
+      JumpTo(s, fx, p, kPlutoSquare);
       return 0;
     case 8:
-      return AdvanceTo(s, fx, p, sq, random.Between(kVega, kAltair));
+      return AdvanceTo(s, fx, p, sq, random.Between(kVegaSquare, kAltairSquare));
     case 9: {
       int32_t buildings = 0;
       for (int i = 1; i <= kSquares; ++i) {
@@ -120,14 +117,14 @@ int32_t ApplyEarthCard(GameState& s, GameHost& fx, Random& random, int p, int sq
       return 10 * buildings;
     }
     case 10:
-      JumpTo(s, fx, p, 40);
+      JumpTo(s, fx, p, kGeminiSquare);
       return 0;
     case 11:
       return 60;
     case 12:
-      return AdvanceTo(s, fx, p, sq, 23);
+      return AdvanceTo(s, fx, p, sq, kPiscesSquare);
     case 13:
-      return AdvanceTo(s, fx, p, sq, 26);
+      return AdvanceTo(s, fx, p, sq, kJupiterShipSquare);
     default:
       return 0;
   }
@@ -136,7 +133,7 @@ int32_t ApplyEarthCard(GameState& s, GameHost& fx, Random& random, int p, int sq
 }  // namespace
 
 void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
-  const int deck = DeckOfSquare(sq);
+  const int deck = DeckOfSquare(s, sq);
   const int n = fx.PickCard(deck);
   const int32_t amount = deck == kMoonDeck ? ApplyMoonCard(s, fx, p, sq, n) : ApplyEarthCard(s, fx, random, p, sq, n);
   WriteLines(sheet, s.squareName[sq] + " 보너스", MoneyText(amount), s.cash[p] + amount, CardText(deck, n));

@@ -35,39 +35,30 @@ void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int di
   const int sq = s.position[p];
   FillHeader(s, p, sq, die1, die2, sheet);
   const int owner = s.owner[sq];
-  switch (sq) {
-    case 1:
+  switch (s.kind[sq]) {
+    case kStart:
       ResolveStart(s, fx, sheet, p, sq, owner);
       break;
-    case 4:
-    case 38:
+    case kFund:
       ResolveFee(s, fx, sheet, p, sq, owner);
       break;
-    case 11:
+    case kSpaceStation:
       ResolveSpaceStation(s, fx, sheet, p, sq, owner);
       break;
-    case 21:
+    case kGoToStart:
       ResolveGoToStart(s, fx, sheet, p, sq, owner);
       break;
-    case 31:
+    case kBlackHole:
       ResolveBlackHole(s, fx, sheet, p, sq, owner);
       break;
-    case 6:
-    case 16:
-    case 26:
-    case 36:
+    case kSpaceship:
       ResolveSpaceship(s, fx, sheet, p, sq, owner);
       break;
-    case 32:
-    case 33:
+    case kStar:
       ResolveStar(s, fx, sheet, p, sq, owner);
       break;
-    case 8:
-    case 18:
-    case 28:
-    case 14:
-    case 24:
-    case 34:
+    case kMoon:
+    case kEarth:
       ResolveCard(s, fx, random, sheet, p, sq, owner);
       break;
     default:

@@ -197,9 +197,7 @@ void TfrmMoon::btnMoon1Click() {
   if (CardDrawn()) return;
   main_.PlayCue(Cue::kDing);
   panButton_->setEnabled(false);
-  Random& random = main_.random();
-  random.ReseedFromClock();
-  nCard = random.Between(1, kCardsPerDeck);
+  nCard = DrawCard(main_.random());
   if (PictureLoad card = LoadPicture(main_.state().appDir, pictures::BonusCard(nDeck, nCard)); card.picture) {
     imgMoon_->setPixmap(*card.picture);
   }
