@@ -6,12 +6,12 @@ namespace zelvanta {
 
 ProgramWindows::ProgramWindows(const std::string& appDir, Random random)
     : frmMainform(appDir, std::move(random)),
-      frmStart(frmMainform),
-      frmMove(frmMainform),
-      frmMoon(frmMainform),
-      frmSale(frmMainform),
+      frmStart(frmMainform.dialogContext()),
+      frmMove(frmMainform.dialogContext()),
+      frmMoon(frmMainform.dialogContext()),
+      frmSale(frmMainform.dialogContext()),
       frmHelp(&frmMainform, frmMainform, frmMainform.state().appDir),
-      frmSave(frmMainform),
+      frmSave(frmMainform.dialogContext()),
       frmMessage(&frmMainform) {
   // Qt paints large areas with the help of its global thread pool and waits
   // for those helpers; helpers that never retire cannot be caught retiring

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QShowEvent>
 
-#include "flow/view/TfrmMainform.h"
 #include "landing/CardDecks.h"
 #include "platform/Pictures.h"
 #include "platform/view/Look.h"
@@ -82,13 +81,18 @@ SpeedButton* CardBack(QWidget* parent, const char* name, const QPixmap& picture)
 
 }  // namespace
 
-TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
+TfrmMoon::TfrmMoon(const DialogContext& context)
+    : QDialog(context.parent),
+      state_(context.state),
+      random_(context.random),
+      game_(context.game),
+      host_(context.host) {
   setObjectName("frmMoon");
   setWindowTitle("  ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFont(GulimChe(13));
   SetClientHeight(kOpenHeight);
-  const std::string& dir = main_.state().appDir;
+  const std::string& dir = state_.appDir;
 
   auto* title = new TitleLine(this);
   title->setObjectName("panTitle");
@@ -117,7 +121,7 @@ TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
     card->setText(k == 1 ? " " : "주사위");
     card->setToolButtonStyle(Qt::ToolButtonIconOnly);
     card->setAccessibleName(QStringLiteral("카드 %1").arg(k));
-    connect(card, &SpeedButton::activated, this, &TfrmMoon::btnMoon1Click);
+    connect(card, &SpeedButton::activated, this, &TfrmMoon::onCardClicked);
     if (k == 1) btnMoon1_ = card;
   }
 
@@ -140,18 +144,18 @@ TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
   ok->setAutoRaise(true);
   ok->setToolTip("확인");
   ok->setAccessibleName("확인");
-  connect(ok, &SpeedButton::activated, this, &TfrmMoon::RxSpeedButton16Click);
+  connect(ok, &SpeedButton::activated, this, &TfrmMoon::onOkClicked);
   SpeedButton* help =
       PictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), PictureOrEmpty(dir, pictures::kHelpButton));
   help->setAutoRaise(true);
   help->setModalResult(QDialogButtonBox::No);
   help->setToolTip("도움말");
   help->setAccessibleName("도움말");
-  connect(help, &SpeedButton::activated, this, &TfrmMoon::btnHelpClick);
+  connect(help, &SpeedButton::activated, this, &TfrmMoon::onHelpClicked);
 
   Timer1_ = new GameTimer(kTimer1Ms, this);
   Timer1_->setObjectName("Timer1");
-  connect(Timer1_, &GameTimer::tick, this, &TfrmMoon::Timer1Timer);
+  connect(Timer1_, &GameTimer::tick, this, &TfrmMoon::onTimer);
 }
 
 int TfrmMoon::PickCard(int deck) {
@@ -180,38 +184,38 @@ bool TfrmMoon::CardDrawn() const { return !panButton_->isEnabled(); }
 
 void TfrmMoon::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) OnShown();
 }
 
-void TfrmMoon::FormShow() {
-  move(main_.CenterLeft(frameGeometry().width()), main_.CenterTop(frameGeometry().height()));
+void TfrmMoon::OnShown() {
+  move(host_.CentredOnMain(frameGeometry().size()));
   Timer1_->setEnabled(true);
   clock_.Reset();
-  main_.PlayCue(Cue::kHello);
+  game_.PlayCue(Cue::kHello);
   panButton_->setEnabled(true);
   panTitle_->setText(QString::fromStdString(DeckTitle(nDeck)));
 }
 
-void TfrmMoon::btnMoon1Click() {
+void TfrmMoon::onCardClicked() {
   // One card per landing, whichever way the second press comes.
   if (CardDrawn()) return;
-  main_.PlayCue(Cue::kDing);
+  game_.PlayCue(Cue::kDing);
   panButton_->setEnabled(false);
-  nCard = DrawCard(main_.random());
-  if (PictureLoad card = LoadPicture(main_.state().appDir, pictures::BonusCard(nDeck, nCard)); card.picture) {
+  nCard = DrawCard(random_);
+  if (PictureLoad card = LoadPicture(state_.appDir, pictures::BonusCard(nDeck, nCard)); card.picture) {
     imgMoon_->setPixmap(*card.picture);
   }
   const int frame = frameGeometry().height() - height();
   SetClientHeight(kOpenHeight);
-  move(x(), main_.CenterTop(kOpenHeight + frame));
+  move(x(), host_.CentredOnMain(QSize(width(), kOpenHeight + frame)).y());
 }
 
-void TfrmMoon::Timer1Timer() {
-  const GameState& s = main_.state();
+void TfrmMoon::onTimer() {
+  const GameState& s = state_;
   const bool computer = IsPlayer(s.currentPlayer) && s.playerType[s.currentPlayer] == kComputer;
   switch (clock_.Tick(computer)) {
     case CardPickerClock::kPick:
-      btnMoon1Click();
+      onCardClicked();
       break;
     case CardPickerClock::kClose:
       done(QDialog::Accepted);
@@ -222,21 +226,21 @@ void TfrmMoon::Timer1Timer() {
 }
 
 // OK: the picker closes with the result OK.
-void TfrmMoon::RxSpeedButton16Click() { done(QDialog::Accepted); }
+void TfrmMoon::onOkClicked() { done(QDialog::Accepted); }
 
-void TfrmMoon::btnHelpClick() { main_.frmHelp().OpenFromDialog(kHelpTopic); }
+void TfrmMoon::onHelpClicked() { host_.OpenHelp(kHelpTopic); }
 
 void TfrmMoon::reject() {}
 
 void TfrmMoon::done(int result) {
-  if (isVisible()) FormClose();
+  if (isVisible()) OnClosed();
   QDialog::done(result);
 }
 
-void TfrmMoon::FormClose() {
+void TfrmMoon::OnClosed() {
   Timer1_->setEnabled(false);
   clock_.Reset();
-  main_.PlayCue(Cue::kGoodbye);
+  game_.PlayCue(Cue::kGoodbye);
 }
 
 }  // namespace zelvanta

@@ -50,14 +50,15 @@ class TfrmMainformTest : public QObject {
       QCOMPARE(w.windowTitle(), QString("Zelvanta게임!!!"));
       QCOMPARE(w.minimumSize(), w.maximumSize());
       QCOMPARE(w.width(), 1016);
-      QCOMPARE(w.view().statusMessage->text(), QString("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!"));
+      QCOMPARE(testing::Find<QLabel>(w, "statusMessage")->text(),
+               QString("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!"));
       QCOMPARE(CheckedSpeed(w), 3);
       QCOMPARE(w.state().stepDelay, 300);
       QVERIFY(Item(w, "mnSEnable")->isChecked());
       QVERIFY(!Item(w, "mnSDisable")->isChecked());
-      QVERIFY(w.view().btnGo->isVisible());
-      QVERIFY(!w.view().panDice2->isVisible());
-      QVERIFY(!w.Timer1().isEnabled());
+      QVERIFY(testing::Find<SpeedButton>(w, "btnGo")->isVisible());
+      QVERIFY(!testing::Find<QWidget>(w, "panDice2")->isVisible());
+      QVERIFY(!w.heartbeat().isEnabled());
       const char* const items[] = {"N2",      "Save1",     "Restore1",   "N7",       "N9",      "HSpeed1",
                                    "HSpeed5", "mnSEnable", "mnSDisable", "mnuHelp1", "mnuHelp8"};
       for (const char* name : items) QVERIFY2(Item(w, name), name);

@@ -112,7 +112,7 @@ class TfrmMoonTest : public QObject {
       ready = !QTest::currentTestFailed();
     });
     LandingSheet sheet;
-    ResolveLanding(s, w, w.random(), 1, 2, sheet);
+    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
 
     QVERIFY(ready);
     TfrmMoon& picker = windows.frmMoon;
