@@ -13,9 +13,12 @@
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/PlayerName.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
+
+const char* const kHeadingStyle = "font: bold 14px; color: #1c1c44;";
 
 constexpr int kRowTop[] = {0, 132, 180, 228};
 constexpr int kDefaultMoney = 680;
@@ -28,15 +31,6 @@ class NameValidator : public QValidator {
     return IsAcceptablePlayerName(input.toStdString()) ? Acceptable : Invalid;
   }
 };
-
-QLabel* Heading(QWidget* parent, const char* name, const char* text, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(place);
-  label->setStyleSheet("font: bold 14px; color: #1c1c44;");
-  return label;
-}
 
 }  // namespace
 
@@ -59,10 +53,10 @@ TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), ga
   cboP_Count_->setGeometry(236, 26, 100, 32);
   connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &TfrmStart::onPlayerCountChanged);
 
-  Heading(this, "Label1", "색", {24, 96, 60, 28});
-  Heading(this, "Label2", "이름", {96, 96, 220, 28});
-  Heading(this, "Label3", "종류", {328, 96, 120, 28});
-  Heading(this, "Label4", "돈(만원)", {460, 96, 110, 28});
+  MakeCaption(this, "Label1", "색", {24, 96, 60, 28}, kHeadingStyle);
+  MakeCaption(this, "Label2", "이름", {96, 96, 220, 28}, kHeadingStyle);
+  MakeCaption(this, "Label3", "종류", {328, 96, 120, 28}, kHeadingStyle);
+  MakeCaption(this, "Label4", "돈(만원)", {460, 96, 110, 28}, kHeadingStyle);
   auto* btnEq_Money = new QPushButton("=", this);
   btnEq_Money->setObjectName("btnEq_Money");
   btnEq_Money->setGeometry(574, 96, 32, 28);

@@ -13,6 +13,7 @@
 #include "platform/view/SpeedButton.h"
 #include "ui/view/BevelPanel.h"
 #include "ui/view/TfrmHelp.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
@@ -53,25 +54,9 @@ class TitleLine : public QLabel {
   QPixmap band_;
 };
 
-BevelPanel* Panel(QWidget* parent, const char* name, const QRect& place, const QColor& colour) {
-  auto* panel = new BevelPanel(parent);
-  panel->setObjectName(name);
-  panel->setGeometry(place);
-  panel->setColour(colour);
-  return panel;
-}
-
-SpeedButton* PictureButton(QWidget* parent, const QString& name, const QRect& place, const QPixmap& picture) {
-  auto* button = new SpeedButton(parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  button->setPicture(picture);
-  return button;
-}
-
 // A card back that looks the same whether the cards can be picked or not.
 SpeedButton* CardBack(QWidget* parent, const char* name, const QPixmap& picture) {
-  SpeedButton* holder = PictureButton(parent, name, QRect(0, 0, 139, 74), picture);
+  SpeedButton* holder = MakePictureButton(parent, name, QRect(0, 0, 139, 74), picture);
   QIcon icon(picture);
   icon.addPixmap(picture, QIcon::Disabled);
   holder->setIcon(icon);
@@ -105,7 +90,7 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
   title->setPalette(gold);
   panTitle_ = title;
 
-  panButton_ = Panel(this, "panButton", QRect(0, 31, kWidth, 235), kPickerPink);
+  panButton_ = MakePanel(this, "panButton", QRect(0, 31, kWidth, 235), kPickerPink);
   KeepColoursWhenDisabled(panButton_);
   // The card picked stays framed, so the player sees which one it was.
   panButton_->setStyleSheet(
@@ -125,8 +110,8 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
     if (k == 1) btnMoon1_ = card;
   }
 
-  BevelPanel* Panel3 = Panel(this, "Panel3", QRect(0, 266, kWidth, 187), kPickerPink);
-  BevelPanel* Panel2 = Panel(Panel3, "Panel2", QRect(4, 4, 329, 178), kCardFrame);
+  BevelPanel* Panel3 = MakePanel(this, "Panel3", QRect(0, 266, kWidth, 187), kPickerPink);
+  BevelPanel* Panel2 = MakePanel(Panel3, "Panel2", QRect(4, 4, 329, 178), kCardFrame);
   Panel2->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 0);
   imgMoon_ = new QLabel(Panel2);
   imgMoon_->setObjectName("imgMoon");
@@ -140,13 +125,13 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
   Image1->setPixmap(PictureOrEmpty(dir, pictures::kPickerDecoration));
 
   SpeedButton* ok =
-      PictureButton(Panel3, "RxSpeedButton16", QRect(656, 136, 45, 44), PictureOrEmpty(dir, pictures::kOkButton));
+      MakePictureButton(Panel3, "RxSpeedButton16", QRect(656, 136, 45, 44), PictureOrEmpty(dir, pictures::kOkButton));
   ok->setAutoRaise(true);
   ok->setToolTip("확인");
   ok->setAccessibleName("확인");
   connect(ok, &SpeedButton::activated, this, &TfrmMoon::onOkClicked);
   SpeedButton* help =
-      PictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), PictureOrEmpty(dir, pictures::kHelpButton));
+      MakePictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), PictureOrEmpty(dir, pictures::kHelpButton));
   help->setAutoRaise(true);
   help->setModalResult(QDialogButtonBox::No);
   help->setToolTip("도움말");

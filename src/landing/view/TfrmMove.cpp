@@ -14,6 +14,7 @@
 #include "platform/view/SpeedButton.h"
 #include "ui/view/BevelPanel.h"
 #include "ui/view/TfrmHelp.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
@@ -60,23 +61,6 @@ QLabel* MoneyLine(QWidget* parent, const char* name, const QRect& place, const c
   return label;
 }
 
-QLabel* Picture(QWidget* parent, const char* name, const QRect& place, const QString& description) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setGeometry(place);
-  label->setScaledContents(true);
-  label->setAccessibleName(description);
-  return label;
-}
-
-BevelPanel* Panel(QWidget* parent, const char* name, const QRect& place, const QColor& colour) {
-  auto* panel = new BevelPanel(parent);
-  panel->setObjectName(name);
-  panel->setGeometry(place);
-  panel->setColour(colour);
-  return panel;
-}
-
 SpeedButton* Button(QWidget* parent, const QString& name, const QRect& place, int modalResult) {
   auto* button = new SpeedButton(parent);
   button->setObjectName(name);
@@ -100,8 +84,8 @@ TfrmMove::TfrmMove(const DialogContext& context)
   setFixedSize(493, 459);
   setFont(DialogFont(11));
 
-  BevelPanel* Panel1 = Panel(this, "Panel1", QRect(0, 0, 493, 459), kColumnBrown);
-  QLabel* Image1 = Picture(Panel1, "Image1", QRect(0, 0, 493, 459), "배경");
+  BevelPanel* Panel1 = MakePanel(this, "Panel1", QRect(0, 0, 493, 459), kColumnBrown);
+  QLabel* Image1 = MakePicture(Panel1, "Image1", QRect(0, 0, 493, 459), "배경");
   Image1->setPixmap(PictureOrEmpty(state_.appDir, pictures::kLandingBackground));
 
   BuildHeader(Panel1);
@@ -135,7 +119,7 @@ void TfrmMove::BuildHeader(QWidget* panel) {
 
   panPName_ = TextPanel(panel, "panPName", QRect(28, 162, 143, 31), DialogFont(16, true));
 
-  panDice_ = Panel(panel, "panDice", QRect(28, 198, 143, 82), PlayerColour(1));
+  panDice_ = MakePanel(panel, "panDice", QRect(28, 198, 143, 82), PlayerColour(1));
   RxDice1_ = new DiceWidget(50, random_, panDice_);
   RxDice1_->setObjectName("RxDice1");
   RxDice1_->setGeometry(6, 6, 66, 66);
@@ -148,18 +132,18 @@ void TfrmMove::BuildHeader(QWidget* panel) {
 }
 
 void TfrmMove::BuildSquareColumn(QWidget* panel) {
-  BevelPanel* Panel5 = Panel(panel, "Panel5", QRect(173, 86, 131, 248), kColumnBrown);
+  BevelPanel* Panel5 = MakePanel(panel, "Panel5", QRect(173, 86, 131, 248), kColumnBrown);
   panMove_ = TextPanel(Panel5, "panMove", QRect(4, 4, 123, 23), DialogFont(19, true));
   TitlePanel(Panel5, "Panel3", QRect(4, 32, 123, 17), "권리권자");
   panOName_ = TextPanel(Panel5, "panOName", QRect(4, 49, 123, 17), DialogFont(12, true));
   TitlePanel(Panel5, "Panel28", QRect(4, 70, 123, 17), "토지독점");
   panFOwner_ = TextPanel(Panel5, "panFOwner", QRect(4, 87, 123, 17), DialogFont(12, true));
   TitlePanel(Panel5, "Panel4", QRect(4, 147, 123, 17), "기지 / 호텔");
-  BevelPanel* Panel27 = Panel(Panel5, "Panel27", QRect(4, 164, 123, 80), kFactFace);
-  imgStat_ = Picture(Panel27, "imgStat", QRect(4, 4, 115, 72), "기지 / 호텔");
+  BevelPanel* Panel27 = MakePanel(Panel5, "Panel27", QRect(4, 164, 123, 80), kFactFace);
+  imgStat_ = MakePicture(Panel27, "imgStat", QRect(4, 4, 115, 72), "기지 / 호텔");
 
-  BevelPanel* Panel6 = Panel(panel, "Panel6", QRect(304, 86, 174, 248), kColumnBrown);
-  imgStar_ = Picture(Panel6, "imgStar", QRect(4, 4, 166, 240), "권리증서");
+  BevelPanel* Panel6 = MakePanel(panel, "Panel6", QRect(304, 86, 174, 248), kColumnBrown);
+  imgStar_ = MakePicture(Panel6, "imgStar", QRect(4, 4, 166, 240), "권리증서");
 }
 
 void TfrmMove::BuildNotebook(QWidget* panel) {

@@ -10,21 +10,15 @@
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/SavedGame.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
 
+const char* const kHeadingStyle = "background: #2a3170; color: #ffd040; font: bold 13px; border-radius: 9px;";
+
 constexpr int kRowTop = 82;
 constexpr int kRowStep = 40;
-
-QLabel* Heading(QWidget* parent, const char* name, const char* text, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setGeometry(place);
-  label->setAlignment(Qt::AlignCenter);
-  label->setStyleSheet("background: #2a3170; color: #ffd040; font: bold 13px; border-radius: 9px;");
-  return label;
-}
 
 }  // namespace
 
@@ -44,9 +38,9 @@ TfrmSave::TfrmSave(const DialogContext& context)
   panTitle_->setAlignment(Qt::AlignCenter);
   panTitle_->setStyleSheet("background: #0e1230; color: #ffd040; font: bold 18px;");
 
-  Heading(this, "Label1", "제목", {16, 50, 300, 22});
-  Label2_ = Heading(this, "Label2", "저장", {324, 50, 74, 22});
-  Heading(this, "Label3", "Del", {404, 50, 72, 22});
+  MakeCaption(this, "Label1", "제목", {16, 50, 300, 22}, kHeadingStyle);
+  Label2_ = MakeCaption(this, "Label2", "저장", {324, 50, 74, 22}, kHeadingStyle);
+  MakeCaption(this, "Label3", "Del", {404, 50, 72, 22}, kHeadingStyle);
 
   btnSaveGlyph_ = new SpeedButton(this);
   btnSaveGlyph_->setObjectName("btnSave");
@@ -87,7 +81,7 @@ TfrmSave::TfrmSave(const DialogContext& context)
   }
   btnMemo_[1]->setDownState(true);
 
-  Heading(this, "Label4", "게임 내용", {16, 290, 460, 22});
+  MakeCaption(this, "Label4", "게임 내용", {16, 290, 460, 22}, kHeadingStyle);
   Memo1_ = new QPlainTextEdit(this);
   Memo1_->setObjectName("Memo1");
   Memo1_->setGeometry(16, 316, 400, 130);

@@ -18,6 +18,7 @@
 #include "platform/view/SpeedButton.h"
 #include "ui/view/BevelPanel.h"
 #include "ui/view/TfrmHelp.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
@@ -60,32 +61,12 @@ BevelPanel* PicturePanel(QWidget* parent, const QString& name, const QRect& plac
   return panel;
 }
 
-QLabel* Picture(QWidget* parent, const QString& name, const QRect& place, const QString& description) {
-  auto* picture = new QLabel(parent);
-  picture->setObjectName(name);
-  picture->setGeometry(place);
-  picture->setScaledContents(true);
-  picture->setAccessibleName(description);
-  return picture;
-}
-
 QGroupBox* Group(QWidget* parent, const QString& name, const QRect& place, const QString& caption) {
   auto* group = new QGroupBox(caption, parent);
   group->setObjectName(name);
   group->setGeometry(place);
   group->setFont(GulimChe(13, true));
   return group;
-}
-
-SpeedButton* PictureButton(QWidget* parent, const QString& name, const QRect& place, const QPixmap& picture,
-                           const QString& hint) {
-  auto* button = new SpeedButton(parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  button->setPicture(picture);
-  button->setToolTip(hint);
-  button->setAccessibleName(hint);
-  return button;
 }
 
 // The deed list keeps its lines 16 pixels apart whatever the font's height.
@@ -136,7 +117,7 @@ void TfrmSale::BuildTitle() {
   panTitle->setGeometry(0, 0, 695, 40);
   panTitle->setColour(kHeading);
   panTitle->setBevels(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0);
-  QLabel* image = Picture(panTitle, "Image1", QRect(0, 0, 695, 40), "권리증서 판매");
+  QLabel* image = MakePicture(panTitle, "Image1", QRect(0, 0, 695, 40), "권리증서 판매");
   image->setPixmap(DesignPicture(pictures::kSaleTitle));
 }
 
@@ -144,13 +125,13 @@ void TfrmSale::BuildSeller() {
   QGroupBox* group = Group(this, "GroupBox2", QRect(6, 44, 336, 70), "판매자");
   for (int p = 1; p <= kMaxPlayers; ++p) {
     SpeedButton* button =
-        PictureButton(group, QStringLiteral("btnPlayer%1").arg(p), QRect(10 + 45 * (p - 1), 22, 41, 37),
-                      DesignPicture(pictures::Token(p)), QStringLiteral("%1번 게임자가 팝니다").arg(p));
+        MakePictureButton(group, QStringLiteral("btnPlayer%1").arg(p), QRect(10 + 45 * (p - 1), 22, 41, 37),
+                          DesignPicture(pictures::Token(p)), QStringLiteral("%1번 게임자가 팝니다").arg(p));
     button->setGroupIndex(1);
     connect(button, &SpeedButton::activated, this, [this, p] { onSellerClicked(p); });
     btnPlayer_[p] = button;
   }
-  QLabel* plate = Picture(group, "Image2", QRect(150, 27, 176, 28), "이름판");
+  QLabel* plate = MakePicture(group, "Image2", QRect(150, 27, 176, 28), "이름판");
   plate->setPixmap(DesignPicture(pictures::kNamePlate));
   panName1_ = new QLabel(group);
   panName1_->setObjectName("panName1");
@@ -184,12 +165,12 @@ void TfrmSale::BuildSeller() {
 
 void TfrmSale::BuildDeedPictures() {
   BevelPanel* card = PicturePanel(this, "Panel8", QRect(350, 118, 116, 165));
-  imgStar_ = Picture(card, "imgStar", QRect(3, 3, 110, 159), "권리증서 카드");
+  imgStar_ = MakePicture(card, "imgStar", QRect(3, 3, 110, 159), "권리증서 카드");
 
   CaptionPanel(this, "Panel7", QRect(471, 118, 218, 22), "기지 / 호텔", QFrame::Raised, kHeading, kGold)
       ->setFont(GulimChe(14, true));
   BevelPanel* building = PicturePanel(this, "Panel27", QRect(471, 142, 218, 141));
-  imgStat_ = Picture(building, "imgStat", QRect(3, 3, 212, 135), "기지 / 호텔");
+  imgStat_ = MakePicture(building, "imgStat", QRect(3, 3, 212, 135), "기지 / 호텔");
 }
 
 void TfrmSale::BuildBuyer() {
@@ -199,12 +180,12 @@ void TfrmSale::BuildBuyer() {
     const QString name = b == kBank ? QString("btnBuy4") : QStringLiteral("btnBuy%1").arg(b);
     const QString hint = b == kBank ? QString("우주 은행에 팝니다") : QStringLiteral("%1번 게임자에게 팝니다").arg(b);
     const QPixmap picture = DesignPicture(b == kBank ? std::string(pictures::kBank) : pictures::Token(b));
-    SpeedButton* button = PictureButton(group, name, QRect(10 + 45 * b, 22, 41, 37), picture, hint);
+    SpeedButton* button = MakePictureButton(group, name, QRect(10 + 45 * b, 22, 41, 37), picture, hint);
     button->setGroupIndex(2);
     connect(button, &SpeedButton::activated, this, [this, b] { onBuyerClicked(b); });
     btnBuy_[b] = button;
   }
-  QLabel* plate = Picture(group, "Image3", QRect(192, 17, 139, 26), "이름판");
+  QLabel* plate = MakePicture(group, "Image3", QRect(192, 17, 139, 26), "이름판");
   plate->setPixmap(DesignPicture(pictures::kNamePlate));
   panBuyName_ = new QLabel(group);
   panBuyName_->setObjectName("panBuyName");
@@ -245,10 +226,10 @@ TfrmSale::NoteRow TfrmSale::BuildNotes(QWidget* parent, const QString& picturePr
   for (size_t i = 0; i < kNoteValues.size(); ++i) {
     const int value = kNoteValues[i];
     const QRect place(left + 64 * static_cast<int>(i), top, 48, 26);
-    row.note[i] = Picture(parent, picturePrefix + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0')), place,
-                          QStringLiteral("%1만원권").arg(value));
+    row.note[i] = MakePicture(parent, picturePrefix + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0')), place,
+                              QStringLiteral("%1만원권").arg(value));
     row.note[i]->setPixmap(DesignPicture(pictures::Note(value)));
-    row.empty[i] = Picture(parent, picturePrefix + QStringLiteral("%1").arg(i + 11), place, "빈 자리");
+    row.empty[i] = MakePicture(parent, picturePrefix + QStringLiteral("%1").arg(i + 11), place, "빈 자리");
     row.empty[i]->setPixmap(DesignPicture(pictures::Note(0)));
     row.count[i] = new QLabel("0", parent);
     row.count[i]->setObjectName(countPrefix + QString::number(value));
@@ -260,23 +241,25 @@ TfrmSale::NoteRow TfrmSale::BuildNotes(QWidget* parent, const QString& picturePr
 }
 
 void TfrmSale::BuildButtons() {
-  btnYes_ = PictureButton(this, "btnYes", QRect(350, 409, 121, 54), DesignPicture(pictures::kSellGlyph),
-                          "고른 권리증서를 구매자에게 팝니다");
+  btnYes_ = MakePictureButton(this, "btnYes", QRect(350, 409, 121, 54), DesignPicture(pictures::kSellGlyph),
+                              "고른 권리증서를 구매자에게 팝니다");
   btnYes_->setText("판매 결정!");
   btnYes_->setFont(GulimChe(15, true));
   connect(btnYes_, &SpeedButton::activated, this, &TfrmSale::onSellClicked);
 
-  btnPasan_ = PictureButton(this, "btnPasan", QRect(475, 409, 121, 54), DesignPicture(pictures::kBankruptGlyph),
-                            "판매자가 파산(게임포기)을 신청합니다");
+  btnPasan_ = MakePictureButton(this, "btnPasan", QRect(475, 409, 121, 54), DesignPicture(pictures::kBankruptGlyph),
+                                "판매자가 파산(게임포기)을 신청합니다");
   btnPasan_->setText("파산 결정!");
   btnPasan_->setFont(GulimChe(15, true));
   connect(btnPasan_, &SpeedButton::activated, this, &TfrmSale::onBankruptClicked);
 
-  btnHelp_ = PictureButton(this, "btnHelp", QRect(600, 413, 43, 46), DesignPicture(pictures::kHelpButton), "도움말");
+  btnHelp_ =
+      MakePictureButton(this, "btnHelp", QRect(600, 413, 43, 46), DesignPicture(pictures::kHelpButton), "도움말");
   btnHelp_->setModalResult(kModalCancel);
   connect(btnHelp_, &SpeedButton::activated, this, &TfrmSale::onHelpClicked);
 
-  btnClose_ = PictureButton(this, "btnClose", QRect(644, 413, 45, 46), DesignPicture(pictures::kCloseButton), "닫기");
+  btnClose_ =
+      MakePictureButton(this, "btnClose", QRect(644, 413, 45, 46), DesignPicture(pictures::kCloseButton), "닫기");
   btnClose_->setModalResult(kModalCancel);
   connect(btnClose_, &SpeedButton::activated, this, &TfrmSale::onCloseClicked);
 }

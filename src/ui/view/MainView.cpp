@@ -20,6 +20,7 @@
 #include "ui/BoardClicks.h"
 #include "ui/PlayerPanel.h"
 #include "ui/view/BevelPanel.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
@@ -79,14 +80,6 @@ QLabel* TransparentLabel(QWidget* parent, const QString& name, const QRect& plac
   // Clicks go through to the board picture beneath.
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
-}
-
-BevelPanel* Panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour) {
-  auto* panel = new BevelPanel(parent);
-  panel->setObjectName(name);
-  panel->setGeometry(place);
-  panel->setColour(colour);
-  return panel;
 }
 
 // A panel that shows one line of text centred on the player's colour.
@@ -177,7 +170,7 @@ QPixmap MainView::DesignPicture(const std::string& path) const { return PictureO
 
 void MainView::BuildBoard(QWidget* central) {
   Controls& c = *c_;
-  c.panBoard = Panel(central, "panBoard", QRect(0, 0, 684, 662), kSilver);
+  c.panBoard = MakePanel(central, "panBoard", QRect(0, 0, 684, 662), kSilver);
   c.panBoard->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 4);
   QWidget* board = c.panBoard;
 
@@ -259,7 +252,7 @@ void MainView::BuildBoard(QWidget* central) {
     c_->btnHor[p] = token;
   }
 
-  c.panStar = Panel(board, "panStar", QRect(108, 304, 177, 251), kCardBlue);
+  c.panStar = MakePanel(board, "panStar", QRect(108, 304, 177, 251), kCardBlue);
   c.panStar->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
   c.panStar->setAccessibleName("권리증서 카드");
   c.panStar->installEventFilter(this);
@@ -326,16 +319,16 @@ void MainView::BuildScoreboard() {
 
 void MainView::BuildPlayerPanels(QWidget* central) {
   Controls& c = *c_;
-  auto* panRight = Panel(central, "panRight", QRect(684, 0, 332, 662), kSilver);
+  auto* panRight = MakePanel(central, "panRight", QRect(684, 0, 332, 662), kSilver);
   panRight->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 4);
-  auto* panUMain = Panel(panRight, "panUMain", QRect(6, 6, 320, 560), kSilver);
-  c_->panControl = Panel(panRight, "panControl", QRect(6, 566, 320, 90), kSilver);
+  auto* panUMain = MakePanel(panRight, "panUMain", QRect(6, 6, 320, 560), kSilver);
+  c_->panControl = MakePanel(panRight, "panControl", QRect(6, 566, 320, 90), kSilver);
 
   for (int p = 1; p <= kMaxPlayers; ++p) {
     const QColor colour = PlayerColour(p);
     // Panels 2 and 3 sit their texts one pixel lower (and mostly one further right).
     const int down = p == 1 ? 0 : 1;
-    auto* user = Panel(panUMain, QStringLiteral("panUser%1").arg(p), QRect(1, 1 + 186 * (p - 1), 318, 186), colour);
+    auto* user = MakePanel(panUMain, QStringLiteral("panUser%1").arg(p), QRect(1, 1 + 186 * (p - 1), 318, 186), colour);
     user->setPicture(DesignPicture(pictures::PlayerPanel(p)));
     c_->panUser[p] = user;
 
@@ -356,7 +349,7 @@ void MainView::BuildPlayerPanels(QWidget* central) {
     c.panW_Num[p] = TextPanel(user, QStringLiteral("panW_Num%1").arg(p), QRect(6, 44, 38, 14), colour, GulimChe(12),
                               QStringLiteral("[%1] 번 게임자의 현재 위치 번호").arg(p));
 
-    auto* tickets = Panel(user, QStringLiteral("panLucky%1").arg(p), QRect(214, 27, 97, 28), colour);
+    auto* tickets = MakePanel(user, QStringLiteral("panLucky%1").arg(p), QRect(214, 27, 97, 28), colour);
     tickets->setBevels(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0);
     auto ticket = [&](int digit, const char* caption, const char* hint) {
       auto* box = new QCheckBox(caption, tickets);
@@ -407,7 +400,7 @@ void MainView::BuildControlArea() {
   }
   c_->btnP_Order[1]->setDownState(true);
 
-  auto* dice = Panel(area, "panDice", QRect(168, 4, 147, 82), kOrange);
+  auto* dice = MakePanel(area, "panDice", QRect(168, 4, 147, 82), kOrange);
   c_->RxDice1 = new DiceWidget(50, random_, dice);
   c_->RxDice1->setObjectName("RxDice1");
   c_->RxDice1->setGeometry(5, 8, 66, 66);
@@ -419,7 +412,7 @@ void MainView::BuildControlArea() {
   dice->hide();
   c_->panDice = dice;
 
-  auto* diceButtonPanel = Panel(area, "panDice2", QRect(168, 4, 147, 82), kSilver);
+  auto* diceButtonPanel = MakePanel(area, "panDice2", QRect(168, 4, 147, 82), kSilver);
   c_->btnGoStart = new SpeedButton(diceButtonPanel);
   c_->btnGoStart->setObjectName("btnGoStart");
   c_->btnGoStart->setGeometry(0, 0, 147, 81);
