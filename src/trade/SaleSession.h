@@ -52,7 +52,7 @@ class SaleSession {
  public:
   SaleSession(GameState& state, GameHost& effects);
 
-  // The sale list, entries 1..nSale_Count in display order (entry k is line
+  // The sale list, entries 1..entryCount in display order (entry k is line
   // k-1 of the list box). Read freely; change only through the operations.
   int entryCount = 0;
   std::array<int32_t, kSaleRoom + 1> entrySquare{};

@@ -146,11 +146,11 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
 int TfrmMoon::PickCard(int deck) {
   SetupDeck(deck);
   exec();
-  return nCard;
+  return card_;
 }
 
 void TfrmMoon::SetupDeck(int deck) {
-  nDeck = deck;
+  deck_ = deck;
   btnMoon1_->copyPictureFrom(deck == kMoonDeck ? btnGlyphMoon_ : btnGlyphEarth_);
   panTitle_->setText(QString::fromStdString(DeckTitle(deck)));
   for (int k = 1; k <= 15; ++k) {
@@ -178,7 +178,7 @@ void TfrmMoon::OnShown() {
   clock_.Reset();
   game_.PlayCue(Cue::kHello);
   panButton_->setEnabled(true);
-  panTitle_->setText(QString::fromStdString(DeckTitle(nDeck)));
+  panTitle_->setText(QString::fromStdString(DeckTitle(deck_)));
 }
 
 void TfrmMoon::onCardClicked() {
@@ -186,8 +186,8 @@ void TfrmMoon::onCardClicked() {
   if (CardDrawn()) return;
   game_.PlayCue(Cue::kDing);
   panButton_->setEnabled(false);
-  nCard = DrawCard(random_);
-  if (PictureLoad card = LoadPicture(state_.appDir, pictures::BonusCard(nDeck, nCard)); card.picture) {
+  card_ = DrawCard(random_);
+  if (PictureLoad card = LoadPicture(state_.appDir, pictures::BonusCard(deck_, card_)); card.picture) {
     imgMoon_->setPixmap(*card.picture);
   }
   const int frame = frameGeometry().height() - height();

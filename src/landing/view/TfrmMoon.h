@@ -39,8 +39,8 @@ class TfrmMoon : public QDialog {
   // through OK, help or a computer's timer, always with a card drawn.
   void reject() override;
 
-  int32_t nDeck = 0;
-  int32_t nCard = 0;
+  // The card of the last pick, 1..13.
+  int drawnCard() const { return card_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -56,6 +56,8 @@ class TfrmMoon : public QDialog {
   GameHost& game_;
   DialogHost& host_;
   CardPickerClock clock_;
+  int deck_ = 0;
+  int card_ = 0;
 
   QLabel* panTitle_ = nullptr;
   BevelPanel* panButton_ = nullptr;
