@@ -48,6 +48,13 @@ enum class TickOutcome {
 // the bankruptcy and a computer seller's timer. The window TfrmSale only
 // mirrors this object into its controls; the headless game runner drives it
 // directly.
+//
+//   SaleSession sale(state, host);
+//   sale.PrepareSale(2);       // player 2's deeds, cheapest first, to the bank
+//   sale.Shown();
+//   sale.SelectLine(0);
+//   sale.Sell();               // or, for a computer: Tick() once a second
+//   sale.Closed();
 class SaleSession {
  public:
   SaleSession(GameState& state, GameHost& effects);
