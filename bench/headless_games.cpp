@@ -1,69 +1,137 @@
 // Plays seeded games of computer players through the real rules, with every
 // wait at zero, and prints how they went: games, turns, game lengths, wins by
-// seat and turns per second.
+// seat, turns and games per second.
 //
-//   headless_games [games] [players 2|3] [first seed] [heartbeat limit] [monopoly 0|1]
+//   headless_games [--check] [-j threads] [games] [players 2|3] [first seed] [heartbeat limit] [monopoly 0|1]
 //   headless_games --signature     prints the game signature
+//
+// --check checks the state after every step (slower); -j plays on that many
+// threads, each with games of its own, and reports the same games whatever
+// the count.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "flow/GameSignature.h"
 #include "flow/HeadlessGame.h"
+
+namespace {
+
+struct Settings {
+  bool check = false;
+  int threads = 1;
+  int games = 1000;
+  int players = 2;
+  uint64_t firstSeed = 1;
+  int64_t limit = 20000;
+  bool monopoly = false;
+};
+
+struct Outcome {
+  uint64_t seed = 0;
+  zelvanta::HeadlessResult result;
+};
+
+bool Parse(int argc, char** argv, Settings& s) {
+  std::vector<const char*> positional;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--check") == 0) {
+      s.check = true;
+    } else if (std::strcmp(argv[i], "-j") == 0 && i + 1 < argc) {
+      s.threads = std::atoi(argv[++i]);
+    } else {
+      positional.push_back(argv[i]);
+    }
+  }
+  const size_t n = positional.size();
+  if (n > 0) s.games = std::atoi(positional[0]);
+  if (n > 1) s.players = std::atoi(positional[1]);
+  if (n > 2) s.firstSeed = std::strtoull(positional[2], nullptr, 10);
+  if (n > 3) s.limit = std::atoll(positional[3]);
+  if (n > 4) s.monopoly = std::atoi(positional[4]) != 0;
+  return n <= 5 && s.games >= 1 && (s.players == 2 || s.players == 3) && s.limit >= 1 && s.threads >= 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--signature") == 0) {
     std::printf("%016llx\n", static_cast<unsigned long long>(zelvanta::GameSignature()));
     return 0;
   }
-  const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
-  const int players = argc > 2 ? std::atoi(argv[2]) : 2;
-  const uint64_t firstSeed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
-  const int64_t limit = argc > 4 ? std::atoll(argv[4]) : 20000;
-  const bool monopoly = argc > 5 && std::atoi(argv[5]) != 0;
-  if (games < 1 || (players != 2 && players != 3) || limit < 1) {
-    std::fprintf(stderr, "usage: %s [games] [players 2|3] [first seed] [heartbeat limit] [monopoly 0|1]\n", argv[0]);
+  Settings set;
+  if (!Parse(argc, argv, set)) {
+    std::fprintf(stderr,
+                 "usage: %s [--check] [-j threads] [games] [players 2|3] [first seed] [heartbeat limit] "
+                 "[monopoly 0|1]\n",
+                 argv[0]);
     return 2;
   }
+
+  // Each thread takes the next unplayed game and writes only that game's slot.
+  std::vector<Outcome> outcomes(static_cast<size_t>(set.games));
+  std::atomic<int> nextGame{0};
+  const auto play = [&] {
+    for (int g = nextGame++; g < set.games; g = nextGame++) {
+      Outcome& out = outcomes[static_cast<size_t>(g)];
+      out.seed = set.firstSeed + static_cast<uint64_t>(g);
+      zelvanta::HeadlessGame game(out.seed, set.players, 680, set.monopoly);
+      game.CheckEveryStep(set.check);
+      out.result = game.Play(set.limit);
+    }
+  };
+  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
+  std::vector<std::thread> workers;
+  for (int t = 1; t < set.threads; ++t) workers.emplace_back(play);
+  play();
+  for (std::thread& w : workers) w.join();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 
   std::vector<int64_t> lengths;
   int64_t turns = 0;
   int wins[4] = {};
   int unfinished = 0;
   int faults = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (int g = 0; g < games; ++g) {
-    const uint64_t seed = firstSeed + static_cast<uint64_t>(g);
-    zelvanta::HeadlessGame game(seed, players, 680, monopoly);
-    const zelvanta::HeadlessResult r = game.Play(limit);
+  for (const Outcome& out : outcomes) {
+    const zelvanta::HeadlessResult& r = out.result;
     turns += r.turns;
     if (!r.fault.empty()) {
       ++faults;
-      std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed), r.fault.c_str());
+      std::printf("seed %llu: %s\n", static_cast<unsigned long long>(out.seed), r.fault.c_str());
     } else if (!r.finished) {
       ++unfinished;
-      std::printf("seed %llu: still playing after %lld turns\n", static_cast<unsigned long long>(seed),
+      std::printf("seed %llu: still playing after %lld turns\n", static_cast<unsigned long long>(out.seed),
                   static_cast<long long>(r.turns));
     } else {
       lengths.push_back(r.turns);
       ++wins[r.winner];
     }
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   std::sort(lengths.begin(), lengths.end());
   const auto at = [&](double q) {
     return lengths.empty() ? 0LL : static_cast<long long>(lengths[static_cast<size_t>(q * (lengths.size() - 1))]);
   };
-  std::printf("games played      %d (%d players%s)\n", games, players, monopoly ? ", monopoly rule" : "");
+  std::printf("games played      %d (%d players%s) on %d thread%s%s\n", set.games, set.players,
+              set.monopoly ? ", monopoly rule" : "", set.threads, set.threads == 1 ? "" : "s",
+              set.check ? ", state checked at every step" : "");
   std::printf("ended with winner %zu, still playing at the limit %d, faults %d\n", lengths.size(), unfinished, faults);
   std::printf("turns             %lld\n", static_cast<long long>(turns));
   std::printf("game length turns min %lld, p10 %lld, median %lld, p90 %lld, max %lld\n", at(0), at(0.1), at(0.5),
               at(0.9), at(1));
   std::printf("wins by seat      1: %d  2: %d  3: %d\n", wins[1], wins[2], wins[3]);
+  std::printf("games per second  %.0f\n", set.games / seconds);
   std::printf("turns per second  %.0f\n", turns / seconds);
+  // On a busy machine the wall clock also counts other programs' time.
+  std::printf("turns per CPU second %.0f (%.2f s of CPU in %.2f s)\n", turns / cpuSeconds, cpuSeconds, seconds);
   return faults == 0 ? 0 : 1;
 }

@@ -45,6 +45,7 @@ uint64_t GameSignature() {
     for (const bool monopoly : {false, true}) {
       for (int g = 0; g < kGamesPerSetting; ++g, ++seed) {
         HeadlessGame game(seed, players, 680, monopoly);
+        game.CheckEveryStep(true);
         game.SetTurnObserver([&fnv](const GameState& s) { AddTurn(fnv, s); });
         const HeadlessResult r = game.Play(kHeartbeats);
         fnv.Add(r.finished);

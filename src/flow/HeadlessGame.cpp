@@ -75,7 +75,7 @@ HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
 }
 
 void HeadlessGame::Check() {
-  if (result_.fault.empty()) result_.fault = CheckGameState(s_);
+  if (checking_ && result_.fault.empty()) result_.fault = CheckGameState(s_);
 }
 
 void HeadlessGame::ShowPlayer(int p) {

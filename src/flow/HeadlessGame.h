@@ -24,11 +24,14 @@ struct HeadlessResult {
 
 // A game of computer players played through the same rules the windows use,
 // with every wait at zero and every dialog answered the way its timer would
-// answer it. The state is checked after every heartbeat and every roll.
+// answer it. On request the state is checked after every heartbeat, roll and
+// sale; the first broken rule ends the game.
 class HeadlessGame : public GameHost {
  public:
   HeadlessGame(uint64_t seed, int players, int money = 680, bool monopoly = false);
 
+  // Off by default: the check costs more than a roll.
+  void CheckEveryStep(bool on) { checking_ = on; }
   HeadlessResult Play(int64_t maxTicks);
   const GameState& state() const { return s_; }
   // Called with the state after every resolved roll.
@@ -64,6 +67,7 @@ class HeadlessGame : public GameHost {
   LandingSheet sheet_;
   LandingDialogClock landingClock_;
   HeadlessResult result_;
+  bool checking_ = false;
   std::function<void(const GameState&)> turnObserver_;
 };
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -248,7 +249,7 @@ void ApplyWrite(std::string& content, const std::string& section, const std::str
 // not synced as well: that would only make a finished save outlive a power cut
 // and doubles the time a save takes.
 void ReplaceFile(const std::string& file, const std::string& content) {
-  static unsigned counter = 0;
+  static std::atomic<unsigned> counter{0};
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

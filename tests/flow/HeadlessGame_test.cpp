@@ -25,6 +25,7 @@ TEST(HeadlessGame, SeededGamesOfComputersEndWithOneWinnerOrKeepPlaying) {
   for (const Batch& b : batches) {
     for (int g = 0; g < b.games; ++g, ++seed, ++played) {
       HeadlessGame game(seed, b.players, 680, b.monopoly);
+      game.CheckEveryStep(true);
       const HeadlessResult r = game.Play(kHeartbeats);
       ASSERT_EQ(r.fault, "") << "seed " << seed << " after " << r.turns << " turns";
       if (!r.finished) {
