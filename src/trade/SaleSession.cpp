@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Cp949.h"
-
 namespace zelvanta {
 namespace {
 
@@ -21,27 +19,24 @@ size_t Utf8CharLength(unsigned char lead) {
   return 1;
 }
 
-int Cp949Width(const std::string& ch) {
-  if (const auto converted = Utf8ToCp949(ch)) return static_cast<int>(converted->size());
-  // A character the code page lacks still takes a wide column on screen.
-  return ch.size() == 1 ? 1 : 2;
-}
+// Code page 949 keeps ASCII in one byte and every other character it has in
+// two; a character it lacks still takes a wide column on screen, and a stray
+// byte a narrow one.
+int Cp949Width(size_t utf8Length) { return utf8Length == 1 ? 1 : 2; }
 
 // The name cut to at most `bytes` bytes of its code page 949 form, never in
 // the middle of a syllable; `width` receives the bytes it takes.
 std::string CutName(const std::string& name, int bytes, int& width) {
-  std::string out;
   width = 0;
-  for (size_t i = 0; i < name.size();) {
-    const size_t len = std::min(Utf8CharLength(static_cast<unsigned char>(name[i])), name.size() - i);
-    const std::string ch = name.substr(i, len);
-    const int w = Cp949Width(ch);
+  size_t end = 0;
+  while (end < name.size()) {
+    const size_t len = std::min(Utf8CharLength(static_cast<unsigned char>(name[end])), name.size() - end);
+    const int w = Cp949Width(len);
     if (width + w > bytes) break;
-    out += ch;
     width += w;
-    i += len;
+    end += len;
   }
-  return out;
+  return name.substr(0, end);
 }
 
 std::string NameField(const std::string& name) {
@@ -50,6 +45,8 @@ std::string NameField(const std::string& name) {
   field.append(static_cast<size_t>(kNameBytes - width), '_');
   return field;
 }
+
+std::string CashLine(int32_t cash) { return "현금 : " + MoneyText(cash); }
 
 }  // namespace
 
@@ -82,25 +79,18 @@ NoteCounts CountNotes(int32_t amount) {
   return notes;
 }
 
-SaleSession::SaleSession(GameState& state, GameHost& effects)
-    : s_(state), fx_(effects), cashNotes_(CountNotes(0)), priceNotes_(CountNotes(0)) {}
+SaleSession::SaleSession(GameState& state, GameHost& effects) : s_(state), fx_(effects) {}
 
 void SaleSession::PrepareSale(int p) {
   seller_ = p;
   SetupBuyers();
-  sellerTitle_ = "[ " + std::to_string(p) + " ]" + s_.playerName[p];
-  sellerCash_ = "현금 : " + MoneyText(s_.cash[p]);
+  sellerCash_ = s_.cash[p];
 
   entryCount = 0;
-  lines_.clear();
   for (int i = 1; i <= kSquares; ++i) {
     if (s_.owner[i] == p) AppendEntry(i);
   }
   SortSaleList(entryCount);
-  for (int k = 1; k <= entryCount; ++k) {
-    lines_.push_back(TwoDigits(entrySquare[k]) + "|" + NameField(entryName[k]) + "|" + entryBuildings[k] + "|-->" +
-                     Grouped(entryValue[k]) + "만");
-  }
   selectedLine_ = entryCount > 0 ? 0 : -1;
 
   if (entryCount > 0) {
@@ -110,42 +100,53 @@ void SaleSession::PrepareSale(int p) {
     ShowDeedPicture(kNoDeedPicture);
     SetPrice(0);
   }
-  cashNotes_ = CountNotes(s_.cash[p]);
+  cashNotesAmount_ = s_.cash[p];
 }
 
 void SaleSession::AppendEntry(int square) {
   const int k = ++entryCount;
   entrySquare[k] = square;
-  int width = 0;
-  entryName[k] = CutName(s_.squareName[square], kNameBytes, width);
-
   // Stars and spaceships sort before every land, stars first; buildings push
   // a land back, except that a single base leaves it among the bare lands.
+  static constexpr int32_t kBuiltSortKeys[] = {0, 0, 2000, 3000, 4000};
   const int32_t kind = s_.kind[square];
-  entrySortKey[k] = (kind == kSpaceship || kind == kStar) ? kind * -1000 : kind;
-  switch (s_.buildings[square]) {
-    case 1:
-      entryBuildings[k] = "기지1";
-      entrySortKey[k] = 0;
-      break;
-    case 2:
-      entryBuildings[k] = "기지2";
-      entrySortKey[k] = 2000;
-      break;
-    case 3:
-      entryBuildings[k] = "기지3";
-      entrySortKey[k] = 3000;
-      break;
-    case 4:
-      entryBuildings[k] = "호텔_";
-      entrySortKey[k] = 4000;
-      break;
-    default:
-      entryBuildings[k] = "_____";
-      break;
+  const int32_t built = s_.buildings[square];
+  entryBuildings[k] = built;
+  if (built >= 1 && built <= 4) {
+    entrySortKey[k] = kBuiltSortKeys[built];
+  } else {
+    entrySortKey[k] = (kind == kSpaceship || kind == kStar) ? kind * -1000 : kind;
   }
   entryValue[k] = BankValue(s_, square);
 }
+
+std::string SaleSession::EntryName(int k) const {
+  int width = 0;
+  return CutName(s_.squareName[entrySquare[k]], kNameBytes, width);
+}
+
+std::string SaleSession::EntryBuildings(int k) const {
+  static const char* const kBuildings[] = {"_____", "기지1", "기지2", "기지3", "호텔_"};
+  const int32_t built = entryBuildings[k];
+  return kBuildings[built >= 1 && built <= 4 ? built : 0];
+}
+
+std::vector<std::string> SaleSession::Lines() const {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= entryCount; ++k) {
+    lines.push_back(TwoDigits(entrySquare[k]) + "|" + NameField(s_.squareName[entrySquare[k]]) + "|" +
+                    EntryBuildings(k) + "|-->" + Grouped(entryValue[k]) + "만");
+  }
+  return lines;
+}
+
+std::string SaleSession::SellerTitle() const { return "[ " + std::to_string(seller_) + " ]" + s_.playerName[seller_]; }
+
+std::string SaleSession::SellerCash() const { return CashLine(sellerCash_); }
+
+std::string SaleSession::BuyerName() const { return buyer_ == kBank ? "우주 은행!!!" : s_.playerName[buyer_]; }
+
+std::string SaleSession::BuyerCash() const { return buyer_ == kBank ? std::string() : CashLine(buyerCash_); }
 
 void SaleSession::SortSaleList(int n) {
   for (int pass = 1; pass < n; ++pass) {
@@ -157,7 +158,6 @@ void SaleSession::SortSaleList(int n) {
 
 void SaleSession::SwapEntries(int j, int k) {
   std::swap(entrySquare[j], entrySquare[k]);
-  std::swap(entryName[j], entryName[k]);
   std::swap(entryBuildings[j], entryBuildings[k]);
   std::swap(entryValue[j], entryValue[k]);
   std::swap(entrySortKey[j], entrySortKey[k]);
@@ -180,15 +180,7 @@ void SaleSession::SetupBuyers() {
   ShowBuyer();
 }
 
-void SaleSession::ShowBuyer() {
-  if (buyer_ == kBank) {
-    buyerName_ = "우주 은행!!!";
-    buyerCash_.clear();
-  } else {
-    buyerName_ = s_.playerName[buyer_];
-    buyerCash_ = "현금 : " + MoneyText(s_.cash[buyer_]);
-  }
-}
+void SaleSession::ShowBuyer() { buyerCash_ = buyer_ == kBank ? 0 : s_.cash[buyer_]; }
 
 bool SaleSession::ChooseSeller(int p) {
   if (!IsPlayer(p) || !sellerEnabled_[p]) return false;
@@ -210,21 +202,21 @@ void SaleSession::SelectLine(int line) {
   if (entryCount == 0) {
     ShowDeedPicture(kNoDeedPicture);
     SetPrice(0);
-    priceNotes_ = CountNotes(0);
+    priceNotesAmount_ = 0;
     return;
   }
   if (line >= 0 && line < entryCount) selectedLine_ = line;
   const int k = selectedLine_ + 1;
   ShowDeedPicture(entrySquare[k]);
   SetPrice(entryValue[k]);
-  priceNotes_ = CountNotes(entryValue[k]);
+  priceNotesAmount_ = entryValue[k];
 }
 
 void SaleSession::SetPrice(int price) { price_ = std::clamp(price, 0, kMaxSalePrice); }
 
 void SaleSession::Shown() {
   ticksShown = 0;
-  priceNotes_ = CountNotes(0);
+  priceNotesAmount_ = 0;
   fx_.PlayCue(Cue::kWelcome);
 }
 

@@ -47,7 +47,7 @@ enum class TickOutcome {
 // sorted deed list, the buyer and price choices, the note displays, the sale,
 // the bankruptcy and a computer seller's timer. The window TfrmSale only
 // mirrors this object into its controls; the headless game runner drives it
-// directly.
+// directly and never asks for a text, so texts are made only when read.
 //
 //   SaleSession sale(state, host);
 //   sale.PrepareSale(2);       // player 2's deeds, cheapest first, to the bank
@@ -63,8 +63,7 @@ class SaleSession {
   // k-1 of the list box). Read freely; change only through the operations.
   int entryCount = 0;
   std::array<int32_t, kSaleRoom + 1> entrySquare{};
-  std::array<std::string, kSaleRoom + 1> entryName{};       // at most 15 bytes in code page 949
-  std::array<std::string, kSaleRoom + 1> entryBuildings{};  // exactly 5 bytes in code page 949
+  std::array<int32_t, kSaleRoom + 1> entryBuildings{};  // 0..3 bases, 4 the hotel
   std::array<int32_t, kSaleRoom + 1> entryValue{};
   std::array<int32_t, kSaleRoom + 1> entrySortKey{};
   // Timer ticks since the dialog was shown or the counter was last reset.
@@ -115,16 +114,20 @@ class SaleSession {
   bool BuyerEnabled(int b) const { return b == kBank || buyerEnabled_[b]; }
 
   // Lines of lstOwner1 in UTF-8, one per entry.
-  const std::vector<std::string>& Lines() const { return lines_; }
+  std::vector<std::string> Lines() const;
+  // Entry k's name cut to at most 15 bytes of code page 949, and its
+  // buildings in exactly 5.
+  std::string EntryName(int k) const;
+  std::string EntryBuildings(int k) const;
   // Square whose deed card (and building picture) is shown, or kNoDeedPicture.
   int ShownDeed() const { return shownDeed_; }
 
-  const std::string& SellerTitle() const { return sellerTitle_; }  // panName1
-  const std::string& SellerCash() const { return sellerCash_; }    // panMoney1
-  const std::string& BuyerName() const { return buyerName_; }      // panBuyName
-  const std::string& BuyerCash() const { return buyerCash_; }      // panMoney2
-  const NoteCounts& CashNotes() const { return cashNotes_; }       // imgMon_/lblMon_
-  const NoteCounts& PriceNotes() const { return priceNotes_; }     // imgDon_/lblDon_
+  std::string SellerTitle() const;                                         // panName1
+  std::string SellerCash() const;                                          // panMoney1
+  std::string BuyerName() const;                                           // panBuyName
+  std::string BuyerCash() const;                                           // panMoney2
+  NoteCounts CashNotes() const { return CountNotes(cashNotesAmount_); }    // imgMon_/lblMon_
+  NoteCounts PriceNotes() const { return CountNotes(priceNotesAmount_); }  // imgDon_/lblDon_
 
  private:
   void AppendEntry(int square);
@@ -139,14 +142,12 @@ class SaleSession {
   int price_ = 0;
   std::array<bool, kMaxPlayers + 1> sellerEnabled_{false, true, true, true};
   std::array<bool, kMaxPlayers + 1> buyerEnabled_{false, true, true, true};
-  std::vector<std::string> lines_;
   int shownDeed_ = kNoDeedPicture;
-  std::string sellerTitle_;
-  std::string sellerCash_;
-  std::string buyerName_;
-  std::string buyerCash_;
-  NoteCounts cashNotes_;
-  NoteCounts priceNotes_;
+  // The amounts as they were when last shown; the texts are made from them.
+  int32_t sellerCash_ = 0;
+  int32_t buyerCash_ = 0;
+  int32_t cashNotesAmount_ = 0;
+  int32_t priceNotesAmount_ = 0;
 };
 
 }  // namespace zelvanta

@@ -69,7 +69,7 @@ TEST_F(SaleListTest, OneBaseSortsByValueAmongBareLandsTwoBasesAfterThem) {
   sale.PrepareSale(2);
 
   EXPECT_EQ(ListedSquares(), (std::vector<int>{3, 2, 5, 40, 9, 10, 12}));
-  EXPECT_EQ(sale.entryBuildings[2], "기지1");
+  EXPECT_EQ(sale.EntryBuildings(2), "기지1");
   EXPECT_EQ(sale.entryValue[7], 60 + 3 * 20 + 40);
   EXPECT_EQ(sale.Lines()[6], "12|화성___________|호텔_|-->160만");
 }
@@ -87,7 +87,7 @@ TEST_F(SaleListTest, NameColumnIsFifteenCodePageBytesWithoutSplittingASyllable) 
                               "03|AB안드로메다은_|_____|-->1,234만",
                               "40|쌍둥이자리_____|호텔_|-->360만",
                           }));
-  EXPECT_EQ(sale.entryName[2], "AB안드로메다은");
+  EXPECT_EQ(sale.EntryName(2), "AB안드로메다은");
 }
 
 TEST_F(SaleListTest, EveryOwnableDeedLinesUpInTheFixedPitchColumns) {
