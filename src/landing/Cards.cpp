@@ -1,7 +1,6 @@
 #include "landing/CardDecks.h"
 #include "landing/Landing.h"
 #include "landing/SquareRules.h"
-#include "model/Money.h"
 
 namespace zelvanta {
 namespace {
@@ -136,7 +135,7 @@ void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet
   const int deck = DeckOfSquare(s, sq);
   const int n = fx.PickCard(deck);
   const int32_t amount = deck == kMoonDeck ? ApplyMoonCard(s, fx, p, sq, n) : ApplyEarthCard(s, fx, random, p, sq, n);
-  WriteLines(sheet, s.squareName[sq] + " 보너스", MoneyText(amount), s.cash[p] + amount, CardText(deck, n));
+  WriteLines(sheet, LandingNote::kCard, amount, s.cash[p] + amount, n);
   SetAnswerButtons(sheet, 1);
   Credit(s, p, amount);
 }

@@ -1,29 +1,24 @@
 #include "landing/Landing.h"
 
 #include <algorithm>
-#include <string>
 
 #include "landing/SquareRules.h"
 #include "model/Board.h"
-#include "model/Money.h"
 
 namespace zelvanta {
 namespace {
 
 void FillHeader(const GameState& s, int p, int sq, int die1, int die2, LandingSheet& sheet) {
-  const int owner = s.owner[sq];
   sheet.player = p;
   sheet.square = sq;
   sheet.die1 = die1;
   sheet.die2 = die2;
-  sheet.playerName = s.playerName[p];
-  sheet.countLine = "  " + std::to_string(die1) + "+" + std::to_string(die2) + "=" + std::to_string(die1 + die2);
-  if (die1 == die2) sheet.countLine += " 더블!!!";
-  sheet.doubleLine = "더블: " + std::to_string(s.doublesInARow) + "회";
-  sheet.moveLine = "(" + std::to_string(s.previousPosition[p]) + ")⇒(" + std::to_string(s.position[p]) + ")";
-  sheet.ownerLine = owner > 0 ? "[" + std::to_string(owner) + "]" + s.playerName[owner] : "Ⅹ";
-  sheet.monopolyMark = IsMonopoly(s, sq) ? "○" : "Ⅹ";
-  sheet.cashText = MoneyText(s.cash[p]);
+  sheet.doublesInARow = s.doublesInARow;
+  sheet.from = s.previousPosition[p];
+  sheet.to = s.position[p];
+  sheet.owner = s.owner[sq];
+  sheet.monopoly = IsMonopoly(s, sq);
+  sheet.cash = s.cash[p];
   sheet.cardSquare = sq;
   sheet.buildingCount = s.buildings[sq];
 }
@@ -130,17 +125,14 @@ void AnswerNo(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
 
 void CloseWithoutAnswer(GameState& s, GameDisplay& fx, const LandingSheet& sheet) { AnswerNo(s, fx, sheet); }
 
-void WriteLines(LandingSheet& sheet, const std::string& label, const std::string& amount, int32_t remainder,
-                const std::string& message) {
-  sheet.amountLabel = label;
-  sheet.amountText = amount;
-  sheet.remainderText = MoneyText(remainder);
-  sheet.message = message;
+void WriteLines(LandingSheet& sheet, LandingNote note, int32_t amount, int32_t remainder, int32_t detail) {
+  sheet.note = note;
+  sheet.amount = amount;
+  sheet.remainder = remainder;
+  sheet.detail = detail;
 }
 
 bool KeepsReserve(const GameState& s, int p) { return s.playerType[p] == kComputer && s.cash[p] <= 100; }
-
-std::string PaymentText(int32_t amount) { return "-" + MoneyText(amount); }
 
 void RefreshPlayerPanels(const GameState& s, GameDisplay& fx) {
   fx.ShowPlayer(1);

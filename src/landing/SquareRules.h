@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "effects/GameHost.h"
 #include "landing/LandingSheet.h"
@@ -11,8 +10,8 @@
 namespace zelvanta {
 
 // The rules of the squares, run by ResolveLanding for player p on square sq
-// with the square's owner (0 for the bank). Each fills the money lines and
-// the message of the sheet and sets its answer buttons.
+// with the square's owner (0 for the bank). Each writes its note and amounts
+// on the sheet and sets its answer buttons.
 void ResolveStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
 void ResolveFee(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
 void ResolveSpaceStation(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
@@ -23,16 +22,12 @@ void ResolveStar(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int 
 void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int p, int sq, int owner);
 void ResolveLand(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
 
-// The four lines a rule writes: the label, the amount, the cash that would
-// remain, and the message.
-void WriteLines(LandingSheet& sheet, const std::string& label, const std::string& amount, int32_t remainder,
-                const std::string& message);
+// What a rule writes: its note, the amount, the cash that would remain and
+// the note's detail (see LandingNote).
+void WriteLines(LandingSheet& sheet, LandingNote note, int32_t amount, int32_t remainder, int32_t detail = 0);
 
 // A computer keeps a reserve: it is offered no purchase or building while its
 // cash is 100 or less.
 bool KeepsReserve(const GameState& s, int p);
-
-// A payment as the amount line shows it: "-80 만원".
-std::string PaymentText(int32_t amount);
 
 }  // namespace zelvanta

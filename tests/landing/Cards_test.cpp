@@ -7,6 +7,7 @@
 
 #include "landing/CardDecks.h"
 #include "landing/Landing.h"
+#include "landing/LandingTexts.h"
 #include "model/Board.h"
 #include "model/Money.h"
 #include "support/RecordingEffects.h"
@@ -38,6 +39,8 @@ class CardTest : public ::testing::Test {
     RecordPosition(s, p, sq);
     ResolveLanding(s, fx, random, 1, 2, sheet);
   }
+
+  LandingTexts Texts() const { return DescribeLanding(s, sheet); }
 
   GameState s;
   testing::RecordingEffects fx;
@@ -129,10 +132,10 @@ TEST_F(CardTest, EveryCardOnEveryCardSquare) {
       EXPECT_EQ(s.escapeTicket[1], c.escape) << where;
       EXPECT_FALSE(s.visitedStation[1]) << where << ": a card move runs no rule of the destination";
 
-      EXPECT_EQ(sheet.amountLabel, s.squareName[sq] + " 보너스") << where;
-      EXPECT_EQ(sheet.amountText, MoneyText(amount)) << where;
-      EXPECT_EQ(sheet.remainderText, MoneyText(500 + amount)) << where;
-      EXPECT_EQ(sheet.message, CardText(c.deck, c.card)) << where;
+      EXPECT_EQ(Texts().amountLabel, s.squareName[sq] + " 보너스") << where;
+      EXPECT_EQ(Texts().amountText, MoneyText(amount)) << where;
+      EXPECT_EQ(Texts().remainderText, MoneyText(500 + amount)) << where;
+      EXPECT_EQ(Texts().message, CardText(c.deck, c.card)) << where;
       EXPECT_EQ(sheet.answerMode, 1) << where;
 
       const std::string cue = c.cue[i];
@@ -143,14 +146,14 @@ TEST_F(CardTest, EveryCardOnEveryCardSquare) {
 
 TEST_F(CardTest, BonusLabelAndAmountTexts) {
   Draw(1, 8, 1);
-  EXPECT_EQ(sheet.amountLabel, "달 보너스");
-  EXPECT_EQ(sheet.amountText, "-28 만원");
-  EXPECT_EQ(sheet.message, "무리한 비행으로 궤도이탈. 벌금 28만원");
+  EXPECT_EQ(Texts().amountLabel, "달 보너스");
+  EXPECT_EQ(Texts().amountText, "-28 만원");
+  EXPECT_EQ(Texts().message, "무리한 비행으로 궤도이탈. 벌금 28만원");
   SetUp();
   Draw(1, 24, 3);
-  EXPECT_EQ(sheet.amountLabel, "지구 보너스");
-  EXPECT_EQ(sheet.amountText, "80 만원");
-  EXPECT_EQ(sheet.message, "우주복권 당첨!!! 80만원 받음");
+  EXPECT_EQ(Texts().amountLabel, "지구 보너스");
+  EXPECT_EQ(Texts().amountText, "80 만원");
+  EXPECT_EQ(Texts().message, "우주복권 당첨!!! 80만원 받음");
 }
 
 TEST_F(CardTest, TripsOfThreeSquaresIntoTheBlackHoleOrHome) {
@@ -201,7 +204,7 @@ TEST_F(CardTest, ExplorationChargesEveryOtherPlayerInTheGame) {
   EXPECT_EQ(s.cash[2], 500);
   EXPECT_EQ(s.cash[3], 480);
   EXPECT_EQ(s.cash[1], 520);
-  EXPECT_EQ(sheet.amountText, "20 만원");
+  EXPECT_EQ(Texts().amountText, "20 만원");
 }
 
 TEST_F(CardTest, RepairsCountTheDrawersBuildings) {
@@ -213,7 +216,7 @@ TEST_F(CardTest, RepairsCountTheDrawersBuildings) {
   s.buildings[13] = 3;
   Draw(1, 34, 9);
   EXPECT_EQ(s.cash[1], 560);
-  EXPECT_EQ(sheet.amountText, "60 만원");
+  EXPECT_EQ(Texts().amountText, "60 만원");
   EXPECT_EQ(s.cash[2], 500);
 }
 

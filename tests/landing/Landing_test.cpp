@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "landing/CardDecks.h"
+#include "landing/LandingTexts.h"
 #include "model/Board.h"
 #include "model/Money.h"
 #include "support/RecordingEffects.h"
@@ -39,12 +40,14 @@ class LandingTest : public ::testing::Test {
 
   void ExpectLines(const std::string& label, const std::string& amount, const std::string& remainder,
                    const std::string& message, int mode) {
-    EXPECT_EQ(sheet.amountLabel, label);
-    EXPECT_EQ(sheet.amountText, amount);
-    EXPECT_EQ(sheet.remainderText, remainder);
-    EXPECT_EQ(sheet.message, message);
+    EXPECT_EQ(Texts().amountLabel, label);
+    EXPECT_EQ(Texts().amountText, amount);
+    EXPECT_EQ(Texts().remainderText, remainder);
+    EXPECT_EQ(Texts().message, message);
     EXPECT_EQ(sheet.answerMode, mode);
   }
+
+  LandingTexts Texts() const { return DescribeLanding(s, sheet); }
 
   GameState s;
   testing::RecordingEffects fx;
@@ -63,20 +66,20 @@ TEST_F(LandingTest, HeaderShowsRollMoveOwnerAndCash) {
   LandOn(2, 12, 3, 3);
   EXPECT_EQ(sheet.player, 2);
   EXPECT_EQ(sheet.square, 12);
-  EXPECT_EQ(sheet.playerName, "달순이");
-  EXPECT_EQ(sheet.countLine, "  3+3=6 더블!!!");
-  EXPECT_EQ(sheet.doubleLine, "더블: 2회");
-  EXPECT_EQ(sheet.moveLine, "(5)⇒(12)");
-  EXPECT_EQ(sheet.ownerLine, "[3]별똥이");
-  EXPECT_EQ(sheet.monopolyMark, "○");
-  EXPECT_EQ(sheet.cashText, "1,250 만원") << "the cash before the rent";
+  EXPECT_EQ(Texts().playerName, "달순이");
+  EXPECT_EQ(Texts().countLine, "  3+3=6 더블!!!");
+  EXPECT_EQ(Texts().doubleLine, "더블: 2회");
+  EXPECT_EQ(Texts().moveLine, "(5)⇒(12)");
+  EXPECT_EQ(Texts().ownerLine, "[3]별똥이");
+  EXPECT_EQ(Texts().monopolyMark, "○");
+  EXPECT_EQ(Texts().cashText, "1,250 만원") << "the cash before the rent";
   EXPECT_EQ(sheet.cardSquare, 12);
   EXPECT_EQ(sheet.buildingCount, 2);
 
   LandOn(1, 40, 2, 5);
-  EXPECT_EQ(sheet.countLine, "  2+5=7");
-  EXPECT_EQ(sheet.ownerLine, "Ⅹ");
-  EXPECT_EQ(sheet.monopolyMark, "Ⅹ");
+  EXPECT_EQ(Texts().countLine, "  2+5=7");
+  EXPECT_EQ(Texts().ownerLine, "Ⅹ");
+  EXPECT_EQ(Texts().monopolyMark, "Ⅹ");
   EXPECT_EQ(sheet.buildingCount, 0);
 }
 
@@ -84,9 +87,9 @@ TEST_F(LandingTest, MonopolyMarkOnlyOnWholeLandPairs) {
   for (int ship : {6, 16, 26, 36}) s.owner[ship] = 2;
   s.owner[32] = s.owner[33] = 2;
   LandOn(2, 6);
-  EXPECT_EQ(sheet.monopolyMark, "Ⅹ");
+  EXPECT_EQ(Texts().monopolyMark, "Ⅹ");
   LandOn(2, 32);
-  EXPECT_EQ(sheet.monopolyMark, "Ⅹ");
+  EXPECT_EQ(Texts().monopolyMark, "Ⅹ");
 
   struct Case {
     int owner12, owner13;
@@ -153,7 +156,7 @@ TEST_F(LandingTest, EverySquareRunsTheRuleOfItsKind) {
         expected = "출발로 갑니다!!!";
         break;
     }
-    EXPECT_EQ(sheet.message, expected) << sq;
+    EXPECT_EQ(Texts().message, expected) << sq;
   }
 }
 
@@ -206,7 +209,7 @@ TEST_F(LandingTest, SpaceStationMarksTheVisit) {
 TEST_F(LandingTest, GoToStartJumpsHomeWithEighty) {
   s.position[1] = 15;
   LandOn(1, 21);
-  EXPECT_EQ(sheet.moveLine, "(15)⇒(21)") << "written before the jump";
+  EXPECT_EQ(Texts().moveLine, "(15)⇒(21)") << "written before the jump";
   ExpectLines(" [출발]통과축하금", "80 만원", "580 만원", "출발로 갑니다!!!", 1);
   EXPECT_EQ(fx.Lines("place:"), Cues{"place:1:1"});
   EXPECT_EQ(s.position[1], 1);
@@ -378,12 +381,12 @@ TEST_F(LandingTest, BuildingNeedsTheWholePairOnlyWithTheMonopolyOption) {
     s.cash[1] = c.cash;
     s.position[1] = 1;
     LandOn(1, 2);
-    EXPECT_EQ(sheet.message, c.message) << c.option << " " << c.partnerOwner << " " << c.cash;
-    const bool offered = sheet.message == std::string("기지 1개 건설할까요???");
+    EXPECT_EQ(Texts().message, c.message) << c.option << " " << c.partnerOwner << " " << c.cash;
+    const bool offered = Texts().message == std::string("기지 1개 건설할까요???");
     EXPECT_EQ(sheet.answerMode, offered ? 2 : 1);
     if (!offered) {
-      EXPECT_EQ(sheet.amountLabel, "구매금액 ");
-      EXPECT_EQ(sheet.amountText, "0 만원");
+      EXPECT_EQ(Texts().amountLabel, "구매금액 ");
+      EXPECT_EQ(Texts().amountText, "0 만원");
     }
   }
   SetUp();

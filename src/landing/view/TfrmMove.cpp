@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 
 #include "landing/Landing.h"
+#include "landing/LandingTexts.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Look.h"
@@ -230,7 +231,8 @@ void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
   }
   panDice_->setColour(colour);
   btnPlayerNum_->copyPictureFrom(btnPlayer_[p]);
-  panPName_->setText(QtText(sheet.playerName));
+  const LandingTexts texts = DescribeLanding(state_, sheet);
+  panPName_->setText(QtText(texts.playerName));
 
   const std::string& dir = state_.appDir;
   if (PictureLoad card = LoadPicture(dir, pictures::DeedCard(sheet.cardSquare)); card.picture) {
@@ -242,16 +244,16 @@ void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
 
   RxDice1_->setFace(sheet.die1);
   RxDice2_->setFace(sheet.die2);
-  panCount_->setText(QtText(sheet.countLine));
-  panDouble_->setText(QtText(sheet.doubleLine));
-  panMove_->setText(QtText(sheet.moveLine));
-  panOName_->setText(QtText(sheet.ownerLine));
-  panFOwner_->setText(QtText(sheet.monopolyMark));
-  panPrice_H_->setText(QtText(sheet.cashText));
-  panPrice_2_->setText(QtText(sheet.amountLabel));
-  panPrice_B_->setText(QtText(sheet.amountText));
-  panPrice_R_->setText(QtText(sheet.remainderText));
-  lblMass1_->setText(QtText(sheet.message));
+  panCount_->setText(QtText(texts.countLine));
+  panDouble_->setText(QtText(texts.doubleLine));
+  panMove_->setText(QtText(texts.moveLine));
+  panOName_->setText(QtText(texts.ownerLine));
+  panFOwner_->setText(QtText(texts.monopolyMark));
+  panPrice_H_->setText(QtText(texts.cashText));
+  panPrice_2_->setText(QtText(texts.amountLabel));
+  panPrice_B_->setText(QtText(texts.amountText));
+  panPrice_R_->setText(QtText(texts.remainderText));
+  lblMass1_->setText(QtText(texts.message));
 
   const bool offer = sheet.HasOffer();
   btnYes_->setVisible(offer);

@@ -6,6 +6,7 @@
 #include "flow/view/ProgramWindows.h"
 #include "landing/CardDecks.h"
 #include "landing/Landing.h"
+#include "landing/LandingTexts.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
 #include "platform/view/SpeedButton.h"
@@ -119,13 +120,14 @@ class TfrmMoonTest : public QObject {
     QVERIFY(!picker.isVisible());
     QVERIFY(picker.drawnCard() >= 1 && picker.drawnCard() <= kCardsPerDeck);
     QVERIFY(!picker.findChild<QLabel*>("imgMoon")->pixmap().isNull());
-    QCOMPARE(sheet.amountLabel, std::string("지구 보너스"));
-    QCOMPARE(sheet.message, CardText(kEarthDeck, picker.drawnCard()));
+    QCOMPARE(DescribeLanding(s, sheet).amountLabel, std::string("지구 보너스"));
+    QCOMPARE(DescribeLanding(s, sheet).message, CardText(kEarthDeck, picker.drawnCard()));
 
     w.AnswerLanding(sheet);
     w.SetHeartbeat(false);
     QVERIFY(!windows.frmMove.isVisible());
-    QCOMPARE(windows.frmMove.findChild<QLabel*>("lblMass1")->text(), QString::fromStdString(sheet.message));
+    QCOMPARE(windows.frmMove.findChild<QLabel*>("lblMass1")->text(),
+             QString::fromStdString(DescribeLanding(s, sheet).message));
   }
 };
 

@@ -5,6 +5,7 @@
 #include "flow/NewGame.h"
 #include "flow/view/ProgramWindows.h"
 #include "landing/Landing.h"
+#include "landing/LandingTexts.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
@@ -50,9 +51,9 @@ class TfrmMoveTest : public QObject {
     QCOMPARE(d->findChild<DiceWidget*>("RxDice2")->face(), 2);
     QCOMPARE(Text(d, "panMove"), QString("(1)⇒(%1)").arg(sheet.square));
     QCOMPARE(Text(d, "panPrice_H"), QString("680 만원"));
-    QCOMPARE(Text(d, "panPrice_2"), QString::fromStdString(sheet.amountLabel));
-    QCOMPARE(Text(d, "panPrice_B"), QString::fromStdString(sheet.amountText));
-    QCOMPARE(Text(d, "lblMass1"), QString::fromStdString(sheet.message));
+    QCOMPARE(Text(d, "panPrice_2"), QString::fromStdString(DescribeLanding(w.state(), sheet).amountLabel));
+    QCOMPARE(Text(d, "panPrice_B"), QString::fromStdString(DescribeLanding(w.state(), sheet).amountText));
+    QCOMPARE(Text(d, "lblMass1"), QString::fromStdString(DescribeLanding(w.state(), sheet).message));
     QVERIFY(!d->findChild<QLabel*>("imgStar")->pixmap().isNull());
     QVERIFY(!Button(d, "btnPlayerNum")->icon().isNull());
     const bool offer = sheet.HasOffer();
