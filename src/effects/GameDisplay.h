@@ -22,6 +22,9 @@ class GameDisplay {
   virtual void Warn(const std::string& text) = 0;
   // The status line, painted at once.
   virtual void SetStatus(const std::string& text) = 0;
+  // The status line tells player p's roll. A display makes the text only if
+  // it shows it: a roll is the commonest thing in a game.
+  virtual void ShowRollResult(int p, int die1, int die2) = 0;
 
   // Token of player p put straight onto a square (no walk, no bonus).
   virtual void PlaceToken(int p, int square) = 0;
@@ -34,7 +37,8 @@ class GameDisplay {
   virtual void ShowRanking() = 0;
   // Player p is the one to move.
   virtual void ShowPlayerToMove(int p) = 0;
-  // The roll is over: the dice make way for the dice button.
+  // The roll is over: the dice make way for the dice button, and the status
+  // line asks the player to move to press it.
   virtual void ShowDiceReady() = 0;
   // The game is over: the big start button comes back, the dice go away.
   virtual void ShowGameOver() = 0;

@@ -78,13 +78,7 @@ void HeadlessGame::Check() {
   if (checking_ && result_.fault.empty()) result_.fault = CheckGameState(s_);
 }
 
-void HeadlessGame::ShowPlayer(int p) {
-  if (!s_.bankrupt[p]) CalcAssets(s_, p);
-}
-
-void HeadlessGame::ShowRanking() {
-  for (int p = 1; p <= s_.playerCount; ++p) CalcAssets(s_, p);
-}
+void HeadlessGame::ShowRanking() { CalcAllAssets(s_); }
 
 void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
   // Every player is a computer: the session's clock answers.

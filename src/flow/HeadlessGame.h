@@ -43,10 +43,13 @@ class HeadlessGame : public GameHost {
   bool Confirm(const std::string&, const std::string&) override { return true; }
   void Warn(const std::string&) override {}
   void SetStatus(const std::string&) override {}
+  void ShowRollResult(int, int, int) override {}
   void PlaceToken(int, int) override {}
   void ShowWalkStep(int, int, int) override {}
   void EndWalk() override {}
-  void ShowPlayer(int p) override;
+  // The totals a panel would show are kept by the scoreboard alone, which
+  // every roll refreshes.
+  void ShowPlayer(int) override {}
   void ShowBoardMarks() override {}
   void ShowRanking() override;
   void ShowPlayerToMove(int) override {}

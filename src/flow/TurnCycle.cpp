@@ -91,8 +91,7 @@ void ResolveRoll(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet
   fx.SetHeartbeat(false);
   const int p = s.currentPlayer;
   const int total = die1 + die2;
-  fx.SetStatus("[" + s.playerName[p] + "]님의 주사위 결과====>  " + std::to_string(die1) + " + " +
-               std::to_string(die2) + " = " + std::to_string(total));
+  fx.ShowRollResult(p, die1, die2);
   const bool isDouble = die1 == die2;
   if (isDouble) {
     ++s.doublesInARow;
@@ -127,7 +126,6 @@ void ResolveRoll(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet
   }
 
   fx.ShowDiceReady();
-  fx.SetStatus(DicePrompt(s));
   fx.ShowRanking();
   fx.SetHeartbeat(true);
 }

@@ -31,4 +31,9 @@ std::string DicePrompt(const GameState& s) {
   return "[" + s.playerName[p] + "]님!!!     주사위 버튼을 눌러 주세요!!!";
 }
 
+std::string RollResultText(const GameState& s, int p, int die1, int die2) {
+  return "[" + s.playerName[p] + "]님의 주사위 결과====>  " + std::to_string(die1) + " + " + std::to_string(die2) +
+         " = " + std::to_string(die1 + die2);
+}
+
 }  // namespace zelvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "effects/GameDisplay.h"
 #include "model/GameState.h"
 
@@ -14,5 +16,8 @@ void NextPlayer(GameState& s, GameDisplay& fx);
 
 // The dice prompt of the status line for the player to move.
 std::string DicePrompt(const GameState& s);
+
+// The status line of player p's roll.
+std::string RollResultText(const GameState& s, int p, int die1, int die2);
 
 }  // namespace zelvanta

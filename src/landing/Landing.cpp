@@ -63,7 +63,7 @@ void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int di
 }
 
 bool IsMonopoly(const GameState& s, int sq) {
-  const int partner = GroupPartner(s, sq);
+  const int partner = GroupPartner(sq);
   if (partner == 0) return false;
   return s.owner[sq] > 0 && s.owner[sq] == s.owner[partner];
 }

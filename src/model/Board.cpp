@@ -1,5 +1,7 @@
 #include "model/Board.h"
 
+#include <array>
+
 namespace zelvanta {
 namespace {
 
@@ -160,12 +162,18 @@ void InitBoard(GameState& s) {
   }
 }
 
-int GroupPartner(const GameState& s, int square) {
-  if (!IsSquare(square) || s.kind[square] != kLand) return 0;
-  for (int i = 1; i <= kSquares; ++i) {
-    if (i != square && s.kind[i] == kLand && s.colourGroup[i] == s.colourGroup[square]) return i;
-  }
-  return 0;
+int GroupPartner(int square) {
+  // The pairs are fixed by the board: looked up once, not searched at every landing.
+  static constexpr std::array<int, kSquares + 1> kPartners = [] {
+    std::array<int, kSquares + 1> partners{};
+    for (const LandRow& a : kLands) {
+      for (const LandRow& b : kLands) {
+        if (a.square != b.square && a.group == b.group) partners[a.square] = b.square;
+      }
+    }
+    return partners;
+  }();
+  return IsSquare(square) ? kPartners[square] : 0;
 }
 
 }  // namespace zelvanta

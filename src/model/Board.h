@@ -10,6 +10,6 @@ namespace zelvanta {
 void InitBoard(GameState& s);
 
 // Colour-pair partner of a land, 0 for any other square.
-int GroupPartner(const GameState& s, int square);
+int GroupPartner(int square);
 
 }  // namespace zelvanta

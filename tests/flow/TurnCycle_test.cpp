@@ -38,9 +38,9 @@ TEST_F(TurnCycle, OrdinaryRollWalksLandsAndPassesTheTurn) {
   EXPECT_EQ(s.position[1], 6);
   EXPECT_EQ(Landings(), 1u);
   EXPECT_EQ(s.currentPlayer, 2);
-  EXPECT_EQ(fx.Lines("status:").front(), "status:[가]님의 주사위 결과====>  2 + 3 = 5");
-  EXPECT_EQ(fx.Lines("status:").back(), "status:[나]님!!!     주사위 버튼을 눌러 주세요!!!");
+  EXPECT_EQ(fx.log[1], "roll:1:2+3");
   EXPECT_EQ(fx.log.back(), "heartbeat:on");
+  EXPECT_EQ(fx.log.end()[-3], "dicebutton") << "the prompt comes after the turn has passed";
 }
 
 TEST_F(TurnCycle, DoubleEarnsAnotherRollAndTheThirdGoesToTheBlackHole) {

@@ -48,6 +48,7 @@ TEST(TurnOrder, TwoPlayersAlternate) {
   }
   EXPECT_EQ(order, (std::vector<int>{2, 1, 2, 1}));
   EXPECT_EQ(DicePrompt(s), "[가]님!!!     주사위 버튼을 눌러 주세요!!!");
+  EXPECT_EQ(RollResultText(s, 2, 2, 3), "[나]님의 주사위 결과====>  2 + 3 = 5");
 }
 
 }  // namespace

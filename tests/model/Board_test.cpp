@@ -36,11 +36,16 @@ TEST(Board, LandsCarryTheirRentsAndCostsInBoardOrder) {
   const GameState s = FreshBoard();
   int expectedBareRent = 1;
   for (int sq = 1; sq <= kSquares; ++sq) {
-    if (s.kind[sq] != kLand) continue;
+    if (s.kind[sq] != kLand) {
+      EXPECT_EQ(GroupPartner(sq), 0) << sq;
+      continue;
+    }
     EXPECT_EQ(s.landRent[sq], expectedBareRent++) << sq;
     EXPECT_EQ(s.hotelCost[sq], 2 * s.baseCost[sq]) << sq;
-    EXPECT_NE(GroupPartner(s, sq), 0) << sq;
-    EXPECT_EQ(GroupPartner(s, GroupPartner(s, sq)), sq) << sq;
+    const int partner = GroupPartner(sq);
+    ASSERT_NE(partner, 0) << sq;
+    EXPECT_EQ(s.colourGroup[partner], s.colourGroup[sq]) << sq;
+    EXPECT_EQ(GroupPartner(partner), sq) << sq;
   }
   EXPECT_EQ(expectedBareRent, 23);
 

@@ -20,6 +20,9 @@ bool RecordingEffects::Confirm(const std::string& text, const std::string& capti
 }
 void RecordingEffects::Warn(const std::string& text) { log.push_back("warn:" + text); }
 void RecordingEffects::SetStatus(const std::string& text) { log.push_back("status:" + text); }
+void RecordingEffects::ShowRollResult(int p, int die1, int die2) {
+  log.push_back("roll:" + std::to_string(p) + ":" + std::to_string(die1) + "+" + std::to_string(die2));
+}
 void RecordingEffects::PlaceToken(int p, int square) {
   log.push_back("place:" + std::to_string(p) + ":" + std::to_string(square));
 }

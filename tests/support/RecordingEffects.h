@@ -30,6 +30,7 @@ class RecordingEffects : public GameHost {
   bool Confirm(const std::string& text, const std::string& caption) override;
   void Warn(const std::string& text) override;
   void SetStatus(const std::string& text) override;
+  void ShowRollResult(int p, int die1, int die2) override;
   void PlaceToken(int p, int square) override;
   void ShowWalkStep(int p, int square, int frame) override;
   void EndWalk() override;

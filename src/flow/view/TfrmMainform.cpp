@@ -241,7 +241,12 @@ void TfrmMainform::ShowPlayerToMove(int p) {
   CurrentPlayer();
 }
 
-void TfrmMainform::ShowDiceReady() { view_->ShowDiceReady(); }
+void TfrmMainform::ShowRollResult(int p, int die1, int die2) { SetStatus(RollResultText(state_, p, die1, die2)); }
+
+void TfrmMainform::ShowDiceReady() {
+  view_->ShowDiceReady();
+  SetStatus(DicePrompt(state_));
+}
 
 void TfrmMainform::ShowGameOver() { view_->ShowGameOver(); }
 

@@ -81,6 +81,7 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   void ShowRanking() override;
   void ShowPlayerToMove(int p) override;
   void ShowDiceReady() override;
+  void ShowRollResult(int p, int die1, int die2) override;
   void ShowGameOver() override;
 
   // GameRequests.
