@@ -69,6 +69,7 @@ HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
     PlayComputerTurn(s_, *this);
     Check();
   }
+  for (int p = 1; p <= s_.playerCount; ++p) CalcAssets(s_, p);
   result_.finished = s_.gameOver;
   result_.winner = s_.gameOver ? Winner(s_) : 0;
   return result_;
@@ -77,8 +78,6 @@ HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
 void HeadlessGame::Check() {
   if (checking_ && result_.fault.empty()) result_.fault = CheckGameState(s_);
 }
-
-void HeadlessGame::ShowRanking() { CalcAllAssets(s_); }
 
 void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
   // Every player is a computer: the session's clock answers.

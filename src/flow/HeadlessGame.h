@@ -47,11 +47,11 @@ class HeadlessGame : public GameHost {
   void PlaceToken(int, int) override {}
   void ShowWalkStep(int, int, int) override {}
   void EndWalk() override {}
-  // The totals a panel would show are kept by the scoreboard alone, which
-  // every roll refreshes.
+  // The total assets are figures of the panels and the scoreboard, which
+  // nothing here shows: they are brought up to date once, when Play stops.
   void ShowPlayer(int) override {}
   void ShowBoardMarks() override {}
-  void ShowRanking() override;
+  void ShowRanking() override {}
   void ShowPlayerToMove(int) override {}
   void SetHeartbeat(bool) override {}
   void ShowDiceReady() override {}

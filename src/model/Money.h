@@ -18,17 +18,21 @@ std::string MoneyText(int64_t n);
 std::string TwoDigits(int n);
 
 // x / 2 to the nearest whole number, an exact half going to the even neighbour.
-// Without a branch: x >> 1 is the half rounded down, and an odd x moves up
-// one exactly when that half is odd.
-inline int32_t HalfEven(int32_t x) { return (x + ((x >> 1) & 1)) >> 1; }
+inline int32_t HalfEven(int32_t x) {
+  const int32_t q = x / 2;
+  // An exact half: q is truncated toward zero, so the even neighbour is q
+  // when q is even, else q moved one step away from zero.
+  if (x % 2 == 0 || q % 2 == 0) return q;
+  return x > 0 ? q + 1 : q - 1;
+}
 
 // What a deed is worth to the bank: its price and half of its buildings' cost
 // (a hotel counts as three bases and the hotel).
 inline int32_t DeedValue(const GameState& s, int square) {
   const int32_t stat = s.buildings[square];
   const int32_t base = HalfEven(s.baseCost[square]);
-  const int32_t hotel = HalfEven(s.hotelCost[square]);
-  return s.price[square] + (stat == 4 ? 3 * base + hotel : stat * base);
+  if (stat == 4) return s.price[square] + 3 * base + HalfEven(s.hotelCost[square]);
+  return s.price[square] + stat * base;
 }
 
 }  // namespace zelvanta

@@ -8,35 +8,12 @@
 namespace zelvanta {
 
 int32_t CalcAssets(GameState& s, int p) {
-  // Every square is valued and the owner's kept without a branch, so the
-  // compiler can value several squares at once: this runs after every roll.
   int32_t sum = 0;
   for (int i = 1; i <= kSquares; ++i) {
-    const int32_t value = DeedValue(s, i);
-    sum += s.owner[i] == p ? value : 0;
+    if (s.owner[i] == p) sum += DeedValue(s, i);
   }
   s.totalAssets[p] = s.cash[p] + sum;
   return sum;
-}
-
-PlayerArray CalcAllAssets(GameState& s) {
-  // One sum per player, written out so that the loop over the squares stays
-  // without a branch, as in CalcAssets.
-  static_assert(kMaxPlayers == 3);
-  int32_t first = 0;
-  int32_t second = 0;
-  int32_t third = 0;
-  for (int i = 1; i <= kSquares; ++i) {
-    const int32_t value = DeedValue(s, i);
-    const int32_t owner = s.owner[i];
-    first += owner == 1 ? value : 0;
-    second += owner == 2 ? value : 0;
-    third += owner == 3 ? value : 0;
-  }
-  const PlayerArray sums{0, first, second, third};
-  const int n = std::clamp(s.playerCount, 0, kMaxPlayers);
-  for (int p = 1; p <= n; ++p) s.totalAssets[p] = s.cash[p] + sums[p];
-  return sums;
 }
 
 Scoreboard Ranking(GameState& s) {
@@ -45,13 +22,12 @@ Scoreboard Ranking(GameState& s) {
 
   Scoreboard board;
   board.thirdRowShown = n > 2;
-  const PlayerArray deedValues = CalcAllAssets(s);
   for (int i = 1; i <= n; ++i) {
     RankingRow row;
     row.name = s.playerName[i];
     row.player = i;
     row.cash = s.cash[i];
-    row.deedValue = deedValues[i];
+    row.deedValue = CalcAssets(s, i);
     row.total = row.cash + row.deedValue;
     board.rows.push_back(row);
   }

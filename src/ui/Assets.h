@@ -12,10 +12,6 @@ namespace zelvanta {
 // cash plus that value in totalAssets[p] and returns the deed value alone.
 int32_t CalcAssets(GameState& s, int p);
 
-// The same for every player in the game at once, in one pass over the board;
-// returns each player's deed value.
-PlayerArray CalcAllAssets(GameState& s);
-
 // One row of the scoreboard, richest first.
 struct RankingRow {
   std::string mark;  // lblTop: "①".."③", tied rows share one; "ⅹ" for a bankrupt player

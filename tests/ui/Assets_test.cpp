@@ -40,12 +40,6 @@ TEST_F(AssetsTest, DeedValueIsPricePlusHalfTheBuildings) {
   EXPECT_EQ(CalcAssets(s, 1), 44 + 360 + 60);
   EXPECT_EQ(s.totalAssets[1], -35 + 464);
   EXPECT_EQ(s.totalAssets[2], 0);
-
-  // Every player at once comes to the same sums.
-  s.owner[33] = 3;
-  s.cash = {0, -35, 100, 200};
-  EXPECT_EQ(CalcAllAssets(s), (PlayerArray{0, 464, 80, 60}));
-  EXPECT_EQ(s.totalAssets, (PlayerArray{0, -35 + 464, 180, 260}));
 }
 
 TEST_F(AssetsTest, RowsAreRichestFirstAndTiesShareAMark) {
