@@ -27,6 +27,7 @@
 #include "saves/view/TfrmSave.h"
 #include "trade/view/TfrmSale.h"
 #include "ui/Centring.h"
+#include "ui/view/AboutBox.h"
 #include "ui/view/MainView.h"
 #include "ui/view/TfrmHelp.h"
 #include "ui/view/TfrmMessage.h"
@@ -39,9 +40,10 @@ constexpr int kHeartbeatMs = 500;
 
 }  // namespace
 
-TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
+TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::string& configFile)
     : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), timer1_(kHeartbeatMs, this) {
   state_.sAppDir = appDir;
+  state_.sConfigFile = configFile;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
   view_ = std::make_unique<MainView>(*this, state_, random_);
@@ -70,7 +72,7 @@ void TfrmMainform::FormCreate() {
   std::string dir = state_.sAppDir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
   state_.sAppDir = dir;
-  state_.sConfigFile = dir + "Config.INI";
+  if (state_.sConfigFile.empty()) state_.sConfigFile = dir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
 }
 
@@ -177,6 +179,8 @@ void TfrmMainform::BuildMenu() {
     const std::string name = "mnuHelp" + std::to_string(k);
     connect(item(help, name.c_str(), topics[k - 2]), &QAction::triggered, this, [this, k] { mnuHelp1Click(k); });
   }
+  separator(help, "N14");
+  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::mnuAboutClick);
 }
 
 void TfrmMainform::WireControls() {
@@ -435,5 +439,13 @@ void TfrmMainform::N9Click() { btnPlayer1Click(1); }
 void TfrmMainform::Save1Click() { frmSave_->Open(1); }
 
 void TfrmMainform::Restore1Click() { frmSave_->Open(2); }
+
+void TfrmMainform::mnuAboutClick() {
+  // The computers wait while the box is open, as they do for any question.
+  const bool running = timer1_.isEnabled();
+  timer1_.setEnabled(false);
+  ShowAboutBox(this);
+  timer1_.setEnabled(running);
+}
 
 }  // namespace zelvanta

@@ -30,8 +30,9 @@ class TfrmMessage;
 class TfrmMainform : public QMainWindow, public GameEffects {
   Q_OBJECT
  public:
-  // appDir: the program's folder, where image/, wav/ and Config.INI live.
-  TfrmMainform(const std::string& appDir, Random random);
+  // appDir: the folder holding image/ and wav/. configFile: where the settings
+  // and saved games are kept; by default Config.INI in appDir.
+  TfrmMainform(const std::string& appDir, Random random, const std::string& configFile = {});
   ~TfrmMainform() override;
 
   // The dialogs, created after the main window in their fixed order.
@@ -103,6 +104,7 @@ class TfrmMainform : public QMainWindow, public GameEffects {
   void N9Click();
   void Save1Click();
   void Restore1Click();
+  void mnuAboutClick();
 
  protected:
   void showEvent(QShowEvent* event) override;

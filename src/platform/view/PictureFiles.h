@@ -7,7 +7,9 @@
 namespace zelvanta {
 
 // Loads a picture of the program's folder. Missing: nullopt and exists false;
-// present but unreadable: nullopt and exists true.
+// present but unreadable: nullopt and exists true. On a screen with more than
+// one pixel per logical pixel the twice-size drawing is loaded instead, when
+// there is one, so the picture stays sharp; its logical size is the same.
 struct PictureLoad {
   std::optional<QPixmap> picture;
   bool exists = false;

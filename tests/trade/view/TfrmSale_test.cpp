@@ -28,7 +28,7 @@ struct Game {
   TfrmMainform main{folder.path(), Random(1)};
   TfrmSale sale{main};
   TfrmHelp help{&main, main, main.state().sAppDir};
-  TfrmMessage message{&main};
+  TfrmMessage message{&main, main.state().sAppDir};
 
   explicit Game(int players) {
     main.AttachDialogs(nullptr, nullptr, nullptr, &sale, &help, nullptr, &message);
