@@ -1,5 +1,7 @@
 #include "app/ProgramStart.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
@@ -52,6 +54,33 @@ double ScaleInForce() {
   const double scale = qEnvironmentVariable(kScaleVariable).toDouble(&ok);
   return ok && scale > 0 ? scale : 1.0;
 }
+
+// An X server with no other client resets when its last client leaves and
+// refuses connections for a moment; while the application object is made
+// again, a connection of our own keeps it up. libxcb is loaded only where Qt
+// itself draws through it.
+class DisplayHold {
+ public:
+  DisplayHold() {
+    if (QGuiApplication::platformName() != "xcb") return;
+    library_ = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library_) return;
+    const auto connect = reinterpret_cast<void* (*)(const char*, int*)>(dlsym(library_, "xcb_connect"));
+    disconnect_ = reinterpret_cast<void (*)(void*)>(dlsym(library_, "xcb_disconnect"));
+    if (connect && disconnect_) connection_ = connect(nullptr, nullptr);
+  }
+  ~DisplayHold() {
+    if (connection_) disconnect_(connection_);
+    if (library_) dlclose(library_);
+  }
+  DisplayHold(const DisplayHold&) = delete;
+  DisplayHold& operator=(const DisplayHold&) = delete;
+
+ private:
+  void* library_ = nullptr;
+  void (*disconnect_)(void*) = nullptr;
+  void* connection_ = nullptr;
+};
 
 }  // namespace
 
@@ -116,6 +145,7 @@ std::unique_ptr<QApplication> MakeFittingApplication(ProgramArguments& arguments
   const double scale = ScaleInForce();
   const double fitting = FittingScale(scale, kMainWindowWithFrame, {double(area.width()), double(area.height())});
   if (fitting == scale) return app;
+  const DisplayHold hold;
   app.reset();
   qputenv(kScaleVariable, QByteArray::number(fitting, 'f', 3));
   return arguments.MakeApplication<QApplication>();
