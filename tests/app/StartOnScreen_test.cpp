@@ -14,6 +14,7 @@
 #include "flow/view/ProgramWindows.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
+#include "platform/view/QtKorean.h"
 #include "platform/view/SpeedButton.h"
 #include "support/view/WindowTesting.h"
 #include "ui/view/MainView.h"
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
   SetProgramIdentity();
   ProgramArguments arguments(argc, argv);
   const std::unique_ptr<QApplication> app = MakeFittingApplication(arguments);
+  QTranslator qtKorean;
+  InstallQtKorean(qtKorean);
   InstallFontSubstitutes();
   Pace::SetScale(0.0);
   testing::ProgramFolder folder;
