@@ -14,6 +14,7 @@
 #include "flow/view/ProgramWindows.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
+#include "platform/view/PictureFiles.h"
 #include "platform/view/QtKorean.h"
 #include "platform/view/SpeedButton.h"
 #include "support/view/WindowTesting.h"
@@ -93,7 +94,7 @@ class StartOnScreenTest : public QObject {
   }
 
   void picturesComeAtTheScreensSharpness() {
-    const qreal expected = main_.devicePixelRatio() > 1 ? 2 : 1;
+    const qreal expected = main_.devicePixelRatio() >= kTwiceSizeFrom ? 2 : 1;
     const QPixmap board = main_.findChild<QLabel*>("ImgWall")->pixmap();
     QCOMPARE(board.devicePixelRatio(), expected);
     QCOMPARE(board.deviceIndependentSize().toSize(), QSize(672, 650));

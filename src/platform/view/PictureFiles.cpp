@@ -12,7 +12,7 @@ PictureLoad LoadPicture(const std::string& appDir, const std::string& relativePa
   std::filesystem::path path = dir / relativePath;
   qreal ratio = 1;
   std::error_code error;
-  if (qGuiApp && qGuiApp->devicePixelRatio() > 1) {
+  if (qGuiApp && qGuiApp->devicePixelRatio() >= kTwiceSizeFrom) {
     const std::filesystem::path twice = dir / pictures::TwiceSize(relativePath);
     if (std::filesystem::is_regular_file(twice, error)) {
       path = twice;
