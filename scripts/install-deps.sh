@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-nanum fonts-nanum-coding
   espeak-ng sox
-  xvfb xauth
+  xvfb xauth xdotool
   desktop-file-utils appstream
 )
 

@@ -1,11 +1,13 @@
 // The game started the way the program starts it, on a real X screen (Xvfb)
 // whose size and QT_SCALE_FACTOR the test's environment sets: the main window
 // and its dialogs lie inside the screen's free area, the status line shows on
-// the screen as drawn, and the pictures match the screen's sharpness. Writes a
-// picture of the whole screen to $ZELVANTA_SCREENSHOT when that is set.
+// the screen as drawn, a click lands on what is drawn under it, and the
+// pictures match the screen's sharpness. Writes a picture of the whole screen
+// to $ZELVANTA_SCREENSHOT when that is set.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
@@ -100,6 +102,17 @@ class StartOnScreenTest : public QObject {
     QCOMPARE(board.deviceIndependentSize().toSize(), QSize(672, 650));
     // A picture button keeps its logical size whichever drawing it shows.
     QCOMPARE(main_.view().btnGo->iconSize(), QSize(300, 75));
+  }
+
+  void aClickOnTheScreenLandsOnTheButtonDrawnThere() {
+    // Through the X server, at the help button's place in screen pixels.
+    SpeedButton* help = main_.view().btnHelp;
+    const QPointF centre = QPointF(help->mapToGlobal(help->rect().center())) * main_.devicePixelRatio();
+    const int status = QProcess::execute("xdotool", {"mousemove", QString::number(qRound(centre.x())),
+                                                     QString::number(qRound(centre.y())), "click", "1"});
+    QCOMPARE(status, 0);
+    QTRY_VERIFY(windows_.frmHelp.isVisible());
+    windows_.frmHelp.hide();
   }
 
   void everyDialogOpensOnTheScreen() {
