@@ -12,7 +12,7 @@ packages=(
   fonts-nanum fonts-nanum-coding
   espeak-ng sox
   xvfb xauth xdotool
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
 )
 
 missing=()
