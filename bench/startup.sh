@@ -9,8 +9,13 @@ runs=${1:-15}
 tool=build/tools/window_startup
 [ -x "$tool" ] || { echo "build first: cmake --build build --target window_startup" >&2; exit 1; }
 
-# Each run prints "<first paint ms> <peak KiB>".
-measure() { "$tool" "$@"; }
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+# Each run prints "<first paint ms> <peak KiB>", the time counted from the
+# moment before the program is started.
+measure() { ZELVANTA_LAUNCHED_NS=$(date +%s%N) "$tool" "$@"; }
 
 run_all() {
   local game=() bare=()

@@ -1,26 +1,44 @@
 // Start-up of the game's windows: from process start to the first paint of the
-// main window, printed in milliseconds, with the peak memory so far in KiB. With "minimal" it does the same for a
-// bare QMainWindow, the yardstick bench/startup.sh compares against.
+// main window, printed in milliseconds, with the peak memory so far in KiB. The
+// game starts as the program does (Qt's Korean texts, font substitutes, window
+// icon, all eight windows). With "minimal" it does the same for a bare
+// QMainWindow showing a Hangul label, the yardstick bench/startup.sh compares
+// against.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QIcon>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "flow/view/ProgramWindows.h"
+#include "platform/Pictures.h"
 #include "platform/view/Fonts.h"
+#include "platform/view/QtKorean.h"
 
 namespace {
 
-// Milliseconds since this process started, from /proc.
-double SinceProcessStart() {
+// Milliseconds since the launch: from the time in ZELVANTA_LAUNCHED_NS (the
+// real-time clock in nanoseconds, set by whoever starts this program), else
+// since the process started by /proc, which counts in steps of 10 ms.
+double SinceLaunch() {
+  if (const char* launched = std::getenv("ZELVANTA_LAUNCHED_NS")) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double nowNs = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+    return (nowNs - std::stod(launched)) / 1e6;
+  }
   std::ifstream stat("/proc/self/stat");
   std::string field;
   for (int i = 0; i < 22 && stat >> field; ++i) {
@@ -54,7 +72,7 @@ class FirstPaint : public QObject {
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (event->type() == QEvent::Paint && !done_ && widget && window_ && widget->window() == window_) {
       done_ = true;
-      std::printf("%.1f %ld\n", SinceProcessStart(), PeakKiB());
+      std::printf("%.1f %ld\n", SinceLaunch(), PeakKiB());
       // exit(), not quit(): quit() would ask the game to close, and it asks back.
       QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
@@ -73,16 +91,20 @@ int main(int argc, char** argv) {
   const bool minimal = argc > 1 && std::string(argv[1]) == "minimal";
   std::unique_ptr<QMainWindow> bare;
   std::unique_ptr<zelvanta::ProgramWindows> windows;
+  QTranslator qtKorean;
   QWidget* shown = nullptr;
   FirstPaint probe(shown);
   app.installEventFilter(&probe);
   if (minimal) {
     bare = std::make_unique<QMainWindow>();
     bare->setFixedSize(1024, 730);
+    bare->setCentralWidget(new QLabel(QStringLiteral("우주 여행을 떠나요"), bare.get()));
     shown = bare.get();
   } else {
+    zelvanta::InstallQtKorean(qtKorean);
     zelvanta::InstallFontSubstitutes();
     const std::string dir = argc > 2 ? argv[2] : QCoreApplication::applicationDirPath().toStdString() + "/../bin";
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(dir + "/" + zelvanta::pictures::kAppIcon)));
     windows = std::make_unique<zelvanta::ProgramWindows>(QDir(QString::fromStdString(dir)).absolutePath().toStdString(),
                                                          zelvanta::Random(1));
     shown = &windows->frmMainform;

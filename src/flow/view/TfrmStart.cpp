@@ -34,13 +34,16 @@ class NameValidator : public QValidator {
 
 }  // namespace
 
-TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), game_(context.game), host_(context.host) {
+TfrmStart::TfrmStart(const DialogContext& context)
+    : QDialog(context.parent),
+      game_(context.game),
+      host_(context.host),
+      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
   setObjectName("frmStart");
   setWindowTitle("Zelvanta 게임을 시작합니다!!!");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(636, 388);
   setStyleSheet("QDialog { background: #e8ecf8; }");
-  const std::string& dir = context.state.appDir;
 
   auto* Panel2 = new QLabel("몇명이 할까요?", this);
   Panel2->setObjectName("Panel2");
@@ -73,7 +76,7 @@ TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), ga
     Panel_[p]->setObjectName("Panel" + QString::number(p + 2));
     Panel_[p]->setGeometry(40, top + 4, 28, 28);
     Panel_[p]->setAlignment(Qt::AlignCenter);
-    Panel_[p]->setPixmap(PictureOrEmpty(dir, pictures::Token(p)));
+    pictures_->Add(Panel_[p], pictures::Token(p));
     Panel_[p]->setAccessibleName(QString("게임자 %1의 색").arg(p));
 
     P_Name_[p] = new QLineEdit(QString("Player %1").arg(p), this);
@@ -109,7 +112,7 @@ TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), ga
   btnClose_ = new SpeedButton(this);
   btnClose_->setObjectName("btnClose");
   btnClose_->setGeometry(562, 330, 45, 44);
-  btnClose_->setPicture(PictureOrEmpty(dir, pictures::kCloseButton));
+  pictures_->Add(btnClose_, pictures::kCloseButton);
   btnClose_->setToolTip("닫기");
   btnClose_->setAccessibleName("닫기");
   connect(btnClose_, &SpeedButton::activated, this, &TfrmStart::onCloseClicked);

@@ -15,6 +15,7 @@ class QSpinBox;
 
 namespace zelvanta {
 
+class PicturesOnFirstShow;
 class SpeedButton;
 
 // The new-game dialog: player count, names, types, starting money and the
@@ -41,6 +42,7 @@ class TfrmStart : public QDialog {
  private:
   GameHost& game_;
   DialogHost& host_;
+  PicturesOnFirstShow* pictures_;
   QComboBox* cboP_Count_ = nullptr;
   QLabel* Panel_[4] = {};  // token pictures of players 1..3
   QLineEdit* P_Name_[4] = {};

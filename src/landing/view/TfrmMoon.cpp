@@ -55,11 +55,14 @@ class TitleLine : public QLabel {
 };
 
 // A card back that looks the same whether the cards can be picked or not.
-SpeedButton* CardBack(QWidget* parent, const char* name, const QPixmap& picture) {
-  SpeedButton* holder = MakePictureButton(parent, name, QRect(0, 0, 139, 74), picture);
-  QIcon icon(picture);
-  icon.addPixmap(picture, QIcon::Disabled);
-  holder->setIcon(icon);
+SpeedButton* CardBack(QWidget* parent, const char* name, PicturesOnFirstShow& pictures, const std::string& path) {
+  SpeedButton* holder = MakePictureButton(parent, name, QRect(0, 0, 139, 74), QPixmap());
+  pictures.Add(path, [holder](const QPixmap& picture) {
+    holder->setPicture(picture);
+    QIcon icon(picture);
+    icon.addPixmap(picture, QIcon::Disabled);
+    holder->setIcon(icon);
+  });
   holder->hide();
   return holder;
 }
@@ -71,20 +74,20 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
       state_(context.state),
       random_(context.random),
       game_(context.game),
-      host_(context.host) {
+      host_(context.host),
+      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
   setObjectName("frmMoon");
   setWindowTitle("  ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFont(GulimChe(13));
   SetClientHeight(kOpenHeight);
-  const std::string& dir = state_.appDir;
 
   auto* title = new TitleLine(this);
   title->setObjectName("panTitle");
   title->setGeometry(0, 0, kWidth, 31);
   title->setFont(GulimChe(19, true));
   title->setAlignment(Qt::AlignCenter);
-  title->setBand(PictureOrEmpty(dir, pictures::kPickerTitle));
+  pictures_->Add(pictures::kPickerTitle, [title](const QPixmap& band) { title->setBand(band); });
   QPalette gold = title->palette();
   gold.setColor(QPalette::WindowText, kTitleGold);
   title->setPalette(gold);
@@ -96,8 +99,8 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
   panButton_->setStyleSheet(
       "QToolButton { border: 3px solid transparent; border-radius: 7px; }"
       "QToolButton:checked { border-color: #C0307A; background: #F4A6D0; }");
-  btnGlyphMoon_ = CardBack(this, "btnGlyphMoon", PictureOrEmpty(dir, pictures::kMoonBack));
-  btnGlyphEarth_ = CardBack(this, "btnGlyphEarth", PictureOrEmpty(dir, pictures::kEarthBack));
+  btnGlyphMoon_ = CardBack(this, "btnGlyphMoon", *pictures_, pictures::kMoonBack);
+  btnGlyphEarth_ = CardBack(this, "btnGlyphEarth", *pictures_, pictures::kEarthBack);
   for (int k = 1; k <= 15; ++k) {
     auto* card = new SpeedButton(panButton_);
     card->setObjectName(QStringLiteral("btnMoon%1").arg(k));
@@ -122,16 +125,16 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
   Image1->setObjectName("Image1");
   Image1->setGeometry(338, 4, 363, 177);
   Image1->setScaledContents(true);
-  Image1->setPixmap(PictureOrEmpty(dir, pictures::kPickerDecoration));
+  pictures_->Add(Image1, pictures::kPickerDecoration);
 
-  SpeedButton* ok =
-      MakePictureButton(Panel3, "RxSpeedButton16", QRect(656, 136, 45, 44), PictureOrEmpty(dir, pictures::kOkButton));
+  SpeedButton* ok = MakePictureButton(Panel3, "RxSpeedButton16", QRect(656, 136, 45, 44), QPixmap());
+  pictures_->Add(ok, pictures::kOkButton);
   ok->setAutoRaise(true);
   ok->setToolTip("확인");
   ok->setAccessibleName("확인");
   connect(ok, &SpeedButton::activated, this, &TfrmMoon::onOkClicked);
-  SpeedButton* help =
-      MakePictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), PictureOrEmpty(dir, pictures::kHelpButton));
+  SpeedButton* help = MakePictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), QPixmap());
+  pictures_->Add(help, pictures::kHelpButton);
   help->setAutoRaise(true);
   help->setModalResult(QDialogButtonBox::No);
   help->setToolTip("도움말");
@@ -150,6 +153,8 @@ int TfrmMoon::PickCard(int deck) {
 }
 
 void TfrmMoon::SetupDeck(int deck) {
+  // The cards copy the deck's back from a hidden button: its picture first.
+  pictures_->Load();
   deck_ = deck;
   btnMoon1_->copyPictureFrom(deck == kMoonDeck ? btnGlyphMoon_ : btnGlyphEarth_);
   panTitle_->setText(QString::fromStdString(DeckTitle(deck)));

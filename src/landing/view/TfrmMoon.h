@@ -13,6 +13,7 @@ namespace zelvanta {
 
 class BevelPanel;
 class GameTimer;
+class PicturesOnFirstShow;
 class SpeedButton;
 
 // The card picker of the Earth and Moon squares: fifteen face-down cards,
@@ -66,6 +67,7 @@ class TfrmMoon : public QDialog {
   SpeedButton* btnGlyphMoon_ = nullptr;
   SpeedButton* btnGlyphEarth_ = nullptr;
   GameTimer* Timer1_ = nullptr;
+  PicturesOnFirstShow* pictures_;
 };
 
 }  // namespace zelvanta

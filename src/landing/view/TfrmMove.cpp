@@ -78,7 +78,8 @@ TfrmMove::TfrmMove(const DialogContext& context)
       state_(context.state),
       random_(context.random),
       game_(context.game),
-      host_(context.host) {
+      host_(context.host),
+      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
   setObjectName("frmMove");
   setWindowTitle("   ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -87,7 +88,7 @@ TfrmMove::TfrmMove(const DialogContext& context)
 
   BevelPanel* Panel1 = MakePanel(this, "Panel1", QRect(0, 0, 493, 459), kColumnBrown);
   QLabel* Image1 = MakePicture(Panel1, "Image1", QRect(0, 0, 493, 459), "배경");
-  Image1->setPixmap(PictureOrEmpty(state_.appDir, pictures::kLandingBackground));
+  pictures_->Add(Image1, pictures::kLandingBackground);
 
   BuildHeader(Panel1);
   BuildSquareColumn(Panel1);
@@ -95,7 +96,7 @@ TfrmMove::TfrmMove(const DialogContext& context)
   BuildColourSets(Panel1);
 
   btnHelp_ = Button(Panel1, "btnHelp", QRect(450, 2, 41, 41), QDialogButtonBox::No);
-  btnHelp_->setPicture(PictureOrEmpty(state_.appDir, pictures::kHelpButton));
+  pictures_->Add(btnHelp_, pictures::kHelpButton);
   btnHelp_->setToolTip("도움말");
   btnHelp_->setAccessibleName("도움말");
   connect(btnHelp_, &SpeedButton::activated, this, &TfrmMove::onHelpClicked);
@@ -106,11 +107,10 @@ TfrmMove::TfrmMove(const DialogContext& context)
 }
 
 void TfrmMove::BuildHeader(QWidget* panel) {
-  const std::string& dir = state_.appDir;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     SpeedButton* holder =
         Button(panel, QStringLiteral("btnPlayer%1").arg(p), QRect(4 + 40 * (p - 1), 4, 41, 39), QDialogButtonBox::Yes);
-    holder->setPicture(PictureOrEmpty(dir, pictures::Token(p)));
+    pictures_->Add(holder, pictures::Token(p));
     holder->hide();
     btnPlayer_[p] = holder;
   }
@@ -186,7 +186,6 @@ void TfrmMove::BuildNotebook(QWidget* panel) {
 }
 
 void TfrmMove::BuildColourSets(QWidget* panel) {
-  const std::string& dir = state_.appDir;
   const char* const names[] = {"Green", "Red", "Blue"};
   const char* const colours[] = {"green", "red", "blue"};
   const char* const kinds[] = {"", "yes", "no", "next"};
@@ -197,7 +196,7 @@ void TfrmMove::BuildColourSets(QWidget* panel) {
     for (int k = 1; k <= 3; ++k) {
       SpeedButton* button =
           Button(panel, QStringLiteral("btn%1%2").arg(names[set]).arg(k), QRect(0, 0, 48, 43), results[k]);
-      button->setPicture(PictureOrEmpty(dir, pictures::AnswerButton(colours[set], kinds[k])));
+      pictures_->Add(button, pictures::AnswerButton(colours[set], kinds[k]));
       button->hide();
       connect(button, &SpeedButton::activated, this, handlers[k]);
       colourButtons_[set][k] = button;
@@ -214,6 +213,12 @@ void TfrmMove::ShowColourSet(LandingDialogClock::ColourSet colours) {
 }
 
 void TfrmMove::ShowLanding(LandingSheet& sheet) {
+  // The token and the answer buttons copy their pictures from hidden
+  // buttons, so those pictures are put in place before the first filling.
+  if (!pictures_->Loaded()) {
+    pictures_->Load();
+    ShowColourSet(LandingDialogClock::kGreen);
+  }
   session_.emplace(state_, game_, sheet, clock_);
   move(host_.MainTopLeft() + QPoint(95, 131));
   FillFromSheet(sheet);

@@ -17,6 +17,7 @@ namespace zelvanta {
 class BevelPanel;
 class DiceWidget;
 class GameTimer;
+class PicturesOnFirstShow;
 class SpeedButton;
 
 // The landing dialog: shows the sheet the square's rule has filled and
@@ -83,6 +84,7 @@ class TfrmMove : public QDialog {
   // Green, red and blue pictures of Yes, No and Next: [set][1..3].
   std::array<std::array<SpeedButton*, 4>, 3> colourButtons_{};
   GameTimer* TimerMove_ = nullptr;
+  PicturesOnFirstShow* pictures_;
 };
 
 }  // namespace zelvanta

@@ -23,15 +23,17 @@ constexpr int kRowStep = 40;
 }  // namespace
 
 TfrmSave::TfrmSave(const DialogContext& context)
-    : QDialog(context.parent), state_(context.state), game_(context.game), host_(context.host) {
+    : QDialog(context.parent),
+      state_(context.state),
+      game_(context.game),
+      host_(context.host),
+      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
   setObjectName("frmSave");
   setWindowTitle(" ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(493, 459);
   setFont(QFont("굴림체", 10));
   setStyleSheet("QDialog { background: #1b2050; }");
-  const std::string& dir = context.state.appDir;
-
   panTitle_ = new QLabel(this);
   panTitle_->setObjectName("panTitle");
   panTitle_->setGeometry(0, 0, 493, 40);
@@ -44,11 +46,11 @@ TfrmSave::TfrmSave(const DialogContext& context)
 
   btnSaveGlyph_ = new SpeedButton(this);
   btnSaveGlyph_->setObjectName("btnSave");
-  btnSaveGlyph_->setPicture(PictureOrEmpty(dir, pictures::kSaveGlyph));
+  pictures_->Add(btnSaveGlyph_, pictures::kSaveGlyph);
   btnSaveGlyph_->hide();
   btnOpenGlyph_ = new SpeedButton(this);
   btnOpenGlyph_->setObjectName("btnOpen");
-  btnOpenGlyph_->setPicture(PictureOrEmpty(dir, pictures::kOpenGlyph));
+  pictures_->Add(btnOpenGlyph_, pictures::kOpenGlyph);
   btnOpenGlyph_->hide();
 
   const QString rowStyle =
@@ -73,7 +75,7 @@ TfrmSave::TfrmSave(const DialogContext& context)
     btnDel_[n] = new SpeedButton(this);
     btnDel_[n]->setObjectName(QString("btnDel%1").arg(n));
     btnDel_[n]->setGeometry(404, top, 72, 34);
-    btnDel_[n]->setPicture(PictureOrEmpty(dir, pictures::kDeleteGlyph));
+    pictures_->Add(btnDel_[n], pictures::kDeleteGlyph);
     btnDel_[n]->setToolTip("저장된 게임 삭제");
     btnDel_[n]->setAccessibleName(QString("슬롯 %1 삭제").arg(n));
     btnDel_[n]->setStyleSheet(rowStyle);
@@ -92,7 +94,7 @@ TfrmSave::TfrmSave(const DialogContext& context)
   auto* close = new SpeedButton(this);
   close->setObjectName("RxSpeedButton16");
   close->setGeometry(430, 402, 45, 44);
-  close->setPicture(PictureOrEmpty(dir, pictures::kCloseButton));
+  pictures_->Add(close, pictures::kCloseButton);
   close->setToolTip("닫기");
   close->setAccessibleName("닫기");
   connect(close, &SpeedButton::activated, this, &QDialog::reject);

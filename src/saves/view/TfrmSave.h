@@ -9,6 +9,7 @@ class QPlainTextEdit;
 
 namespace zelvanta {
 
+class PicturesOnFirstShow;
 class SpeedButton;
 
 // Saves the running game into one of five slots, restores one, clears one,
@@ -43,6 +44,7 @@ class TfrmSave : public QDialog {
   GameState& state_;
   GameHost& game_;
   DialogHost& host_;
+  PicturesOnFirstShow* pictures_;
   QLabel* panTitle_ = nullptr;
   QLabel* Label2_ = nullptr;
   SpeedButton* btnMemo_[6] = {};

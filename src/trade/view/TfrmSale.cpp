@@ -86,7 +86,8 @@ TfrmSale::TfrmSale(const DialogContext& context)
       game_(context.game),
       host_(context.host),
       session_(context.state, context.game),
-      Timer1_(kTimerMs, this) {
+      Timer1_(kTimerMs, this),
+      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
   setObjectName("frmSale");
   setWindowTitle(" ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -109,8 +110,6 @@ TfrmSale::TfrmSale(const DialogContext& context)
 
 TfrmSale::~TfrmSale() = default;
 
-QPixmap TfrmSale::DesignPicture(const std::string& path) const { return PictureOrEmpty(state_.appDir, path); }
-
 void TfrmSale::BuildTitle() {
   auto* panTitle = new BevelPanel(this);
   panTitle->setObjectName("panTitle");
@@ -118,21 +117,22 @@ void TfrmSale::BuildTitle() {
   panTitle->setColour(kHeading);
   panTitle->setBevels(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0);
   QLabel* image = MakePicture(panTitle, "Image1", QRect(0, 0, 695, 40), "권리증서 판매");
-  image->setPixmap(DesignPicture(pictures::kSaleTitle));
+  pictures_->Add(image, pictures::kSaleTitle);
 }
 
 void TfrmSale::BuildSeller() {
   QGroupBox* group = Group(this, "GroupBox2", QRect(6, 44, 336, 70), "판매자");
   for (int p = 1; p <= kMaxPlayers; ++p) {
     SpeedButton* button =
-        MakePictureButton(group, QStringLiteral("btnPlayer%1").arg(p), QRect(10 + 45 * (p - 1), 22, 41, 37),
-                          DesignPicture(pictures::Token(p)), QStringLiteral("%1번 게임자가 팝니다").arg(p));
+        MakePictureButton(group, QStringLiteral("btnPlayer%1").arg(p), QRect(10 + 45 * (p - 1), 22, 41, 37), QPixmap(),
+                          QStringLiteral("%1번 게임자가 팝니다").arg(p));
+    pictures_->Add(button, pictures::Token(p));
     button->setGroupIndex(1);
     connect(button, &SpeedButton::activated, this, [this, p] { onSellerClicked(p); });
     btnPlayer_[p] = button;
   }
   QLabel* plate = MakePicture(group, "Image2", QRect(150, 27, 176, 28), "이름판");
-  plate->setPixmap(DesignPicture(pictures::kNamePlate));
+  pictures_->Add(plate, pictures::kNamePlate);
   panName1_ = new QLabel(group);
   panName1_->setObjectName("panName1");
   panName1_->setGeometry(plate->geometry().adjusted(12, 0, -12, 0));
@@ -179,14 +179,14 @@ void TfrmSale::BuildBuyer() {
   for (int b = kBank; b <= kMaxPlayers; ++b) {
     const QString name = b == kBank ? QString("btnBuy4") : QStringLiteral("btnBuy%1").arg(b);
     const QString hint = b == kBank ? QString("우주 은행에 팝니다") : QStringLiteral("%1번 게임자에게 팝니다").arg(b);
-    const QPixmap picture = DesignPicture(b == kBank ? std::string(pictures::kBank) : pictures::Token(b));
-    SpeedButton* button = MakePictureButton(group, name, QRect(10 + 45 * b, 22, 41, 37), picture, hint);
+    SpeedButton* button = MakePictureButton(group, name, QRect(10 + 45 * b, 22, 41, 37), QPixmap(), hint);
+    pictures_->Add(button, b == kBank ? std::string(pictures::kBank) : pictures::Token(b));
     button->setGroupIndex(2);
     connect(button, &SpeedButton::activated, this, [this, b] { onBuyerClicked(b); });
     btnBuy_[b] = button;
   }
   QLabel* plate = MakePicture(group, "Image3", QRect(192, 17, 139, 26), "이름판");
-  plate->setPixmap(DesignPicture(pictures::kNamePlate));
+  pictures_->Add(plate, pictures::kNamePlate);
   panBuyName_ = new QLabel(group);
   panBuyName_->setObjectName("panBuyName");
   panBuyName_->setGeometry(plate->geometry().adjusted(10, 0, -10, 0));
@@ -228,9 +228,9 @@ TfrmSale::NoteRow TfrmSale::BuildNotes(QWidget* parent, const QString& picturePr
     const QRect place(left + 64 * static_cast<int>(i), top, 48, 26);
     row.note[i] = MakePicture(parent, picturePrefix + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0')), place,
                               QStringLiteral("%1만원권").arg(value));
-    row.note[i]->setPixmap(DesignPicture(pictures::Note(value)));
+    pictures_->Add(row.note[i], pictures::Note(value));
     row.empty[i] = MakePicture(parent, picturePrefix + QStringLiteral("%1").arg(i + 11), place, "빈 자리");
-    row.empty[i]->setPixmap(DesignPicture(pictures::Note(0)));
+    pictures_->Add(row.empty[i], pictures::Note(0));
     row.count[i] = new QLabel("0", parent);
     row.count[i]->setObjectName(countPrefix + QString::number(value));
     row.count[i]->setGeometry(place.left(), place.bottom() + 3, place.width(), 18);
@@ -241,25 +241,26 @@ TfrmSale::NoteRow TfrmSale::BuildNotes(QWidget* parent, const QString& picturePr
 }
 
 void TfrmSale::BuildButtons() {
-  btnYes_ = MakePictureButton(this, "btnYes", QRect(350, 409, 121, 54), DesignPicture(pictures::kSellGlyph),
-                              "고른 권리증서를 구매자에게 팝니다");
+  btnYes_ = MakePictureButton(this, "btnYes", QRect(350, 409, 121, 54), QPixmap(), "고른 권리증서를 구매자에게 팝니다");
+  pictures_->Add(btnYes_, pictures::kSellGlyph);
   btnYes_->setText("판매 결정!");
   btnYes_->setFont(GulimChe(15, true));
   connect(btnYes_, &SpeedButton::activated, this, &TfrmSale::onSellClicked);
 
-  btnPasan_ = MakePictureButton(this, "btnPasan", QRect(475, 409, 121, 54), DesignPicture(pictures::kBankruptGlyph),
-                                "판매자가 파산(게임포기)을 신청합니다");
+  btnPasan_ =
+      MakePictureButton(this, "btnPasan", QRect(475, 409, 121, 54), QPixmap(), "판매자가 파산(게임포기)을 신청합니다");
+  pictures_->Add(btnPasan_, pictures::kBankruptGlyph);
   btnPasan_->setText("파산 결정!");
   btnPasan_->setFont(GulimChe(15, true));
   connect(btnPasan_, &SpeedButton::activated, this, &TfrmSale::onBankruptClicked);
 
-  btnHelp_ =
-      MakePictureButton(this, "btnHelp", QRect(600, 413, 43, 46), DesignPicture(pictures::kHelpButton), "도움말");
+  btnHelp_ = MakePictureButton(this, "btnHelp", QRect(600, 413, 43, 46), QPixmap(), "도움말");
+  pictures_->Add(btnHelp_, pictures::kHelpButton);
   btnHelp_->setModalResult(kModalCancel);
   connect(btnHelp_, &SpeedButton::activated, this, &TfrmSale::onHelpClicked);
 
-  btnClose_ =
-      MakePictureButton(this, "btnClose", QRect(644, 413, 45, 46), DesignPicture(pictures::kCloseButton), "닫기");
+  btnClose_ = MakePictureButton(this, "btnClose", QRect(644, 413, 45, 46), QPixmap(), "닫기");
+  pictures_->Add(btnClose_, pictures::kCloseButton);
   btnClose_->setModalResult(kModalCancel);
   connect(btnClose_, &SpeedButton::activated, this, &TfrmSale::onCloseClicked);
 }

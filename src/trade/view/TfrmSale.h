@@ -14,6 +14,7 @@ class QSpinBox;
 namespace zelvanta {
 
 class BevelPanel;
+class PicturesOnFirstShow;
 class SpeedButton;
 
 // The deed sale dialog: a seller's deeds sold to the bank or to another
@@ -67,7 +68,6 @@ class TfrmSale : public QDialog {
   void BuildPrice();
   void BuildButtons();
   NoteRow BuildNotes(QWidget* parent, const QString& picturePrefix, const QString& countPrefix, int left, int top);
-  QPixmap DesignPicture(const std::string& path) const;
 
   // The session copied into the controls; called after every session call.
   void Refresh();
@@ -79,6 +79,7 @@ class TfrmSale : public QDialog {
   DialogHost& host_;
   SaleSession session_;
   GameTimer Timer1_;
+  PicturesOnFirstShow* pictures_;
 
   std::array<SpeedButton*, kMaxPlayers + 1> btnPlayer_{};
   std::array<SpeedButton*, kMaxPlayers + 1> btnBuy_{};  // [0] is btnBuy4, the bank

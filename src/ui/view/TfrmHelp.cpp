@@ -22,18 +22,18 @@ const QColor kGreen(147, 201, 55);
 constexpr int kMemoWidth = 617;
 constexpr int kMemoLeft = 7;
 
-QLabel* Picture(QWidget* parent, const QRect& place, const std::string& appDir, const std::string& path,
+QLabel* Picture(QWidget* parent, const QRect& place, PicturesOnFirstShow& pictures, const std::string& path,
                 const QString& description) {
   auto* label = new QLabel(parent);
   label->setGeometry(place);
   label->setScaledContents(true);
-  label->setPixmap(PictureOrEmpty(appDir, path));
+  pictures.Add(label, path);
   label->setAccessibleName(description);
   return label;
 }
 
-QLabel* Card(QWidget* parent, int left, int top, const std::string& appDir, int square) {
-  return Picture(parent, QRect(left, top, 166, 240), appDir, pictures::DeedCard(square),
+QLabel* Card(QWidget* parent, int left, int top, PicturesOnFirstShow& pictures, int square) {
+  return Picture(parent, QRect(left, top, 166, 240), pictures, pictures::DeedCard(square),
                  QStringLiteral("권리증서 %1").arg(square));
 }
 
@@ -48,8 +48,11 @@ QLabel* Sign(QWidget* parent, int left, int top, const QString& text, int pixels
 // Bank notes spread like a hand of cards, each turned a little further.
 class NoteFan : public QWidget {
  public:
-  NoteFan(QWidget* parent, std::vector<QPixmap> notes) : QWidget(parent), notes_(std::move(notes)) {
-    setAccessibleName("지폐");
+  NoteFan(QWidget* parent, size_t count) : QWidget(parent), notes_(count) { setAccessibleName("지폐"); }
+
+  void setNote(size_t i, const QPixmap& note) {
+    notes_[i] = note;
+    update();
   }
 
  protected:
@@ -76,7 +79,11 @@ class NoteFan : public QWidget {
 }  // namespace
 
 TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string& appDir)
-    : QDialog(mainWindow), mainWindow_(mainWindow), effects_(effects), appDir_(appDir) {
+    : QDialog(mainWindow),
+      mainWindow_(mainWindow),
+      effects_(effects),
+      appDir_(appDir),
+      pictures_(new PicturesOnFirstShow(this, appDir)) {
   setObjectName("frmHelp");
   setWindowTitle("Zelvanta게임 도움말!!!");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -89,7 +96,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
   left->setGeometry(0, 0, 185, 459);
   left->setColour(kGreen);
   left->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
-  Picture(left, QRect(4, 5, 177, 31), appDir_, pictures::kHelpContents, "차례");
+  Picture(left, QRect(4, 5, 177, 31), *pictures_, pictures::kHelpContents, "차례");
 
   for (int topic = 1; topic <= kHelpTopics; ++topic) {
     auto* button = new SpeedButton(left);
@@ -106,7 +113,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
   RxSpeedButton16 = new SpeedButton(left);
   RxSpeedButton16->setObjectName("RxSpeedButton16");
   RxSpeedButton16->setGeometry(134, 410, 45, 44);
-  RxSpeedButton16->setPicture(PictureOrEmpty(appDir_, pictures::kCloseButton));
+  pictures_->Add(RxSpeedButton16, pictures::kCloseButton);
   RxSpeedButton16->setAccessibleName("닫기");
   RxSpeedButton16->setToolTip("닫기");
   connect(RxSpeedButton16, &SpeedButton::activated, this, &TfrmHelp::onCloseClicked);
@@ -116,7 +123,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
   right->setGeometry(185, 0, 642, 459);
   right->setColour(kGreen);
   right->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
-  Picture(right, QRect(5, 5, 632, 31), appDir_, pictures::kHelpTitle, "도움말 내용");
+  Picture(right, QRect(5, 5, 632, 31), *pictures_, pictures::kHelpTitle, "도움말 내용");
 
   Notebook1 = new QStackedWidget(right);
   Notebook1->setObjectName("Notebook1");
@@ -156,7 +163,7 @@ void TfrmHelp::BuildPages() {
     Notebook1->addWidget(page);
     pages.push_back(page);
   }
-  const std::string& dir = appDir_;
+  PicturesOnFirstShow& later = *pictures_;
   auto memoBottom = [&](int page) {
     QPlainTextEdit* memo = AddMemo(pages[page], page);
     return memo->geometry().bottom() + 1;
@@ -166,33 +173,33 @@ void TfrmHelp::BuildPages() {
   {
     QPlainTextEdit* memo = AddMemo(pages[0], 0);
     memo->setReadOnly(true);
-    Picture(pages[0], QRect(kMemoLeft, 418 - 274 - 2, 618, 274), dir, pictures::kHelpGoal, "게임의 목적");
+    Picture(pages[0], QRect(kMemoLeft, 418 - 274 - 2, 618, 274), later, pictures::kHelpGoal, "게임의 목적");
   }
   // Page 2: start, lands and rent.
   {
     const int top = std::max(memoBottom(1), 418 - 240 - 2);
-    Card(pages[1], 40, top, dir, 1);
-    Card(pages[1], 232, top, dir, 12);
-    Card(pages[1], 424, top, dir, 40);
+    Card(pages[1], 40, top, later, 1);
+    Card(pages[1], 232, top, later, 12);
+    Card(pages[1], 424, top, later, 40);
   }
   // Page 3: spaceships and the two stars.
   {
     const int top = std::max(memoBottom(2), 418 - 240 - 2) + 4;
-    Card(pages[2], 40, top, dir, 6);
-    Card(pages[2], 232, top, dir, 32);
-    Card(pages[2], 424, top, dir, 33);
+    Card(pages[2], 40, top, later, 6);
+    Card(pages[2], 232, top, later, 32);
+    Card(pages[2], 424, top, later, 33);
   }
   // Page 4: from the land card to one, two, three bases and the hotel.
   {
     const int top = std::max(memoBottom(3) + 6, 418 - 240 - 2);
-    Card(pages[3], kMemoLeft, top, dir, 12);
+    Card(pages[3], kMemoLeft, top, later, 12);
     const int middle = top + 85;
     Sign(pages[3], 180, middle + 12, "→", 37);
     const QRect one(222, middle, 120, 70), two(352, middle - 85, 120, 70), three(482, middle, 120, 70),
         hotel(352, middle + 85, 120, 70);
     const QRect places[] = {one, two, three, hotel};
     const char* const names[] = {"기지 1개", "기지 2개", "기지 3개", "호텔"};
-    for (int n = 1; n <= 4; ++n) Picture(pages[3], places[n - 1], dir, pictures::BuildingCard(n), names[n - 1]);
+    for (int n = 1; n <= 4; ++n) Picture(pages[3], places[n - 1], later, pictures::BuildingCard(n), names[n - 1]);
     Sign(pages[3], 262, middle - 52, "↗", 37);
     Sign(pages[3], 518, middle - 52, "↘", 37);
     Sign(pages[3], 518, middle + 70, "↙", 37);
@@ -200,36 +207,38 @@ void TfrmHelp::BuildPages() {
   // Page 5: Earth and Moon, with the two ticket cards.
   {
     const int top = memoBottom(4) + 6;
-    Card(pages[4], kMemoLeft, top, dir, 8);
-    Card(pages[4], 120, top + 40, dir, 14);
-    Picture(pages[4], QRect(300, top, 321, 173), dir, pictures::BonusCard(1, 13), "행운권 카드");
-    Picture(pages[4], QRect(306, 418 - 173 - 2, 321, 173), dir, pictures::BonusCard(2, 1), "블랙홀 탈출 카드");
+    Card(pages[4], kMemoLeft, top, later, 8);
+    Card(pages[4], 120, top + 40, later, 14);
+    Picture(pages[4], QRect(300, top, 321, 173), later, pictures::BonusCard(1, 13), "행운권 카드");
+    Picture(pages[4], QRect(306, 418 - 173 - 2, 321, 173), later, pictures::BonusCard(2, 1), "블랙홀 탈출 카드");
   }
   // Page 6: the Red Cross dues and the environment fund.
   {
     const int top = std::max(memoBottom(5) + 20, 418 - 240 - 40);
-    Card(pages[5], 120, top, dir, 38);
-    Card(pages[5], 346, top, dir, 4);
+    Card(pages[5], 120, top, later, 38);
+    Card(pages[5], 346, top, later, 4);
   }
   // Page 7: the space station and the black hole.
   {
     const int top = std::max(memoBottom(6) + 6, 418 - 240 - 2);
-    Card(pages[6], 120, top, dir, 11);
-    Card(pages[6], 346, top, dir, 31);
+    Card(pages[6], 120, top, later, 11);
+    Card(pages[6], 346, top, later, 31);
   }
   // Page 8: deeds and buildings traded for bank notes.
   {
     const int top = 418 - 240 - 2;
     memoBottom(7);
-    Card(pages[7], kMemoLeft, top, dir, 40);
+    Card(pages[7], kMemoLeft, top, later, 40);
     const char* const names[] = {"기지 1개", "기지 2개", "기지 3개", "호텔"};
     for (int n = 1; n <= 4; ++n) {
-      Picture(pages[7], QRect(186, top + 2 + 60 * (n - 1), 108, 58), dir, pictures::BuildingCard(n), names[n - 1]);
+      Picture(pages[7], QRect(186, top + 2 + 60 * (n - 1), 108, 58), later, pictures::BuildingCard(n), names[n - 1]);
     }
     Sign(pages[7], 304, top + 80, "⇔", 64);
-    std::vector<QPixmap> notes;
-    for (int value : {100, 50, 10, 5, 1}) notes.push_back(PictureOrEmpty(dir, pictures::TallNote(value)));
-    auto* fan = new NoteFan(pages[7], std::move(notes));
+    const int values[] = {100, 50, 10, 5, 1};
+    auto* fan = new NoteFan(pages[7], std::size(values));
+    for (size_t i = 0; i < std::size(values); ++i) {
+      later.Add(pictures::TallNote(values[i]), [fan, i](const QPixmap& note) { fan->setNote(i, note); });
+    }
     fan->setGeometry(400, top, 226, 240);
   }
 }

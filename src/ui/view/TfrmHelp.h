@@ -12,6 +12,7 @@ class QStackedWidget;
 
 namespace zelvanta {
 
+class PicturesOnFirstShow;
 class SpeedButton;
 
 // The help window: topic buttons on the left, the chosen topic's rule text
@@ -53,6 +54,7 @@ class TfrmHelp : public QDialog {
   QWidget* mainWindow_;
   GameDisplay& effects_;
   std::string appDir_;
+  PicturesOnFirstShow* pictures_;
 };
 
 }  // namespace zelvanta

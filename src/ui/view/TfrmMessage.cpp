@@ -34,7 +34,7 @@ TfrmMessage::TfrmMessage(QWidget* mainWindow, const std::string& appDir)
   warning->setObjectName("Image1");
   warning->setGeometry(10, 4, 38, 41);
   warning->setScaledContents(true);
-  warning->setPixmap(PictureOrEmpty(appDir, pictures::kWarning));
+  (new PicturesOnFirstShow(this, appDir))->Add(warning, pictures::kWarning);
   warning->setAccessibleName("알림");
 
   lblMessage = new QLabel(panel);
