@@ -92,7 +92,7 @@ QColor GroupColour(int group);
 void DrawCardFace(QPainter& p, const QRectF& rect, const QColor& frame);
 
 // Whole pictures that the help page shows again in small.
-QImage BoardPicture(const GameState& board);                 // the board, 672 x 672
+QImage BoardPicture(const GameState& board);                 // the board, 672 x 650
 QImage DeedCardPicture(const GameState& board, int square);  // a square's card, 166 x 240
 QImage BuildingCardPicture(int count);                       // 0..3 bases or 4 the hotel, 230 x 144
 

@@ -15,11 +15,11 @@
 namespace zelvanta::art {
 namespace {
 
-// The window shows the picture squeezed onto 672 x 650, where the clicks,
-// tokens, marks and building pictures are placed; draw in that space.
-constexpr int kPictureSize = 672;
-constexpr qreal kBoardWidth = 672;
-constexpr qreal kBoardHeight = 650;
+// The window shows the picture on 672 x 650, where the clicks, tokens, marks
+// and building pictures are placed; it is drawn at that size, so the window
+// shows it without stretching.
+constexpr int kBoardWidth = 672;
+constexpr int kBoardHeight = 650;
 
 // Borders between the squares along the top and bottom rows, and along the columns.
 constexpr qreal kColumnX[] = {0, 83.5, 140, 195, 252, 308, 364, 419, 475, 530, 586, 672};
@@ -312,11 +312,10 @@ void DrawMiddle(QPainter& p) {
 }  // namespace
 
 QImage BoardPicture(const GameState& board) {
-  QImage image = Canvas(kPictureSize, kPictureSize, QImage::Format_RGB32);
+  QImage image = Canvas(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
   image.fill(kTile);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.scale(kPictureSize / kBoardWidth, kPictureSize / kBoardHeight);
 
   for (int square = 1; square <= kSquares; ++square) {
     const QRectF r = SquareRect(square);

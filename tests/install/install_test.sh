@@ -49,7 +49,7 @@ run() {
 
 if [ "$mode" = installed ]; then
   echo "installed size: $(du -sk "$work/prefix" | cut -f1) KiB"
-  for file in bin/zelvanta share/zelvanta/image/ui/board.png share/zelvanta/image/ui/board@2x.png \
+  for file in bin/zelvanta share/zelvanta/image/ui/board.jpg share/zelvanta/image/ui/board@2x.jpg \
     share/zelvanta/image/star/Star_01.JPG share/zelvanta/wav/띵.wav \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man6/zelvanta.6 share/man/ko/man6/zelvanta.6; do
