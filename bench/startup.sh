@@ -1,35 +1,49 @@
 #!/usr/bin/env bash
-# Start-up of the game against a bare Qt window: time from process start to
-# the main window's first paint and peak memory, the two programs run
-# alternately, medians of N runs each (default 15). Needs a Release build in
+# Start-up of the game against a bare Qt window with a Hangul label: time
+# from the launch to the main window's first paint, peak memory, and the
+# processor time used by then. The programs run alternately, medians of N runs
+# each (default 15). Two yardsticks: the bare window shown by the game's own
+# benchmark program (window_startup minimal: the same libraries loaded) and by
+# a program linked to Qt Widgets alone (bare_window). Needs a Release build in
 # build/ and Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 tool=build/tools/window_startup
-[ -x "$tool" ] || { echo "build first: cmake --build build --target window_startup" >&2; exit 1; }
+bare=build/tools/bare_window
+for program in "$tool" "$bare"; do
+  [ -x "$program" ] || { echo "build first: cmake --build build --target window_startup bare_window" >&2; exit 1; }
+done
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 
-# Each run prints "<first paint ms> <peak KiB>", the time counted from the
-# moment before the program is started.
-measure() { ZELVANTA_LAUNCHED_NS=$(date +%s%N) "$tool" "$@"; }
+# Each run prints "<first paint ms> <peak KiB> <processor ms>", the time
+# counted from the moment before the program is started.
+measure() { ZELVANTA_LAUNCHED_NS=$(date +%s%N) "$@"; }
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{print $c}' | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 run_all() {
-  local game=() bare=()
+  local game=() minimal=() alone=()
   for ((i = 0; i < runs; i++)); do
-    game+=("$(measure game "$PWD/build/bin")")
-    bare+=("$(measure minimal)")
+    game+=("$(measure "$tool" game "$PWD/build/bin")")
+    minimal+=("$(measure "$tool" minimal)")
+    alone+=("$(measure "$bare")")
   done
-  median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
-  gp=$(printf '%s\n' "${game[@]}" | awk '{print $1}' | median)
-  bp=$(printf '%s\n' "${bare[@]}" | awk '{print $1}' | median)
-  gm=$(printf '%s\n' "${game[@]}" | awk '{print $2}' | median)
-  bm=$(printf '%s\n' "${bare[@]}" | awk '{print $2}' | median)
-  echo "first paint, median of $runs: game ${gp} ms, bare Qt window ${bp} ms, ratio $(awk "BEGIN{printf \"%.2f\", $gp/$bp}")"
-  echo "peak memory, median of $runs: game ${gm} KiB, bare Qt window ${bm} KiB, ratio $(awk "BEGIN{printf \"%.2f\", $gm/$bm}")"
+  local names=("first paint" "peak memory" "processor time") units=(ms KiB ms)
+  for c in 1 2 3; do
+    local g m b
+    g=$(column $c "${game[@]}")
+    m=$(column $c "${minimal[@]}")
+    b=$(column $c "${alone[@]}")
+    echo "${names[c - 1]}, median of $runs: game $g ${units[c - 1]}," \
+      "bare window $m (ratio $(ratio "$g" "$m")), bare window alone $b (ratio $(ratio "$g" "$b"))"
+  done
+  echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 }
 
 if [ -z "${DISPLAY:-}" ]; then
