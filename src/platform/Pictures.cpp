@@ -26,7 +26,7 @@ std::string BonusCard(int deck, int card) {
 }
 
 std::string Token(int player) { return "image/ui/token" + std::to_string(player) + ".png"; }
-std::string PlayerPanel(int player) { return "image/ui/panel" + std::to_string(player) + ".png"; }
+std::string PlayerPanel(int player) { return "image/ui/panel" + std::to_string(player) + ".jpg"; }
 std::string SellButton(int player) { return "image/ui/sell" + std::to_string(player) + ".png"; }
 std::string MoverFrame(int frame) { return "image/ui/mover" + std::to_string(frame) + ".png"; }
 std::string AnswerButton(const std::string& colour, const std::string& kind) {
