@@ -26,6 +26,7 @@ namespace {
 using namespace zelvanta;
 
 constexpr int kComputerPlayMs = 180000;
+constexpr int kIdleMs = 30000;
 
 double CpuSeconds() {
   rusage usage{};
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
   QElapsedTimer idle;
   idle.start();
   QEventLoop loop;
-  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  QTimer::singleShot(kIdleMs, &loop, &QEventLoop::quit);
   loop.exec();
   std::printf("CPU while waiting for a roll: %.2f %% of a core over %.1f s\n",
               (CpuSeconds() - cpuBefore) / (idle.elapsed() / 1000.0) * 100, idle.elapsed() / 1000.0);
