@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,18 +35,20 @@ PictureLoad LoadPicture(const std::string& appDir, const std::string& relativePa
 // The picture or, when it cannot be loaded, an empty one.
 QPixmap PictureOrEmpty(const std::string& appDir, const std::string& relativePath);
 
-// The pictures of a window that is not shown at start-up, put in place when
-// it is first shown rather than when it is made: the program makes all its
-// windows at once, and most of them wait a long while before they are seen.
+// The pictures of a window, put in place when it is first shown rather than
+// when it is made: the program makes all its windows at once, and most of
+// them wait a long while before they are seen. The window shown at once has
+// its pictures decoded ahead on another thread while the windows are made.
 //
 //   pictures_.Add(closeButton, pictures::kCloseButton);  // now: nothing is read
 //   ...                                                  // first show: loaded
 class PicturesOnFirstShow : public QObject {
  public:
   using Use = std::function<void(const QPixmap&)>;
+  enum class Decoding { kWhenShown, kAhead };
 
   // Lives as a child of window and watches its showing.
-  PicturesOnFirstShow(QWidget* window, std::string appDir);
+  PicturesOnFirstShow(QWidget* window, std::string appDir, Decoding decoding = Decoding::kWhenShown);
 
   // `use` receives the picture (empty when it cannot be loaded) at the first
   // show, or at once when that has happened already.
@@ -61,8 +65,15 @@ class PicturesOnFirstShow : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Waiting {
+    std::string path;
+    Use use;
+    std::shared_future<QImage> decoded;  // when decoded ahead
+  };
+
   std::string appDir_;
-  std::vector<std::pair<std::string, Use>> waiting_;
+  Decoding decoding_;
+  std::vector<Waiting> waiting_;
   bool loaded_ = false;
 };
 

@@ -139,7 +139,11 @@ struct MainView::Controls {
 };
 
 MainView::MainView(QMainWindow& window, GameState& state, Random& random)
-    : window_(window), state_(state), random_(random), c_(std::make_unique<Controls>()) {
+    : window_(window),
+      state_(state),
+      random_(random),
+      c_(std::make_unique<Controls>()),
+      pictures_(new PicturesOnFirstShow(&window, state.appDir, PicturesOnFirstShow::Decoding::kAhead)) {
   auto* central = new QWidget(&window_);
   central->setObjectName("frmMainformClient");
   central->setFont(GulimChe(13));
@@ -178,14 +182,14 @@ void MainView::BuildBoard(QWidget* central) {
   c.ImgWall->setObjectName("ImgWall");
   c.ImgWall->setGeometry(6, 6, 672, 650);
   c.ImgWall->setAccessibleName("게임판");
-  // Stretched once here rather than at every paint.
-  const QPixmap wall = DesignPicture(pictures::kBoard);
-  if (!wall.isNull()) {
+  // Stretched once here, if it must be, rather than at every paint.
+  pictures_->Add(pictures::kBoard, [wall = c.ImgWall](const QPixmap& picture) {
+    if (picture.isNull()) return;
     QPixmap stretched =
-        wall.scaled(QSize(672, 650) * wall.devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    stretched.setDevicePixelRatio(wall.devicePixelRatio());
-    c.ImgWall->setPixmap(stretched);
-  }
+        picture.scaled(QSize(672, 650) * picture.devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    stretched.setDevicePixelRatio(picture.devicePixelRatio());
+    wall->setPixmap(stretched);
+  });
   c.ImgWall->installEventFilter(this);
 
   for (const SquarePlace& place : kSquarePlaces) {
@@ -213,7 +217,7 @@ void MainView::BuildBoard(QWidget* central) {
   c_->btnHelp = new SpeedButton(board);
   c_->btnHelp->setObjectName("btnHelp");
   c_->btnHelp->setGeometry(532, 436, 41, 41);
-  c_->btnHelp->setPicture(DesignPicture(pictures::kHelpButton));
+  pictures_->Add(c_->btnHelp, pictures::kHelpButton);
   c_->btnHelp->setToolTip("도움말");
   c_->btnHelp->setAccessibleName("도움말");
 
@@ -223,7 +227,7 @@ void MainView::BuildBoard(QWidget* central) {
   c_->btnPause->setGroupIndex(2);
   c_->btnPause->setAllowAllUp(true);
   // The running picture; the pause handler swaps it with the paused one.
-  c_->btnPause->setPicture(DesignPicture(pictures::kPauseStop));
+  pictures_->Add(c_->btnPause, pictures::kPauseStop);
   c_->btnPause->setToolTip("게임 중단 / 계속(컴퓨터만 게임을 할 때...)");
   c_->btnPause->setAccessibleName(c_->btnPause->toolTip());
   c_->btnPause->hide();
@@ -238,7 +242,7 @@ void MainView::BuildBoard(QWidget* central) {
     auto* frame = new QLabel(board);
     frame->setObjectName(QStringLiteral("btnHorWall%1").arg(f));
     frame->resize(37, 37);
-    frame->setPixmap(DesignPicture(pictures::MoverFrame(f)));
+    pictures_->Add(frame, pictures::MoverFrame(f));
     frame->setAccessibleName("움직이는 말");
     frame->hide();
     c.btnHorWallFrame[f] = frame;
@@ -248,7 +252,7 @@ void MainView::BuildBoard(QWidget* central) {
     auto* token = new SpeedButton(board);
     token->setObjectName(QStringLiteral("btnHor%1").arg(p));
     token->resize(23, 23);
-    token->setPicture(DesignPicture(pictures::Token(p)));
+    pictures_->Add(token, pictures::Token(p));
     token->setToolTip(QStringLiteral("[%1] 번 게임자의 말").arg(p));
     token->setAccessibleName(token->toolTip());
     token->hide();
@@ -263,7 +267,7 @@ void MainView::BuildBoard(QWidget* central) {
   c.imgStar->setObjectName("imgStar");
   c.imgStar->setGeometry(5, 5, 167, 241);
   c.imgStar->setScaledContents(true);
-  c.imgStar->setPixmap(DesignPicture(pictures::DeedCard(2)));
+  pictures_->Add(c.imgStar, pictures::DeedCard(2));
   c.imgStar->setAccessibleName("권리증서 카드");
   c.imgStar->installEventFilter(this);
   c.panStar->hide();
@@ -332,13 +336,13 @@ void MainView::BuildPlayerPanels(QWidget* central) {
     // Panels 2 and 3 sit their texts one pixel lower (and mostly one further right).
     const int down = p == 1 ? 0 : 1;
     auto* user = MakePanel(panUMain, QStringLiteral("panUser%1").arg(p), QRect(1, 1 + 186 * (p - 1), 318, 186), colour);
-    user->setPicture(DesignPicture(pictures::PlayerPanel(p)));
+    pictures_->Add(pictures::PlayerPanel(p), [user](const QPixmap& picture) { user->setPicture(picture); });
     c_->panUser[p] = user;
 
     auto* sell = new SpeedButton(user);
     sell->setObjectName(QStringLiteral("btnPlayer%1").arg(p));
     sell->setGeometry(4, 4, 41, 37);
-    sell->setPicture(DesignPicture(pictures::SellButton(p)));
+    pictures_->Add(sell, pictures::SellButton(p));
     sell->setToolTip("게임자의 권리증서를 은행이나 다른 게임자에게 팔 고 현금을 확보합니다.");
     sell->setAccessibleName(sell->toolTip());
     c_->btnPlayer[p] = sell;
@@ -396,7 +400,7 @@ void MainView::BuildControlArea() {
     order->setGeometry(4, kTops[p], 161, 27);
     order->setGroupIndex(1);
     order->setFont(GulimChe(13, true));
-    order->setPicture(DesignPicture(pictures::Token(p)));
+    pictures_->Add(order, pictures::Token(p));
     // The caption stays empty until a game names the player.
     order->setAccessibleName(QStringLiteral("[%1] 번 게임자 차례").arg(p));
     c_->btnP_Order[p] = order;
@@ -421,7 +425,7 @@ void MainView::BuildControlArea() {
   c_->btnGoStart->setGeometry(0, 0, 147, 81);
   c_->btnGoStart->setText("주사위");
   c_->btnGoStart->setFont(GulimChe(16, true));
-  c_->btnGoStart->setPicture(DesignPicture(pictures::kDice));
+  pictures_->Add(c_->btnGoStart, pictures::kDice);
   c_->btnGoStart->setToolTip("누르면 두개의 주사위를 던집니다...");
   diceButtonPanel->hide();
   c_->panDice2 = diceButtonPanel;
@@ -429,7 +433,7 @@ void MainView::BuildControlArea() {
   c_->btnGo = new SpeedButton(area);
   c_->btnGo->setObjectName("btnGo");
   c_->btnGo->setGeometry(4, 4, 311, 82);
-  c_->btnGo->setPicture(DesignPicture(pictures::kStartButton));
+  pictures_->Add(c_->btnGo, pictures::kStartButton);
   c_->btnGo->setToolTip("Zelvanta 게임을 시작합니다....");
   c_->btnGo->setAccessibleName(c_->btnGo->toolTip());
 }

@@ -14,6 +14,8 @@ class QString;
 
 namespace zelvanta {
 
+class PicturesOnFirstShow;
+
 // Everything the main window shows below its menu: the board with marks,
 // building pictures, tokens and scoreboard; the player panels; the control
 // area with order buttons, start button and dice; the status bar. It reads
@@ -105,6 +107,7 @@ class MainView : public QObject {
   GameState& state_;
   Random& random_;
   std::unique_ptr<Controls> c_;
+  PicturesOnFirstShow* pictures_;
 };
 
 }  // namespace zelvanta

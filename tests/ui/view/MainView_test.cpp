@@ -357,6 +357,7 @@ class MainViewTest : public QObject {
     folder.Picture(pictures::MoverFrame(3), kBlue, QSize(37, 37));
     Screen screen(folder.path());
     MainView& view = *screen.view;
+    screen.window.show();  // the window's pictures are put in place when it is shown
 
     view.PlaceToken(1, 1);
     QCOMPARE(testing::Find<SpeedButton>(screen.window, "btnHor1")->pos(), QPoint(37, 604));
