@@ -6,7 +6,10 @@ namespace zelvanta {
 
 // A picture button that can stay down, form a radio group with its siblings
 // of the same group number, and carry a modal result that ends its dialog
-// once its click handlers have run.
+// once its click handlers have run. Tab reaches it (a mouse press does not
+// take the focus), Space or Enter presses it, the arrow keys move to the
+// nearest button of its group that way (or along the Tab order when there is
+// none), and it shows a focus frame while it has the focus.
 class SpeedButton : public QToolButton {
   Q_OBJECT
  public:
@@ -33,10 +36,14 @@ class SpeedButton : public QToolButton {
 
  protected:
   void nextCheckState() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void onClicked();
   void releaseSiblings();
+  // The nearest visible, enabled button of this group in the arrow's way.
+  SpeedButton* GroupNeighbour(int key) const;
 
   int group_ = 0;
   bool allowAllUp_ = false;
