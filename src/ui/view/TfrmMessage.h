@@ -7,6 +7,8 @@ class QPushButton;
 
 namespace zelvanta {
 
+class Announcer;
+
 // The timed notice: one line over the main window for a while, then gone.
 class TfrmMessage : public QDialog {
   Q_OBJECT
@@ -23,6 +25,7 @@ class TfrmMessage : public QDialog {
  private:
   QWidget* mainWindow_;
   QWidget* panel_ = nullptr;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zelvanta
