@@ -269,6 +269,8 @@ void MainView::BuildBoard(QWidget* central) {
     token->setPicture(DesignPicture(pictures::Token(p)));
     token->setToolTip(QStringLiteral("[%1] 번 게임자의 말").arg(p));
     token->setAccessibleName(token->toolTip());
+    // The player's sell button does what the token does; Tab passes the tokens by.
+    token->setFocusPolicy(Qt::NoFocus);
     token->hide();
     c_->btnHor[p] = token;
   }
