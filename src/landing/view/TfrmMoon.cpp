@@ -124,6 +124,7 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
   Image1->setGeometry(338, 4, 363, 177);
   Image1->setScaledContents(true);
   Image1->setPixmap(PictureOrEmpty(dir, pictures::kPickerDecoration));
+  Image1->setAccessibleName("보너스 카드 그림");
 
   SpeedButton* ok =
       MakePictureButton(Panel3, "RxSpeedButton16", QRect(656, 136, 45, 44), PictureOrEmpty(dir, pictures::kOkButton));

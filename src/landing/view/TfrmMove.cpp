@@ -131,6 +131,8 @@ void TfrmMove::BuildHeader(QWidget* panel) {
   RxDice2_ = new DiceWidget(100, random_, panDice_);
   RxDice2_->setObjectName("RxDice2");
   RxDice2_->setGeometry(70, 6, 66, 66);
+  RxDice1_->setAccessibleName("주사위 1");
+  RxDice2_->setAccessibleName("주사위 2");
 
   panCount_ = TextPanel(panel, "panCount", QRect(28, 280, 143, 27), DialogFont(19, true));
   panDouble_ = TextPanel(panel, "panDouble", QRect(28, 307, 143, 27), DialogFont(16, true));
