@@ -116,11 +116,11 @@ void DrawFocusFrame(QPainter& painter, const QRect& area) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);
-  const QRectF outer = QRectF(area).adjusted(1, 1, -1, -1);
-  painter.setPen(QPen(QColor(20, 24, 60, 220), 3));
-  painter.drawRoundedRect(outer, 4, 4);
-  painter.setPen(QPen(QColor(255, 200, 40), 1.6));
-  painter.drawRoundedRect(outer, 4, 4);
+  const QRectF ring = QRectF(area).adjusted(2.5, 2.5, -2.5, -2.5);
+  painter.setPen(QPen(QColor(16, 20, 56, 230), 5));
+  painter.drawRoundedRect(ring, 5, 5);
+  painter.setPen(QPen(QColor(255, 196, 32), 2.5));
+  painter.drawRoundedRect(ring, 5, 5);
   painter.restore();
 }
 

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <algorithm>
 #include <vector>
 
@@ -249,7 +250,7 @@ void TfrmHelp::BuildKeysPage() {
   auto* page = new QWidget(Notebook1);
   page->setObjectName("HelpKeys");
   Notebook1->addWidget(page);
-  auto* memo = new QPlainTextEdit(page);
+  auto* memo = new QTextEdit(page);
   memo->setObjectName("MemoKeys");
   memo->setGeometry(kMemoLeft, 2, kMemoWidth, 410);
   memo->setFont(GulimChe(14));
@@ -261,7 +262,25 @@ void TfrmHelp::BuildKeysPage() {
   palette.setColor(QPalette::Base, kGreen);
   palette.setColor(QPalette::Text, Qt::black);
   memo->setPalette(palette);
-  for (const std::string& line : KeyboardHelpLines()) memo->appendPlainText(QString::fromStdString(line));
+  // Headings in bold with room above them; each line a loose paragraph.
+  QTextCursor cursor(memo->document());
+  bool first = true;
+  for (const std::string& line : KeyboardHelpLines()) {
+    const bool heading = line.front() == '[';
+    QTextBlockFormat paragraph;
+    paragraph.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
+    paragraph.setTopMargin(heading && !first ? 8 : 0);
+    paragraph.setBottomMargin(2);
+    QTextCharFormat text;
+    text.setFontWeight(heading ? QFont::Bold : QFont::Normal);
+    if (first) {
+      cursor.setBlockFormat(paragraph);
+    } else {
+      cursor.insertBlock(paragraph);
+    }
+    cursor.insertText(QString::fromStdString(line), text);
+    first = false;
+  }
   memo->moveCursor(QTextCursor::Start);
 }
 

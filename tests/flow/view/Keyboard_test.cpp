@@ -1,8 +1,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "flow/TurnOrder.h"
@@ -314,7 +314,7 @@ class KeyboardTest : public QObject {
     Press(Qt::Key_Space);
     QVERIFY(help.btnKeys->downState());
     QCOMPARE(help.Notebook1->currentWidget()->objectName(), QString("HelpKeys"));
-    const QString keys = help.Notebook1->currentWidget()->findChild<QPlainTextEdit*>()->toPlainText();
+    const QString keys = help.Notebook1->currentWidget()->findChild<QTextEdit*>()->toPlainText();
     for (const char* key :
          {"Space", "Enter", "F1", "Ctrl+N", "Ctrl+S", "Ctrl+O", "Ctrl+Q", "Ctrl+D", "Esc", "Y", "N"}) {
       QVERIFY2(keys.contains(key), key);
