@@ -28,6 +28,7 @@
 #include "saves/view/TfrmSave.h"
 #include "trade/view/TfrmSale.h"
 #include "ui/Centring.h"
+#include "ui/view/AboutBox.h"
 #include "ui/view/MainView.h"
 #include "ui/view/TfrmHelp.h"
 #include "ui/view/TfrmMessage.h"
@@ -40,9 +41,10 @@ constexpr int kHeartbeatMs = 500;
 
 }  // namespace
 
-TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
+TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::string& configFile)
     : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), heartbeat_(kHeartbeatMs, this) {
   state_.appDir = appDir;
+  state_.configFile = configFile;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
   view_ = std::make_unique<MainView>(*this, state_, random_);
@@ -52,7 +54,7 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
-  state_.configFile = state_.appDir + "Config.INI";
+  if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
 }
 
@@ -202,6 +204,8 @@ void TfrmMainform::keyPressEvent(QKeyEvent* event) {
     default:
       QMainWindow::keyPressEvent(event);
   }
+  separator(help, "N14");
+  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::onAboutMenu);
 }
 
 void TfrmMainform::WireControls() {
@@ -400,5 +404,13 @@ void TfrmMainform::onSellDeedsMenu() { onSellDeedsClicked(1); }
 void TfrmMainform::onSaveMenu() { frmSave_->Open(1); }
 
 void TfrmMainform::onRestoreMenu() { frmSave_->Open(2); }
+
+void TfrmMainform::onAboutMenu() {
+  // The computers wait while the box is open, as they do for any question.
+  const bool running = heartbeat_.isEnabled();
+  heartbeat_.setEnabled(false);
+  ShowAboutBox(this);
+  heartbeat_.setEnabled(running);
+}
 
 }  // namespace zelvanta
