@@ -180,6 +180,8 @@ void TfrmMainform::BuildMenu() {
     connect(item(help, name.c_str(), caption.c_str()), &QAction::triggered, this, [this, k] { onHelpMenu(k); });
   }
   connect(item(help, "mnuHelpKeys", "키보드(&K)"), &QAction::triggered, this, [this] { onHelpMenu(kKeysTopic); });
+  separator(help, "N14");
+  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::onAboutMenu);
 
   // F1 opens help as the board's help button does.
   auto* helpKey = new QAction(this);
@@ -204,8 +206,6 @@ void TfrmMainform::keyPressEvent(QKeyEvent* event) {
     default:
       QMainWindow::keyPressEvent(event);
   }
-  separator(help, "N14");
-  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::onAboutMenu);
 }
 
 void TfrmMainform::WireControls() {
