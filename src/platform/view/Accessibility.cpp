@@ -61,7 +61,7 @@ class SpeedButtonAccessible : public QAccessibleWidget {
 // A die: its face is its value, also spoken in its description.
 class DiceAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit DiceAccessible(DiceWidget* dice) : QAccessibleWidget(dice, QAccessible::Indicator) {}
+  explicit DiceAccessible(DiceWidget* dice) : QAccessibleWidget(dice, QAccessible::Graphic) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
@@ -133,6 +133,8 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 }
 
 void Announcer::Say(const QString& text) {
+  // The same words set again are not news.
+  if (text == last_) return;
   last_ = text;
   // Shown anew, a notification is read out at once.
   hide();

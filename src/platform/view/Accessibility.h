@@ -20,6 +20,7 @@ void DrawFocusFrame(QPainter& painter, const QRect& area);
 // line, a timed notice, the card drawn). An invisible notification inside
 // its window: each announcement becomes its accessible name and shows it
 // anew, which a screen reader reads out at once; said() reports it too.
+// Words the same as the last ones are not said again.
 class Announcer : public QWidget {
   Q_OBJECT
  public:

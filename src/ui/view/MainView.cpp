@@ -214,7 +214,7 @@ void MainView::BuildBoard(QWidget* central) {
       const QSize size = UprightSide(i) ? QSize(31, 52) : QSize(52, 30);
       picture->setGeometry(QRect(QPoint(place.pictureLeft, place.pictureTop), size));
       picture->setScaledContents(true);
-      picture->setAccessibleName(QStringLiteral("%1번 칸의 건물").arg(i));
+      picture->setAccessibleName(SquareLabel(i) + "의 건물");
       picture->setAccessibleDescription(QtText(BuildingsText(0)));
       picture->setProperty("square", i);
       picture->installEventFilter(this);
@@ -227,7 +227,7 @@ void MainView::BuildBoard(QWidget* central) {
     c.lblOwner[i] =
         TransparentLabel(board, QStringLiteral("lblOwner%1").arg(i), QRect(place.markLeft, place.markTop, 16, 15),
                          GulimChe(15), (rightColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    c.lblOwner[i]->setAccessibleName(QStringLiteral("%1번 칸의 소유 표시").arg(i));
+    c.lblOwner[i]->setAccessibleName(SquareLabel(i) + "의 소유 표시");
     c.lblOwner[i]->setAccessibleDescription("주인 없음");
   }
 
@@ -522,20 +522,27 @@ void MainView::ClearBoardMarks() {
   for (int i = 1; i <= kSquares; ++i) {
     if (c.lblOwner[i]) {
       c.lblOwner[i]->clear();
+      c.lblOwner[i]->setAccessibleName(SquareLabel(i) + "의 소유 표시");
       c.lblOwner[i]->setAccessibleDescription("주인 없음");
     }
     if (c.ImgStat[i]) {
       c.ImgStat[i]->clear();
+      c.ImgStat[i]->setAccessibleName(SquareLabel(i) + "의 건물");
       c.ImgStat[i]->setAccessibleDescription(QtText(BuildingsText(0)));
     }
   }
+}
+
+QString MainView::SquareLabel(int square) const {
+  const std::string& name = state_.squareName[square];
+  return name.empty() ? QStringLiteral("%1번 칸").arg(square) : QtText(name);
 }
 
 void MainView::ShowSquareMark(int i) {
   Controls& c = *c_;
   if (!c.lblOwner[i]) return;
   const int owner = state_.owner[i];
-  const QString square = QtText(state_.squareName[i]);
+  const QString square = SquareLabel(i);
   c.lblOwner[i]->setText(QString::fromStdString(OwnerMark(owner)));
   c.lblOwner[i]->setAccessibleName(QStringLiteral("%1의 소유 표시").arg(square));
   c.lblOwner[i]->setAccessibleDescription(IsPlayer(owner) ? QtText(state_.playerName[owner] + " 소유")

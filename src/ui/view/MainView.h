@@ -98,6 +98,8 @@ class MainView : public QObject {
   // Owner mark and, on a built land, the building picture of square i.
   void ShowSquareMark(int i);
   void ColourDice(int p);
+  // The square's name, or its number before the board is laid out.
+  QString SquareLabel(int square) const;
   // The focus is on a die, or nowhere in the window.
   bool DiceHaveFocus() const;
   void ShowThirdSeat();

@@ -139,7 +139,8 @@ class AccessibilityTest : public QObject {
     auto* status = w.findChild<Announcer*>("announcer");
     QSignalSpy statusSaid(status, &Announcer::said);
     w.SetStatus("[나래]님!!!     주사위 버튼을 눌러 주세요!!!");
-    QCOMPARE(statusSaid.count(), 1);
+    w.SetStatus("[나래]님!!!     주사위 버튼을 눌러 주세요!!!");
+    QCOMPARE(statusSaid.count(), 1);  // set again, not news
     QCOMPARE(statusSaid.at(0).at(0).toString(), QString("[나래]님!!!     주사위 버튼을 눌러 주세요!!!"));
     QAccessibleInterface* spoken = Accessible(status);
     QCOMPARE(spoken->role(), QAccessible::Notification);
