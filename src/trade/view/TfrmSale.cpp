@@ -254,12 +254,16 @@ void TfrmSale::BuildButtons() {
   btnYes_ = MakePictureButton(this, "btnYes", QRect(350, 409, 121, 54), DesignPicture(pictures::kSellGlyph),
                               "고른 권리증서를 구매자에게 팝니다");
   btnYes_->setText("판매 결정!");
+  btnYes_->setAccessibleName("판매 결정");
+  btnYes_->setAccessibleDescription(btnYes_->toolTip());
   btnYes_->setFont(GulimChe(15, true));
   connect(btnYes_, &SpeedButton::activated, this, &TfrmSale::onSellClicked);
 
   btnPasan_ = MakePictureButton(this, "btnPasan", QRect(475, 409, 121, 54), DesignPicture(pictures::kBankruptGlyph),
                                 "판매자가 파산(게임포기)을 신청합니다");
   btnPasan_->setText("파산 결정!");
+  btnPasan_->setAccessibleName("파산 결정");
+  btnPasan_->setAccessibleDescription(btnPasan_->toolTip());
   btnPasan_->setFont(GulimChe(15, true));
   connect(btnPasan_, &SpeedButton::activated, this, &TfrmSale::onBankruptClicked);
 
