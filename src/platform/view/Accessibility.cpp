@@ -14,12 +14,16 @@ namespace {
 // its hint; both actions a screen reader offers run the click handlers.
 class SpeedButtonAccessible : public QAccessibleWidget {
  public:
-  explicit SpeedButtonAccessible(SpeedButton* button)
-      : QAccessibleWidget(button, button->isCheckable() ? QAccessible::RadioButton : QAccessible::Button) {}
+  explicit SpeedButtonAccessible(SpeedButton* button) : QAccessibleWidget(button, RoleOf(button)) {}
 
-  QAccessible::Role role() const override {
-    return button()->isCheckable() ? QAccessible::RadioButton : QAccessible::Button;
+  // One of a group is a radio button; a button that stays down on its own, a
+  // check box.
+  static QAccessible::Role RoleOf(const SpeedButton* button) {
+    if (!button->isCheckable()) return QAccessible::Button;
+    return button->allowAllUp() ? QAccessible::CheckBox : QAccessible::RadioButton;
   }
+
+  QAccessible::Role role() const override { return RoleOf(button()); }
 
   QString text(QAccessible::Text t) const override {
     const SpeedButton* b = button();

@@ -19,6 +19,7 @@ class SpeedButton : public QToolButton {
   // exclusive; with allowAllUp a pressed one can be raised again.
   void setGroupIndex(int group);
   void setAllowAllUp(bool allow) { allowAllUp_ = allow; }
+  bool allowAllUp() const { return allowAllUp_; }
   // The "down" state of a grouped button (distinct from a press in progress).
   void setDownState(bool down);
   bool downState() const { return isChecked(); }
