@@ -3,6 +3,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "platform/view/DiceWidget.h"
 #include "platform/view/SpeedButton.h"
@@ -120,11 +121,22 @@ void DrawFocusFrame(QPainter& painter, const QRect& area) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);
-  const QRectF ring = QRectF(area).adjusted(2.5, 2.5, -2.5, -2.5);
-  painter.setPen(QPen(QColor(16, 20, 56, 230), 5));
-  painter.drawRoundedRect(ring, 5, 5);
-  painter.setPen(QPen(QColor(255, 196, 32), 2.5));
-  painter.drawRoundedRect(ring, 5, 5);
+  const QRectF outer = QRectF(area).adjusted(1, 1, -1, -1);
+  // A gold ring between a light and a dark line shows on any picture; a faint
+  // gold wash inside tells the focused picture from its neighbours.
+  painter.fillPath(
+      [&] {
+        QPainterPath path;
+        path.addRoundedRect(outer.adjusted(3, 3, -3, -3), 4, 4);
+        return path;
+      }(),
+      QColor(255, 214, 64, 48));
+  painter.setPen(QPen(QColor(255, 255, 255, 230), 2));
+  painter.drawRoundedRect(outer, 6, 6);
+  painter.setPen(QPen(QColor(255, 190, 20), 3));
+  painter.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), 5, 5);
+  painter.setPen(QPen(QColor(16, 20, 56, 220), 1.5));
+  painter.drawRoundedRect(outer.adjusted(4.75, 4.75, -4.75, -4.75), 3, 3);
   painter.restore();
 }
 
