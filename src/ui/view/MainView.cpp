@@ -290,10 +290,6 @@ void MainView::BuildBoard(QWidget* central) {
   c.imgStar->setAccessibleName("권리증서 카드");
   c.imgStar->installEventFilter(this);
   c.panStar->hide();
-  // Over the pictures, marks and tokens, so a square's focus frame shows;
-  // the card still covers it.
-  c.squares->raise();
-  c.panStar->raise();
 }
 
 void MainView::BuildScoreboard() {
@@ -341,7 +337,8 @@ void MainView::BuildScoreboard() {
       c.thirdRow = row;
     }
   }
-  // The tokens, the mover picture and the card stay above the scoreboard.
+  // The tokens, the mover picture and the card stay above the scoreboard;
+  // the squares' focus frames above the tokens, under the card.
   c.btnHorWall->raise();
   for (int p = 1; p <= kMaxPlayers; ++p) c_->btnHor[p]->raise();
   c.squares->raise();
@@ -542,13 +539,10 @@ void MainView::ShowSquareMark(int i) {
   Controls& c = *c_;
   if (!c.lblOwner[i]) return;
   const int owner = state_.owner[i];
-  const QString square = SquareLabel(i);
   c.lblOwner[i]->setText(QString::fromStdString(OwnerMark(owner)));
-  c.lblOwner[i]->setAccessibleName(QStringLiteral("%1의 소유 표시").arg(square));
   c.lblOwner[i]->setAccessibleDescription(IsPlayer(owner) ? QtText(state_.playerName[owner] + " 소유")
                                                           : QStringLiteral("주인 없음"));
   const int buildings = state_.buildings[i];
-  if (c.ImgStat[i]) c.ImgStat[i]->setAccessibleName(QStringLiteral("%1의 건물").arg(square));
   if (buildings > 0 && state_.kind[i] == kLand && c.ImgStat[i]) {
     // A picture that cannot be loaded is skipped: the control keeps what it showed.
     const PictureLoad load = LoadPicture(state_.appDir, pictures::BoardBuilding(i, buildings));
