@@ -87,12 +87,15 @@ void SpeedButton::keyPressEvent(QKeyEvent* event) {
 }
 
 SpeedButton* SpeedButton::GroupNeighbour(int key) const {
-  if (group_ == 0 || !parentWidget()) return nullptr;
+  if (!parentWidget()) return nullptr;
   const QPoint from = geometry().center();
   SpeedButton* best = nullptr;
   long long bestDistance = std::numeric_limits<long long>::max();
   for (SpeedButton* other : parentWidget()->findChildren<SpeedButton*>(Qt::FindDirectChildrenOnly)) {
-    if (other == this || other->group_ != group_ || !other->isVisible() || !other->isEnabled()) continue;
+    if (other == this || other->group_ != group_ || !other->isVisible() || !other->isEnabled() ||
+        !(other->focusPolicy() & Qt::TabFocus)) {
+      continue;
+    }
     const QPoint to = other->geometry().center();
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();

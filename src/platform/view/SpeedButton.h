@@ -8,8 +8,9 @@ namespace zelvanta {
 // of the same group number, and carry a modal result that ends its dialog
 // once its click handlers have run. Tab reaches it (a mouse press does not
 // take the focus), Space or Enter presses it, the arrow keys move to the
-// nearest button of its group that way (or along the Tab order when there is
-// none), and it shows a focus frame while it has the focus.
+// nearest button that way among its siblings of the same group (ungrouped
+// ones among the ungrouped), or along the Tab order when there is none, and
+// it shows a focus frame while it has the focus.
 class SpeedButton : public QToolButton {
   Q_OBJECT
  public:
@@ -43,7 +44,7 @@ class SpeedButton : public QToolButton {
  private:
   void onClicked();
   void releaseSiblings();
-  // The nearest visible, enabled button of this group in the arrow's way.
+  // The nearest sibling of this group that Tab can reach, in the arrow's way.
   SpeedButton* GroupNeighbour(int key) const;
 
   int group_ = 0;

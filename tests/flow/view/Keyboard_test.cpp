@@ -255,7 +255,8 @@ class KeyboardTest : public QObject {
   }
 
   // Ctrl+S opens the save dialog; the arrows reach the second slot and its
-  // save button, Enter saves after the question, Escape closes.
+  // save button (and walk the column of save buttons), Enter saves after the
+  // question, Escape closes.
   void aGameIsSavedByKey() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(5));
@@ -281,6 +282,10 @@ class KeyboardTest : public QObject {
       path << FocusName();
       Press(Qt::Key_Right);
       path << FocusName();
+      // Down the column of save buttons and back.
+      Press(Qt::Key_Down);
+      path << FocusName();
+      Press(Qt::Key_Up);
       testing::WhenModalOpens<QMessageBox>([](QMessageBox* box) {
         WaitActive(box);
         Press(Qt::Key_Return);
@@ -290,7 +295,7 @@ class KeyboardTest : public QObject {
     });
     Press(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(title, QString("게임 저장"));
-    QCOMPARE(path, QStringList({"btnMemo1", "btnMemo2", "btnSave2"}));
+    QCOMPARE(path, QStringList({"btnMemo1", "btnMemo2", "btnSave2", "btnSave3"}));
     QVERIFY(!w.frmSave().isVisible());
     QVERIFY(QString::fromStdString(SlotCaption(w.state().configFile, 2)).contains(QRegularExpression("^\\d{4}-")));
     QCOMPARE(SlotCaption(w.state().configFile, 1), firstSlot);
