@@ -302,6 +302,10 @@ void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
   show();
   raise();
   activateWindow();
+  // The keyboard starts on the topic shown.
+  for (SpeedButton* button : findChildren<SpeedButton*>()) {
+    if (button->downState()) button->setFocus();
+  }
   if (!cueFirst) effects_.PlayCue(Cue::kSeeHelp);
 }
 

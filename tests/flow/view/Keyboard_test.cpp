@@ -313,7 +313,7 @@ class KeyboardTest : public QObject {
     TfrmHelp& help = w.frmHelp();
     QVERIFY(help.isVisible());
     BackTo(help);
-    help.btnHelp[1]->setFocus();
+    QCOMPARE(FocusName(), QString("btnHelp1"));
     for (int k = 0; k < 8; ++k) Press(Qt::Key_Down);
     QCOMPARE(FocusName(), QString("btnKeys"));
     Press(Qt::Key_Space);
