@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/GameEvent.h"
 #include "platform/Cues.h"
 
 namespace zelvanta {
@@ -38,6 +39,10 @@ class GameDisplay {
   virtual void ShowDiceReady() = 0;
   // The game is over: the big start button comes back, the dice go away.
   virtual void ShowGameOver() = 0;
+
+  // Something worth a line in the game's record. A host that keeps no record
+  // ignores it; one that does should only store the event, not describe it.
+  virtual void Record(const GameEvent&) {}
 };
 
 }  // namespace zelvanta

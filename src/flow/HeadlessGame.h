@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "effects/GameHost.h"
+#include "flow/GameRecord.h"
 #include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
@@ -33,6 +34,9 @@ class HeadlessGame : public GameHost {
   const GameState& state() const { return s_; }
   // Called with the state after every resolved roll.
   void SetTurnObserver(std::function<void(const GameState&)> observer) { turnObserver_ = std::move(observer); }
+  // Keeps the game's record in `record` from now on; without one nothing is
+  // recorded.
+  void KeepRecord(GameRecord& record);
 
   void PlayCue(Cue, CueStep) override {}
   void Wait(int) override {}
@@ -50,6 +54,9 @@ class HeadlessGame : public GameHost {
   void SetHeartbeat(bool) override {}
   void ShowDiceReady() override {}
   void ShowGameOver() override {}
+  void Record(const GameEvent& e) override {
+    if (record_) record_->Add(e, s_);
+  }
   bool IsPaused() override { return false; }
   void AnswerLanding(LandingSheet& sheet) override;
   int PickCard(int deck) override;
@@ -65,6 +72,7 @@ class HeadlessGame : public GameHost {
   LandingDialogClock landingClock_;
   HeadlessResult result_;
   std::function<void(const GameState&)> turnObserver_;
+  GameRecord* record_ = nullptr;
 };
 
 // The rules every state of a game must keep; an empty text when they hold.

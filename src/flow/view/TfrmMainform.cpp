@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <utility>
 
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
+#include "flow/view/TfrmRecord.h"
 #include "flow/view/TfrmStart.h"
 #include "landing/view/TfrmMoon.h"
 #include "landing/view/TfrmMove.h"
@@ -129,6 +132,7 @@ void TfrmMainform::BuildMenu() {
   QMenu* game = bar->addMenu("게임");
   game->setObjectName("N8");
   connect(item(game, "N9", "권리증서 판매"), &QAction::triggered, this, &TfrmMainform::onSellDeedsMenu);
+  connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &TfrmMainform::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도");
   speed->setObjectName("N11");
@@ -219,7 +223,14 @@ void TfrmMainform::ShowNotice(const std::string& text, const std::string& captio
 
 void TfrmMainform::Warn(const std::string& text) {
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  QMessageBox::warning(parent, windowTitle(), QtText(text));
+  if (!std::exchange(winnerToAnnounce_, false)) {
+    QMessageBox::warning(parent, windowTitle(), QtText(text));
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, windowTitle(), QtText(text), QMessageBox::Ok, parent);
+  QPushButton* showRecord = box.addButton("게임 기록 보기", QMessageBox::ActionRole);
+  box.exec();
+  if (box.clickedButton() == showRecord) OpenRecord(TfrmRecord::kChartTab);
 }
 
 void TfrmMainform::SetStatus(const std::string& text) { view_->SetStatus(QtText(text)); }
@@ -244,6 +255,12 @@ void TfrmMainform::ShowPlayerToMove(int p) {
 void TfrmMainform::ShowDiceReady() { view_->ShowDiceReady(); }
 
 void TfrmMainform::ShowGameOver() { view_->ShowGameOver(); }
+
+void TfrmMainform::Record(const GameEvent& e) {
+  record_.Add(e, state_);
+  if (e.kind == EventKind::kWinner) winnerToAnnounce_ = true;
+  if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
+}
 
 // GameRequests ---------------------------------------------------------------
 
@@ -284,6 +301,7 @@ void TfrmMainform::OpenHelp(int topic) { frmHelp_->OpenFromDialog(topic); }
 void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   PlayCue(Cue::kFanfare);
   SetUpNewGame(state_, setup);
+  BeginRecord(false);
   view_->ShowGameInProgress();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
@@ -292,6 +310,7 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
 
 void TfrmMainform::ShowRestoredGame() {
   state_.gameOver = false;
+  BeginRecord(true);
   view_->ShowGameInProgress();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
@@ -355,5 +374,18 @@ void TfrmMainform::onSellDeedsMenu() { onSellDeedsClicked(1); }
 void TfrmMainform::onSaveMenu() { frmSave_->Open(1); }
 
 void TfrmMainform::onRestoreMenu() { frmSave_->Open(2); }
+
+void TfrmMainform::onRecordMenu() { OpenRecord(TfrmRecord::kLinesTab); }
+
+void TfrmMainform::OpenRecord(int tab) {
+  // Made on first use: most games never open it, and the start stays quick.
+  if (!frmRecord_) frmRecord_ = std::make_unique<TfrmRecord>(dialogContext(), record_);
+  frmRecord_->Open(static_cast<TfrmRecord::Tab>(tab));
+}
+
+void TfrmMainform::BeginRecord(bool restored) {
+  record_.Begin(state_, restored);
+  if (frmRecord_) frmRecord_->Restart();
+}
 
 }  // namespace zelvanta
