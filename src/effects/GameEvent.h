@@ -23,11 +23,15 @@ enum class EventKind : uint8_t {
   kFee,              // square, amount
   kSpaceStation,     // landed on the space station
   kGoToStart,        // sent to the start; amount: the bonus
-  kCard,             // a: deck; b: card; amount: credited (negative: paid); square: drawn on; to: where it left the token
-  kSale,             // player: seller; other: buyer (0 the bank); square; amount: price; c: what a buying player paid
-  kBankrupt,         // player gave up the game
-  kTurnPassed,       // player: the one whose turn ended; other: the one to move now
-  kWinner,           // player won
+  // a: deck; b: card; amount: credited (negative: paid); square: drawn on;
+  // to: where the card left the token.
+  kCard,
+  // player: seller; other: buyer (0 the bank); square; amount: the price;
+  // c: what a buying player paid.
+  kSale,
+  kBankrupt,    // player gave up the game
+  kTurnPassed,  // player: the one whose turn ended; other: the one to move now
+  kWinner,      // player won
   // The record's own marks, never reported by the rules.
   kRecordBegun,  // a: 1 when the game was restored from a saved slot
   kRoundEnded,   // a round of turns came back to the first seat

@@ -121,15 +121,16 @@ std::string GameRecord::Describe(const GameEvent& e) const {
   const std::string& square = IsSquare(e.square) ? squareNames_[e.square] : std::string();
   switch (e.kind) {
     case EventKind::kRecordBegun:
-      return std::string(e.a ? "── 저장된 게임을 불러옴 · " : "── 새 게임 · ") + Fortunes(fortune_.points.front()) + " ──";
+      return std::string(e.a ? "── 저장된 게임을 불러옴 · " : "── 새 게임 · ") + Fortunes(fortune_.points.front()) +
+             " ──";
     case EventKind::kRoundEnded: {
       const FortunePoint& point = fortune_.points.at(static_cast<size_t>(e.c));
-      return "── " + std::to_string(point.round) + "라운드" + (e.a ? "(마지막)" : "") + " 끝 · 자산: " +
-             Fortunes(point) + " ──";
+      return "── " + std::to_string(point.round) + "라운드" + (e.a ? "(마지막)" : "") +
+             " 끝 · 자산: " + Fortunes(point) + " ──";
     }
     case EventKind::kRoll: {
-      std::string text = "주사위 " + std::to_string(e.a) + " + " + std::to_string(e.b) + " = " +
-                         std::to_string(e.a + e.b);
+      std::string text =
+          "주사위 " + std::to_string(e.a) + " + " + std::to_string(e.b) + " = " + std::to_string(e.a + e.b);
       if (e.c == 1) text += " (더블)";
       if (e.c > 1) text += " (더블 연속 " + std::to_string(e.c) + "회)";
       return text;
@@ -172,8 +173,8 @@ std::string GameRecord::Describe(const GameEvent& e) const {
     case EventKind::kSale: {
       // The bank is a place (에), a player a person (에게); a buying player
       // pays the catalogue price whatever the seller asked.
-      std::string text = square + " 권리증서를 " + name(e.other) + (e.other == 0 ? "에 " : "에게 ") +
-                         Money(e.amount) + "에 판매";
+      std::string text =
+          square + " 권리증서를 " + name(e.other) + (e.other == 0 ? "에 " : "에게 ") + Money(e.amount) + "에 판매";
       if (e.other != 0 && e.c != e.amount) text += " (구매자 지불 " + Money(e.c) + ")";
       return text;
     }

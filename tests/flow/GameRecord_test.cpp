@@ -90,9 +90,9 @@ class ScriptedGame : public ::testing::Test {
     rounds.push_back(ScoreboardTotals(s));
     Roll(1, 1);
     Roll(2, 3);
-    Roll(3, 3);                   // 나래 owes the hotel's rent and rolled a double
-    PlayComputerTurn(s, table);   // sells the spaceship, still short
-    PlayComputerTurn(s, table);   // nothing left to sell
+    Roll(3, 3);                  // 나래 owes the hotel's rent and rolled a double
+    PlayComputerTurn(s, table);  // sells the spaceship, still short
+    PlayComputerTurn(s, table);  // nothing left to sell
     AnnounceWinnerIfWon(s, table);
     rounds.push_back(ScoreboardTotals(s));
     return rounds;
@@ -181,8 +181,8 @@ TEST(GameRecord, BlackHoleStaysAndEscapes) {
   }
   const std::vector<std::string> expected = {
       "[1턴] 가람: 더블 연속 3회: 블랙홀로 이동", "[2턴] 가람: 블랙홀에 머묾 (1회째)",
-      "[3턴] 가람: 블랙홀에 머묾 (2회째)",      "[4턴] 가람: 블랙홀에 머묾 (3회째)",
-      "[5턴] 가람: 3회를 머물고 블랙홀 탈출",   "[5턴] 가람: 블랙홀(31)에서 출발(1)까지 이동",
+      "[3턴] 가람: 블랙홀에 머묾 (2회째)",        "[4턴] 가람: 블랙홀에 머묾 (3회째)",
+      "[5턴] 가람: 3회를 머물고 블랙홀 탈출",     "[5턴] 가람: 블랙홀(31)에서 출발(1)까지 이동",
   };
   EXPECT_EQ(lines, expected);
 }

@@ -88,15 +88,17 @@ void PaintCross(QPainter& painter, const QPointF& at, const QColor& colour) {
 void PaintHeading(QPainter& painter, const QRect& area, const Fortune& f) {
   painter.setPen(kText);
   painter.setFont(PixelFont("굴림", 18, true));
-  painter.drawText(QRect(area.left() + 16, area.top() + 10, 200, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                   "자산 그래프");
+  painter.drawText(QRect(area.left() + 16, area.top() + 10, 200, 28), Qt::AlignLeft | Qt::AlignVCenter, "자산 그래프");
   painter.setFont(PixelFont("굴림", 13));
   const QFontMetrics metrics = painter.fontMetrics();
+  // Long names are cut short rather than run into the title.
+  const int room = std::max(60, (area.width() - 160 - kRight) / std::max(f.players, 1) - 46);
   int right = area.right() - kRight;
   for (int p = f.players; p >= 1; --p) {
     QString label = QtText(f.names[p]);
     if (f.bankruptRound[p] != 0) label += " (파산)";
     if (f.winner == p) label += " (승리)";
+    label = metrics.elidedText(label, Qt::ElideMiddle, room);
     const int width = metrics.horizontalAdvance(label);
     const int left = right - width - 28;
     const int middle = area.top() + 24;
@@ -135,8 +137,10 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
     }
   }
   const double yStep = NiceStep(high - low, 5);
-  const double yLow = std::floor(low / yStep) * yStep;
-  const double yHigh = std::max(std::ceil(high / yStep) * yStep, yLow + yStep);
+  // Debts usually stay small beside the fortunes: the ground below zero is
+  // only as deep as they need.
+  const double yLow = low < 0 ? -std::min(NiceStep(-low, 1), std::ceil(-low / yStep) * yStep) : 0.0;
+  const double yHigh = std::max(std::ceil(high / yStep) * yStep, yStep);
   const int lastRound = std::max(f.points.back().round, 1);
   const int xStep = std::max(1, static_cast<int>(NiceStep(lastRound, 10)));
   const auto x = [&](double round) { return plot.left() + plot.width() * round / lastRound; };
@@ -144,7 +148,7 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
 
   // Grid, amounts and rounds.
   painter.setFont(PixelFont("굴림", 12));
-  for (double v = yLow; v <= yHigh + yStep / 2; v += yStep) {
+  for (double v = std::ceil(yLow / yStep) * yStep; v <= yHigh + yStep / 2; v += yStep) {
     painter.setPen(QPen(v == 0 ? kAxis : kGrid, 1));
     painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
     painter.setPen(kFaintText);
@@ -171,6 +175,7 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
   }
   if (f.winner > 0) order.push_back(f.winner);
   const bool dots = lastRound <= 40;
+  std::vector<QRectF> labels;  // the 파산 labels placed so far, kept apart
   for (const int p : order) {
     QPainterPath line;
     QPointF last;
@@ -197,8 +202,13 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
     }
     if (f.bankruptRound[p] > 0) {
       PaintCross(painter, last, colour);
+      QRectF label(last.x() - 20, last.y() - 28, 40, 16);
+      while (std::any_of(labels.begin(), labels.end(), [&](const QRectF& r) { return r.intersects(label); })) {
+        label.translate(0, -16);
+      }
+      labels.push_back(label);
       painter.setPen(colour);
-      painter.drawText(QRectF(last.x() - 40, last.y() - 28, 80, 16), Qt::AlignCenter, "파산");
+      painter.drawText(label, Qt::AlignCenter, "파산");
     }
     if (f.winner == p) PaintStar(painter, last, 9);
   }
