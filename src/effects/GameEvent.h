@@ -51,6 +51,13 @@ struct GameEvent {
   int32_t c = 0;
 };
 
+// Where the events go when somebody keeps the game's record.
+class GameEventSink {
+ public:
+  virtual ~GameEventSink() = default;
+  virtual void Add(const GameEvent& e) = 0;
+};
+
 // Builders that name each event's fields at the place it is reported.
 namespace events {
 

@@ -4,10 +4,19 @@
 
 #include "landing/CardDecks.h"
 #include "model/Money.h"
-#include "ui/Assets.h"
 
 namespace zelvanta {
 namespace {
+
+// Cash plus deeds and buildings at the bank's value, as the scoreboard counts
+// them (without touching the state, which the record only reads).
+int32_t TotalAssets(const GameState& s, int p) {
+  int32_t total = s.cash[p];
+  for (int i = 1; i <= kSquares; ++i) {
+    if (s.owner[i] == p) total += DeedValue(s, i);
+  }
+  return total;
+}
 
 std::string Money(int64_t amount) { return Grouped(amount) + "만원"; }
 
@@ -27,6 +36,7 @@ const char* Escape(int how) {
 }  // namespace
 
 void GameRecord::Begin(const GameState& s, bool restored) {
+  state_ = &s;
   entries_.clear();
   fortune_ = {};
   fortune_.players = std::clamp(s.playerCount, 0, kMaxPlayers);
@@ -41,7 +51,7 @@ void GameRecord::Begin(const GameState& s, bool restored) {
     if (s.bankrupt[p]) {
       fortune_.bankruptRound[p] = -1;
     } else {
-      start.total[p] = s.cash[p] + DeedsValue(s, p);
+      start.total[p] = TotalAssets(s, p);
     }
   }
   fortune_.points.push_back(start);
@@ -50,33 +60,40 @@ void GameRecord::Begin(const GameState& s, bool restored) {
   entries_.push_back({begun, 0});
 }
 
-void GameRecord::Add(const GameEvent& e, const GameState& s) {
+void GameRecord::Add(const GameEvent& e) {
+  if (!state_) return;
   switch (e.kind) {
     case EventKind::kTurnPassed:
       // The turn coming back to the same or an earlier seat closes a round.
-      if (e.other <= e.player) EndRound(s, false);
+      if (e.other <= e.player) EndRound(false);
       ++turn_;
-      return;
+      break;
     case EventKind::kBankrupt:
       if (IsPlayer(e.player)) fortune_.bankruptRound[e.player] = round_;
+      Store(e);
       break;
     case EventKind::kWinner:
       fortune_.winner = e.player;
-      entries_.push_back({e, turn_});
-      if (roundStarted_) EndRound(s, true);
-      return;
+      Store(e);
+      if (roundStarted_) EndRound(true);
+      break;
     default:
+      Store(e);
       break;
   }
+  if (listener_) listener_(e);
+}
+
+void GameRecord::Store(const GameEvent& e) {
   entries_.push_back({e, turn_});
   roundStarted_ = true;
 }
 
-void GameRecord::EndRound(const GameState& s, bool cutShort) {
+void GameRecord::EndRound(bool cutShort) {
   FortunePoint point;
   point.round = round_;
   for (int p = 1; p <= fortune_.players; ++p) {
-    if (!s.bankrupt[p]) point.total[p] = s.cash[p] + DeedsValue(s, p);
+    if (!state_->bankrupt[p]) point.total[p] = TotalAssets(*state_, p);
   }
   fortune_.points.push_back(point);
   GameEvent ended = events::Of(EventKind::kRoundEnded, 0);

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/GameEvent.h"
@@ -36,16 +38,19 @@ struct Fortune {
 // the events; their Korean lines are written when somebody reads them.
 //
 //   GameRecord record;
-//   record.Begin(state, false);           // a new game
-//   record.Add(event, state);             // from the host's GameDisplay::Record
+//   record.Begin(state, false);           // a new game in state
+//   host.KeepRecordIn(&record);           // the rules' events come in
 //   for (size_t i = 0; i < record.size(); ++i) show(record.Line(i));
-class GameRecord {
+class GameRecord : public GameEventSink {
  public:
-  // Starts afresh for the game in s; restored: it was read from a saved slot.
+  // Starts afresh for the game in s, which it reads until the next Begin;
+  // restored: the game was read from a saved slot.
   void Begin(const GameState& s, bool restored);
-  // Stores the event; s is the state right after it (a round's end takes the
-  // players' fortune from it).
-  void Add(const GameEvent& e, const GameState& s);
+  // Stores the event the rules just reported (a round's end takes the
+  // players' fortune from the state). Nothing before the first Begin.
+  void Add(const GameEvent& e) override;
+  // Told of every event stored, after it is stored.
+  void SetListener(std::function<void(const GameEvent&)> listener) { listener_ = std::move(listener); }
 
   // Lines of the record, oldest first.
   size_t size() const { return entries_.size(); }
@@ -61,11 +66,14 @@ class GameRecord {
     int32_t turn;
   };
 
-  void EndRound(const GameState& s, bool cutShort);
+  void Store(const GameEvent& e);
+  void EndRound(bool cutShort);
   std::string Describe(const GameEvent& e) const;
   std::string Fortunes(const FortunePoint& point) const;
   std::string SquareName(int square) const;
 
+  const GameState* state_ = nullptr;
+  std::function<void(const GameEvent&)> listener_;
   std::vector<Entry> entries_;
   Fortune fortune_;
   SquareTexts squareNames_{};

@@ -62,8 +62,8 @@ HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly)
 }
 
 void HeadlessGame::KeepRecord(GameRecord& record) {
-  record_ = &record;
   record.Begin(s_, false);
+  KeepRecordIn(&record);
 }
 
 HeadlessResult HeadlessGame::Play(int64_t maxTicks) {

@@ -54,9 +54,6 @@ class HeadlessGame : public GameHost {
   void SetHeartbeat(bool) override {}
   void ShowDiceReady() override {}
   void ShowGameOver() override {}
-  void Record(const GameEvent& e) override {
-    if (record_) record_->Add(e, s_);
-  }
   bool IsPaused() override { return false; }
   void AnswerLanding(LandingSheet& sheet) override;
   int PickCard(int deck) override;
@@ -72,7 +69,6 @@ class HeadlessGame : public GameHost {
   LandingDialogClock landingClock_;
   HeadlessResult result_;
   std::function<void(const GameState&)> turnObserver_;
-  GameRecord* record_ = nullptr;
 };
 
 // The rules every state of a game must keep; an empty text when they hold.

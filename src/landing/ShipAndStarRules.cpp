@@ -8,14 +8,14 @@ namespace {
 void Collect(GameState& s, GameDisplay& fx, int p, int owner, int sq, int32_t rent) {
   Charge(s, p, rent);
   Credit(s, owner, rent);
-  fx.Record(events::Rent(EventKind::kRent, p, owner, sq, rent));
+  fx.Record(events::Rent, EventKind::kRent, p, owner, sq, rent);
 }
 
 void NoRentFromStation(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner,
                        const std::string& message) {
   WriteLines(sheet, "임대료 ", "0 만원", s.cash[p], message);
   SetAnswerButtons(sheet, 1);
-  fx.Record(events::Rent(EventKind::kRentFree, p, owner, sq, 0));
+  fx.Record(events::Rent, EventKind::kRentFree, p, owner, sq, 0);
 }
 
 }  // namespace

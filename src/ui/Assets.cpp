@@ -7,16 +7,11 @@
 
 namespace zelvanta {
 
-int32_t DeedsValue(const GameState& s, int p) {
+int32_t CalcAssets(GameState& s, int p) {
   int32_t sum = 0;
   for (int i = 1; i <= kSquares; ++i) {
     if (s.owner[i] == p) sum += DeedValue(s, i);
   }
-  return sum;
-}
-
-int32_t CalcAssets(GameState& s, int p) {
-  const int32_t sum = DeedsValue(s, p);
   s.totalAssets[p] = s.cash[p] + sum;
   return sum;
 }

@@ -8,9 +8,6 @@
 
 namespace zelvanta {
 
-// Value of every deed player p owns: its price plus half its buildings' cost.
-int32_t DeedsValue(const GameState& s, int p);
-
 // Value of every deed player p owns (price plus half the buildings); stores
 // cash plus that value in totalAssets[p] and returns the deed value alone.
 int32_t CalcAssets(GameState& s, int p);

@@ -40,7 +40,11 @@ class ScriptedTable : public testing::RecordingEffects {
       sale.Closed();
     };
   }
-  void Record(const GameEvent& e) override { record.Add(e, s_); }
+  // The record of the game in s_ from now on.
+  void BeginRecord() {
+    record.Begin(s_, false);
+    KeepRecordIn(&record);
+  }
 
   GameRecord record;
 
@@ -76,7 +80,7 @@ class ScriptedGame : public ::testing::Test {
     SetUpNewGame(s, setup);
     s.owner[12] = s.owner[13] = 1;
     s.buildings[12] = 4;
-    table.record.Begin(s, false);
+    table.BeginRecord();
     table.cards = {10};
   }
 
@@ -162,7 +166,7 @@ TEST(GameRecord, BlackHoleStaysAndEscapes) {
   setup.types = {0, kComputer, kComputer, kComputer};
   setup.money = {0, 680, 680, 0};
   SetUpNewGame(s, setup);
-  table.record.Begin(s, false);
+  table.BeginRecord();
   Random random(7);
   LandingSheet sheet;
   const auto roll = [&](int die1, int die2) { ResolveRoll(s, table, random, sheet, die1, die2); };

@@ -53,6 +53,8 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
   // line and the menu fill the inside exactly.
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
+  KeepRecordIn(&record_);
+  record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
   state_.configFile = state_.appDir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
@@ -256,8 +258,7 @@ void TfrmMainform::ShowDiceReady() { view_->ShowDiceReady(); }
 
 void TfrmMainform::ShowGameOver() { view_->ShowGameOver(); }
 
-void TfrmMainform::Record(const GameEvent& e) {
-  record_.Add(e, state_);
+void TfrmMainform::OnRecorded(const GameEvent& e) {
   if (e.kind == EventKind::kWinner) winnerToAnnounce_ = true;
   if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
 }

@@ -87,7 +87,6 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   void ShowPlayerToMove(int p) override;
   void ShowDiceReady() override;
   void ShowGameOver() override;
-  void Record(const GameEvent& e) override;
 
   // GameRequests.
   bool Confirm(const std::string& text, const std::string& caption) override;
@@ -130,6 +129,7 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   void WireControls();
   void OpenRecord(int tab);
   void BeginRecord(bool restored);
+  void OnRecorded(const GameEvent& e);
 
   GameState state_;
   Random random_;
