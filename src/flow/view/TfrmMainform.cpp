@@ -30,6 +30,7 @@
 #include "saves/view/TfrmSave.h"
 #include "trade/view/TfrmSale.h"
 #include "ui/Centring.h"
+#include "ui/view/AboutBox.h"
 #include "ui/view/MainView.h"
 #include "ui/view/TfrmHelp.h"
 #include "ui/view/TfrmMessage.h"
@@ -42,9 +43,10 @@ constexpr int kHeartbeatMs = 500;
 
 }  // namespace
 
-TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
+TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::string& configFile)
     : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), heartbeat_(kHeartbeatMs, this) {
   state_.appDir = appDir;
+  state_.configFile = configFile;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
   view_ = std::make_unique<MainView>(*this, state_, random_);
@@ -56,7 +58,7 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
   KeepRecordIn(&record_);
   record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
-  state_.configFile = state_.appDir + "Config.INI";
+  if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
 }
 
@@ -165,6 +167,8 @@ void TfrmMainform::BuildMenu() {
     const std::string name = "mnuHelp" + std::to_string(k);
     connect(item(help, name.c_str(), topics[k - 2]), &QAction::triggered, this, [this, k] { onHelpMenu(k); });
   }
+  separator(help, "N14");
+  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::onAboutMenu);
 }
 
 void TfrmMainform::WireControls() {
@@ -387,6 +391,14 @@ void TfrmMainform::OpenRecord(int tab) {
 void TfrmMainform::BeginRecord(bool restored) {
   record_.Begin(state_, restored);
   if (frmRecord_) frmRecord_->Restart();
+}
+
+void TfrmMainform::onAboutMenu() {
+  // The computers wait while the box is open, as they do for any question.
+  const bool running = heartbeat_.isEnabled();
+  heartbeat_.setEnabled(false);
+  ShowAboutBox(this);
+  heartbeat_.setEnabled(running);
 }
 
 }  // namespace zelvanta

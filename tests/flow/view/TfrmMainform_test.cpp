@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "flow/view/ProgramWindows.h"
+#include "platform/AppInfo.h"
 #include "platform/Ini.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
@@ -154,6 +155,48 @@ class TfrmMainformTest : public QObject {
     QVERIFY(!w.isVisible());
     const QString reported = question.contains("Config.INI") ? question : warning;
     QVERIFY2(reported.contains(folder.config()), qPrintable(question + " / " + warning));
+  }
+
+  void theSettingsLiveInTheFileGivenAtStart() {
+    testing::ProgramFolder folder;
+    QTemporaryDir own;
+    const QString config = own.filePath("Config.INI");
+    WriteFile(config, "[Main]\r\nSpeed=2\r\n");
+    {
+      ProgramWindows windows(folder.path(), Random(1), config.toStdString());
+      TfrmMainform& w = windows.frmMainform;
+      w.show();
+      QCOMPARE(CheckedSpeed(w), 2);
+      Item(w, "HSpeed4")->trigger();
+      testing::AnswerNextMessageBox(QMessageBox::Ok);
+      QVERIFY(w.close());
+    }
+    QCOMPARE(IniReadInteger(config.toStdString(), "Main", "Speed", 0), 4);
+    QVERIFY(!QFile::exists(folder.config()));
+  }
+
+  void theAboutBoxNamesTheGameItsReleaseAndLicenceWhileTheComputersWait() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    w.SetHeartbeat(true);
+    QString title;
+    QString text;
+    bool heartbeatWhileOpen = true;
+    testing::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+      title = box->windowTitle();
+      text = box->text() + "\n" + box->informativeText();
+      heartbeatWhileOpen = w.heartbeat().isEnabled();
+      box->button(QMessageBox::Ok)->click();
+    });
+    Item(w, "mnuAbout")->trigger();
+    QCOMPARE(title, QString("Zelvanta 정보"));
+    QVERIFY2(text.contains("Zelvanta") && text.contains(app_info::kVersion) && text.contains(app_info::kLicense) &&
+                 text.contains("보드게임"),
+             qPrintable(text));
+    QVERIFY(!heartbeatWhileOpen);
+    QVERIFY(w.heartbeat().isEnabled());
   }
 
   void aMissingSoundSwitchesSoundOffSilently() {
