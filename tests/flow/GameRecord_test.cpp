@@ -191,6 +191,64 @@ TEST(GameRecord, BlackHoleStaysAndEscapes) {
   EXPECT_EQ(lines, expected);
 }
 
+// What a person decides in the dialogs is recorded once, as it was settled:
+// rent paid with the lucky ticket or in cash, and a deed sold to another
+// player, who pays the catalogue price whatever the seller asked.
+TEST(GameRecord, PeoplesAnswersAreRecordedAsSettled) {
+  struct Case {
+    const char* what;
+    bool useTicket;
+    const char* rentLine;
+  };
+  const Case cases[] = {
+      {"ticket", true, "[1턴] 가람: 나래에게 화성 임대료 7만원을 행운권으로 지불"},
+      {"cash", false, "[1턴] 가람: 나래에게 화성 임대료 7만원 지불"},
+  };
+  for (const Case& c : cases) {
+    GameState s;
+    ScriptedTable table(s);
+    NewGameSetup setup;
+    setup.players = 2;
+    setup.names = {"", "가람", "나래", ""};
+    setup.types = {0, kHuman, kHuman, kHuman};
+    setup.money = {0, 680, 680, 0};
+    SetUpNewGame(s, setup);
+    s.owner[12] = 2;
+    s.owner[9] = 1;
+    s.rentTicket[1] = true;
+    table.BeginRecord();
+    LandingDialogClock clock;
+    table.onLandingDialog = [&](LandingSheet& sheet) {
+      LandingSession session(s, table, sheet, clock);
+      if (c.useTicket) {
+        session.Yes();
+      } else {
+        session.No();
+      }
+      session.Close();
+    };
+    Random random(7);
+    LandingSheet sheet;
+    ResolveRoll(s, table, random, sheet, 5, 6);
+
+    table.okAnswers = {true};
+    SaleSession sale(s, table);
+    sale.PrepareSale(1);
+    sale.ChooseBuyer(2);
+    sale.SetPrice(30);
+    sale.Sell();
+
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < table.record.size(); ++i) {
+      const std::string line = table.record.Line(i);
+      if (line.find("지불") != std::string::npos || line.find("판매") != std::string::npos) lines.push_back(line);
+    }
+    const std::vector<std::string> expected = {
+        c.rentLine, "[2턴] 가람: 금성 권리증서를 나래에게 30만원에 판매 (구매자 지불 48만원)"};
+    EXPECT_EQ(lines, expected) << c.what;
+  }
+}
+
 // Hands the turn on as the runner does, and takes the scoreboard's totals
 // whenever a round ends.
 class WatchedGame : public HeadlessGame {
