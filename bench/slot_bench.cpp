@@ -34,8 +34,10 @@ GameState MidGame() {
     s.aMoney_JaBon[p] = 1200 + p;
   }
   for (int i = 1; i <= kSquares; ++i) {
+    const int kind = s.aBoard_Kind[i];
+    if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
     s.aBoard_Owner[i] = i % 4;
-    s.aBoard_StatNum[i] = s.aBoard_Owner[i] == 0 ? 0 : i % 5;
+    s.aBoard_StatNum[i] = kind == kLand && s.aBoard_Owner[i] != 0 ? i % 5 : 0;
   }
   return s;
 }

@@ -1,7 +1,5 @@
 #include "flow/HeadlessGame.h"
 
-#include <cstdlib>
-
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
@@ -13,39 +11,10 @@
 namespace zelvanta {
 namespace {
 
-// Far beyond anything a game can reach: money past it means a runaway sum.
-constexpr int64_t kMoneyLimit = 1'000'000'000;
 // A sale dialog sells or declares bankruptcy by its sixth tick.
 constexpr int kSaleTicks = 10;
 
-std::string Fault(const std::string& what, int index) { return what + " " + std::to_string(index); }
-
 }  // namespace
-
-std::string CheckGameState(const GameState& s) {
-  for (int i = 0; i <= kSquares; ++i) {
-    const int owner = s.aBoard_Owner[i];
-    const int stat = s.aBoard_StatNum[i];
-    if ((owner | stat) == 0) continue;  // the bank's bare square: nothing to check
-    const int kind = s.aBoard_Kind[i];
-    if (owner < 0 || owner > s.nPlayer_Num) return Fault("owner out of range on square", i);
-    if (owner > 0 && (i == 0 || (kind != kLand && kind != kSpaceship && kind != kStar))) {
-      return Fault("owner on a square that cannot be bought:", i);
-    }
-    if (owner > 0 && s.aPlayer_PaSan[owner]) return Fault("bankrupt player owns square", i);
-    if (stat < 0 || stat > 4) return Fault("building count out of range on square", i);
-    if (stat > 0 && (i == 0 || kind != kLand)) return Fault("buildings on a square that is not a land:", i);
-  }
-  for (int p = 1; p <= s.nPlayer_Num; ++p) {
-    if (!IsSquare(s.aPosition_Hyn[p]) || !IsSquare(s.aPosition_Pre[p]))
-      return Fault("position out of range of player", p);
-    if (std::llabs(static_cast<int64_t>(s.aMoney_Hyn[p])) > kMoneyLimit) return Fault("runaway cash of player", p);
-    if (s.aBlackHallCount[p] < 0 || s.aBlackHallCount[p] > 5) return Fault("black-hole stay out of range of player", p);
-  }
-  if (s.aDoubleCount < 0 || s.aDoubleCount > 3) return "doubles count out of range";
-  if (!IsPlayer(s.nPlayer_Hyn) || s.nPlayer_Hyn > s.nPlayer_Num) return "current player out of range";
-  return {};
-}
 
 HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly) : random_(seed) {
   NewGameSetup setup;

@@ -6,6 +6,7 @@
 #include "landing/LandingSheet.h"
 #include "model/GameEffects.h"
 #include "model/GameState.h"
+#include "model/StateCheck.h"
 #include "platform/Random.h"
 
 namespace zelvanta {
@@ -59,8 +60,5 @@ class HeadlessGame : public GameEffects {
   LandingSheet sheet_;
   HeadlessResult result_;
 };
-
-// The rules every state of a game must keep; an empty text when they hold.
-std::string CheckGameState(const GameState& s);
 
 }  // namespace zelvanta
