@@ -23,14 +23,14 @@ std::string CheckGameState(const GameState& s) {
     const int stat = s.aBoard_StatNum[i];
     if ((owner | stat) == 0) continue;  // the bank's bare square: nothing to check
     const int kind = s.aBoard_Kind[i];
-    const std::string square = SquareName(s, i);
-    if (owner < 0 || owner > s.nPlayer_Num) return square + "의 주인이 게임에 없는 게임자입니다.";
+    const auto fault = [&](const char* what) { return SquareName(s, i) + what; };
+    if (owner < 0 || owner > s.nPlayer_Num) return fault("의 주인이 게임에 없는 게임자입니다.");
     if (owner > 0 && (i == 0 || (kind != kLand && kind != kSpaceship && kind != kStar))) {
-      return square + "은(는) 살 수 없는 칸인데 주인이 있습니다.";
+      return fault("은(는) 살 수 없는 칸인데 주인이 있습니다.");
     }
-    if (owner > 0 && s.aPlayer_PaSan[owner]) return square + "의 주인이 파산한 게임자입니다.";
-    if (stat < 0 || stat > 4) return square + "의 건물 수가 0에서 4 사이가 아닙니다.";
-    if (stat > 0 && (i == 0 || kind != kLand)) return square + "은(는) 땅이 아닌데 건물이 있습니다.";
+    if (owner > 0 && s.aPlayer_PaSan[owner]) return fault("의 주인이 파산한 게임자입니다.");
+    if (stat < 0 || stat > 4) return fault("의 건물 수가 0에서 4 사이가 아닙니다.");
+    if (stat > 0 && (i == 0 || kind != kLand)) return fault("은(는) 땅이 아닌데 건물이 있습니다.");
   }
   for (int p = 1; p <= s.nPlayer_Num; ++p) {
     if (!IsSquare(s.aPosition_Hyn[p]) || !IsSquare(s.aPosition_Pre[p])) {

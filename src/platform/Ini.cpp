@@ -218,6 +218,10 @@ void ApplyWrite(std::string& content, const std::string& section, const std::str
 IniWriteError::IniWriteError(const std::string& file, const std::string& reason)
     : std::runtime_error(file + ": " + reason), file_(file), reason_(reason) {}
 
+std::string IniWriteFailureText(const std::string& headline, const IniWriteError& error) {
+  return headline + "\n" + error.file() + "\n" + error.reason();
+}
+
 std::optional<std::string> IniReadProblem(const std::string& file) {
   try {
     ReadWholeFile(file);

@@ -32,6 +32,10 @@ class IniWriteError : public std::runtime_error {
   std::string reason_;
 };
 
+// What players read about a refused write: the headline (what did not
+// happen), the file and the reason, one per line.
+std::string IniWriteFailureText(const std::string& headline, const IniWriteError& error);
+
 // Why a file that exists cannot be read (a folder, a pipe, no permission), in
 // Korean; nullopt when it reads or does not exist. Reads of such a file give
 // their fallbacks.

@@ -18,6 +18,7 @@
 #include "landing/view/TfrmMove.h"
 #include "model/Board.h"
 #include "platform/CuePlayer.h"
+#include "platform/FileAccess.h"
 #include "platform/Ini.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
@@ -86,6 +87,7 @@ void TfrmMainform::FormShow() {
   ClearBoardMarks();
   InitBoard(state_);
   view_->btnGo->setPicture(PictureOrEmpty(state_.sAppDir, pictures::kStartButton));
+  RemoveLeftoverTemporaryFiles(state_.sConfigFile);
   SetSpeed(IniReadInteger(state_.sConfigFile, "Main", "Speed", 3));
   SetSound(IniReadBool(state_.sConfigFile, "Main", "Sound", true));
 }
@@ -117,9 +119,7 @@ bool TfrmMainform::FormClose() {
     IniWriteInteger(state_.sConfigFile, "Main", "Speed", level);
     IniWriteBool(state_.sConfigFile, "Main", "Sound", state_.flagSound);
   } catch (const IniWriteError& error) {
-    QMessageBox::warning(
-        this, windowTitle(),
-        "설정을 저장하지 못했습니다.\n" + QtText(error.file()) + "\n" + QString::fromUtf8(error.what()));
+    QMessageBox::warning(this, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)));
   }
   return true;
 }

@@ -145,7 +145,7 @@ void TfrmSave::btnDel1Click(int n) {
     ClearSlot(main_.state().sConfigFile, n);
     btnMemo_[n]->setText(kEmptySlotCaption);
   } catch (const IniWriteError& error) {
-    main_.Warn(std::string("게임을 삭제하지 못했습니다: ") + error.file());
+    main_.Warn(IniWriteFailureText("게임을 삭제하지 못했습니다.", error));
   }
   ShowSlotSummary(n);
 }
@@ -163,7 +163,7 @@ void TfrmSave::SaveInto(int n) {
   try {
     btnMemo_[n]->setText(QtText(WriteSlot(main_.state(), main_.state().sConfigFile, n, std::time(nullptr))));
   } catch (const IniWriteError& error) {
-    main_.Warn(std::string("게임을 저장하지 못했습니다: ") + error.file());
+    main_.Warn(IniWriteFailureText("게임을 저장하지 못했습니다.", error));
   }
   ShowSlotSummary(n);
 }
