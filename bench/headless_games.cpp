@@ -3,15 +3,22 @@
 // seat and turns per second.
 //
 //   headless_games [games] [players 2|3] [first seed] [heartbeat limit] [monopoly 0|1]
+//   headless_games --signature     prints the game signature
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "flow/GameSignature.h"
 #include "flow/HeadlessGame.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--signature") == 0) {
+    std::printf("%016llx\n", static_cast<unsigned long long>(zelvanta::GameSignature()));
+    return 0;
+  }
   const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int players = argc > 2 ? std::atoi(argv[2]) : 2;
   const uint64_t firstSeed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;

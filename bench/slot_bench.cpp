@@ -22,22 +22,22 @@ using namespace zelvanta;
 GameState MidGame() {
   GameState s;
   InitBoard(s);
-  s.nPlayer_Num = 3;
-  s.nPlayer_Hyn = 2;
-  s.flagMonopoly = true;
-  s.aPlayer_Name = {"", "똠돌이", "김똂", "컴퓨터"};
-  s.aPlayer_Type = {0, kHuman, kComputer, kComputer};
+  s.playerCount = 3;
+  s.currentPlayer = 2;
+  s.buildingNeedsMonopoly = true;
+  s.playerName = {"", "똠돌이", "김똂", "컴퓨터"};
+  s.playerType = {0, kHuman, kComputer, kComputer};
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    s.aPosition_Hyn[p] = s.aPosition_Pre[p] = 10 * p + 1;
-    s.aMoney_Start[p] = 680;
-    s.aMoney_Hyn[p] = s.aMoney_Pre[p] = 680 - 150 * p;
-    s.aMoney_JaBon[p] = 1200 + p;
+    s.position[p] = s.previousPosition[p] = 10 * p + 1;
+    s.startingCash[p] = 680;
+    s.cash[p] = s.previousCash[p] = 680 - 150 * p;
+    s.totalAssets[p] = 1200 + p;
   }
   for (int i = 1; i <= kSquares; ++i) {
-    const int kind = s.aBoard_Kind[i];
+    const int kind = s.kind[i];
     if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
-    s.aBoard_Owner[i] = i % 4;
-    s.aBoard_StatNum[i] = kind == kLand && s.aBoard_Owner[i] != 0 ? i % 5 : 0;
+    s.owner[i] = i % 4;
+    s.buildings[i] = kind == kLand && s.owner[i] != 0 ? i % 5 : 0;
   }
   return s;
 }

@@ -38,24 +38,24 @@ int main(int argc, char** argv) {
   const QString folder = argc > 1 ? QString(argv[1]) : QDir(QCoreApplication::applicationDirPath()).filePath("../bin");
 
   zelvanta::GameState state;
-  state.sAppDir = QDir(folder).absolutePath().toStdString() + "/";
+  state.appDir = QDir(folder).absolutePath().toStdString() + "/";
   zelvanta::InitBoard(state);
-  state.nPlayer_Num = 3;
-  state.aPlayer_Name = {"", "하나", "두리", "세나"};
-  state.aMoney_Hyn = {0, 1234, 567, 89};
-  state.aPosition_Hyn = {0, 12, 31, 27};
-  state.aBlackHallCount[2] = 2;
+  state.playerCount = 3;
+  state.playerName = {"", "하나", "두리", "세나"};
+  state.cash = {0, 1234, 567, 89};
+  state.position = {0, 12, 31, 27};
+  state.blackHoleStay[2] = 2;
   // Every square that can be owned is owned; every land carries buildings.
   for (int i = 1; i <= zelvanta::kSquares; ++i) {
-    const int kind = state.aBoard_Kind[i];
+    const int kind = state.kind[i];
     if (kind != zelvanta::kLand && kind != zelvanta::kSpaceship && kind != zelvanta::kStar) continue;
-    state.aBoard_Owner[i] = 1 + i % 3;
-    if (kind == zelvanta::kLand) state.aBoard_StatNum[i] = 1 + i % 4;
+    state.owner[i] = 1 + i % 3;
+    if (kind == zelvanta::kLand) state.buildings[i] = 1 + i % 4;
   }
   // Player 1 holds exactly seven deeds.
   int held = 0;
   for (int i = 1; i <= zelvanta::kSquares; ++i) {
-    if (state.aBoard_Owner[i] == 1 && ++held > 7) state.aBoard_Owner[i] = 2;
+    if (state.owner[i] == 1 && ++held > 7) state.owner[i] = 2;
   }
 
   zelvanta::Random random(1);
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   window.show();
   for (int p = 1; p <= 3; ++p) {
     view.panUser[p]->setEnabled(true);
-    view.PlaceToken(p, state.aPosition_Hyn[p]);
+    view.PlaceToken(p, state.position[p]);
     view.btnHor[p]->show();
   }
   view.ShowBoardMarks();
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   const double player = MedianMicroseconds(1000, [&] { view.ShowPlayer(1); });
   const double ranking = MedianMicroseconds(1000, [&] { view.ShowRanking(); });
 
-  std::printf("pictures from %s\n", state.sAppDir.c_str());
+  std::printf("pictures from %s\n", state.appDir.c_str());
   std::printf("board painted with all marks and buildings (grab of panBoard): median %8.1f us\n", paint);
   std::printf("ShowBoardMarks, 28 marks and 22 building pictures:           median %8.1f us\n", marks);
   std::printf("ShowPlayer with seven deeds:                                 median %8.1f us\n", player);

@@ -69,13 +69,13 @@ int main(int argc, char** argv) {
     for (int squares : {2, 7, 12}) {
       std::vector<double> runs;
       for (int i = 0; i < 3; ++i) {
-        w.state().aPosition_Hyn[1] = 2;  // no start bonus on the way
+        w.state().position[1] = 2;  // no start bonus on the way
         QElapsedTimer clock;
         clock.start();
         MoveToken(w.state(), w, 1, squares);
         runs.push_back(clock.nsecsElapsed() / 1e6);
       }
-      const double expected = squares * w.state().nSpeedDelay;
+      const double expected = squares * w.state().stepDelay;
       std::printf("walk level %d, %2d squares: median %.1f ms, expected %.0f ms (%+.2f %%)\n", level, squares,
                   Median(runs), expected, (Median(runs) - expected) / expected * 100);
     }
@@ -127,6 +127,6 @@ int main(int argc, char** argv) {
   game.exec();
   const double minutes = play.elapsed() / 60000.0;
   std::printf("two computers at speed 1: %d rolls in %.1f min, %.1f s per roll%s\n", rolls, minutes,
-              minutes * 60 / std::max(rolls, 1), w.state().flagGameOver ? " (game over)" : "");
+              minutes * 60 / std::max(rolls, 1), w.state().gameOver ? " (game over)" : "");
   return 0;
 }

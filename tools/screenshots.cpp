@@ -28,19 +28,19 @@ void SetUpMidGame(TfrmMainform& w) {
                           {16, 1, 0}, {19, 3, 1}, {22, 1, 0}, {25, 2, 0}, {27, 2, 2}, {32, 3, 0},
                           {33, 3, 0}, {37, 1, 0}, {39, 3, 2}, {40, 3, 4}};
   for (const auto& [square, owner, buildings] : owned) {
-    s.aBoard_Owner[square] = owner;
-    s.aBoard_StatNum[square] = buildings;
+    s.owner[square] = owner;
+    s.buildings[square] = buildings;
   }
   const int positions[] = {0, 17, 24, 31};
   const int cash[] = {0, 412, 1250, 96};
   for (int p = 1; p <= 3; ++p) {
-    s.aPosition_Hyn[p] = positions[p];
-    s.aMoney_Hyn[p] = cash[p];
+    s.position[p] = positions[p];
+    s.cash[p] = cash[p];
     w.PlaceToken(p, positions[p]);
   }
-  s.aBlackHallCount[3] = 2;
-  s.flagLucky[1] = true;
-  s.flagExitBlackHall[2] = true;
+  s.blackHoleStay[3] = 2;
+  s.rentTicket[1] = true;
+  s.escapeTicket[2] = true;
   for (int p = 1; p <= 3; ++p) w.ShowPlayer(p);
   w.ShowBoardMarks();
   w.ShowRanking();
@@ -84,9 +84,9 @@ int main(int argc, char** argv) {
     windows.frmMove.reject();
   });
   GameState& s = w.state();
-  s.nPlayer_Hyn = 2;
-  s.aPosition_Pre[2] = 9;
-  s.aPosition_Hyn[2] = 13;
+  s.currentPlayer = 2;
+  s.previousPosition[2] = 9;
+  s.position[2] = 13;
   LandingSheet sheet;
   ResolveLanding(s, w, w.random(), 2, 2, sheet);
   windows.frmMove.ShowLanding(sheet);

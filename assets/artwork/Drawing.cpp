@@ -596,7 +596,7 @@ void DrawStartBadge(QPainter& p, const QPointF& centre, qreal radius) {
 void DrawSquareEmblem(QPainter& p, const GameState& board, int square, const QRectF& box) {
   const QPointF centre = box.center();
   const qreal radius = std::min(box.width(), box.height()) / 2;
-  switch (board.aBoard_Kind[square]) {
+  switch (board.kind[square]) {
     case kLand: {
       for (const PlanetLook& planet : kPlanets) {
         if (planet.square == square) {

@@ -93,7 +93,7 @@ QRectF BandRect(int square) {
 // The part of a square that holds its name, picture and price.
 QRectF InfoRect(const GameState& board, int square) {
   const QRectF r = SquareRect(square);
-  if (board.aBoard_Kind[square] != kLand) return r;
+  if (board.kind[square] != kLand) return r;
   switch (SideOf(square)) {
     case Side::kLeft:
       return QRectF(r.topLeft(), QPointF(kLeftBandX, r.bottom()));
@@ -151,8 +151,8 @@ QStringList NameLines(const QString& name, bool narrow) {
 }
 
 QString PriceText(const GameState& board, int square) {
-  const int32_t price = board.aBoard_Price[square];
-  switch (board.aBoard_Kind[square]) {
+  const int32_t price = board.price[square];
+  switch (board.kind[square]) {
     case kLand:
     case kSpaceship:
     case kStar:
@@ -170,11 +170,11 @@ QString PriceText(const GameState& board, int square) {
 void DrawSideSquare(QPainter& p, const GameState& board, int square) {
   const Side side = SideOf(square);
   const QRectF info = InfoRect(board, square);
-  const bool land = board.aBoard_Kind[square] == kLand;
+  const bool land = board.kind[square] == kLand;
   const bool row = side == Side::kTop || side == Side::kBottom;
-  if (land) DrawBand(p, BandRect(square), GroupColour(board.aBoard_Group[square]), side);
+  if (land) DrawBand(p, BandRect(square), GroupColour(board.colourGroup[square]), side);
 
-  const QStringList lines = NameLines(Text(board.aBoard_Name_[square]), row);
+  const QStringList lines = NameLines(Text(board.squareName[square]), row);
   const qreal lineHeight = 14;
   const QFont nameFont = ArtFont(12, true);
   const QFont priceFont = ArtFont(11, true);
@@ -187,7 +187,7 @@ void DrawSideSquare(QPainter& p, const GameState& board, int square) {
   const qreal nameBottom = inner.top() + lines.size() * lineHeight;
   const qreal priceTop = price.isEmpty() ? inner.bottom() : inner.bottom() - 13;
   if (!price.isEmpty()) {
-    const QColor priceColour = board.aBoard_Kind[square] == kFund ? QColor(255, 140, 130) : palette::kGold;
+    const QColor priceColour = board.kind[square] == kFund ? QColor(255, 140, 130) : palette::kGold;
     DrawHaloText(p, QRectF(inner.left(), priceTop, inner.width(), 13), price, priceFont, priceColour, kHalo);
   }
   const QRectF art(inner.left(), nameBottom + 1, inner.width(), priceTop - nameBottom - 2);
@@ -200,18 +200,19 @@ void DrawCorner(QPainter& p, const GameState& board, int square) {
   const QRectF r = SquareRect(square);
   auto at = [&](qreal x, qreal y, qreal w, qreal h) { return QRectF(r.left() + x, r.top() + y, w, h); };
   const QFont small = ArtFont(11, true);
-  const QString name = Text(board.aBoard_Name_[square]);
+  const QString name = Text(board.squareName[square]);
   const QString bonus = QStringLiteral("+") + Text(Grouped(kStartBonus)) + QStringLiteral("만");
-  switch (board.aBoard_Kind[square]) {
+  switch (board.kind[square]) {
     case kStart:
       // Tokens run from the lower left to the upper right.
       DrawTile(p, r, QColor(28, 86, 70));
       DrawSquareEmblem(p, board, square, at(54, 22, 29, 29));
       DrawHaloText(p, at(3, 3, 44, 23), name, ArtFont(19, true), palette::kGold, kHalo, Qt::AlignLeft);
-      DrawHaloText(p, at(3, 29, 27, 14), Text(board.aBoard_EngName[square]), small, kNameColour, kHalo, Qt::AlignLeft);
+      DrawHaloText(p, at(3, 29, 27, 14), Text(board.squareEnglishName[square]), small, kNameColour, kHalo,
+                   Qt::AlignLeft);
       DrawHaloText(p, at(26, 55, 55, 22),
-                   QStringLiteral("+") + Text(Grouped(board.aBoard_Price[square])) + QStringLiteral("만"),
-                   ArtFont(15, true), palette::kGold, kHalo, Qt::AlignRight | Qt::AlignVCenter);
+                   QStringLiteral("+") + Text(Grouped(board.price[square])) + QStringLiteral("만"), ArtFont(15, true),
+                   palette::kGold, kHalo, Qt::AlignRight | Qt::AlignVCenter);
       break;
     case kSpaceStation:
       // Tokens run from the upper left to the lower right.

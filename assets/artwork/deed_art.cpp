@@ -51,9 +51,9 @@ void DrawPictureWindow(QPainter& p, const GameState& board, int square, const QR
 }
 
 void DrawNameBlock(QPainter& p, const GameState& board, int square, qreal top) {
-  DrawFittedText(p, QRectF(8, top, kCardWidth - 16, 22), Text(board.aBoard_Name_[square]), ArtFont(18, true),
+  DrawFittedText(p, QRectF(8, top, kCardWidth - 16, 22), Text(board.squareName[square]), ArtFont(18, true),
                  palette::kInk);
-  const QString english = Text(board.aBoard_EngName[square]);
+  const QString english = Text(board.squareEnglishName[square]);
   if (!english.isEmpty()) {
     DrawFittedText(p, QRectF(8, top + 22, kCardWidth - 16, 14), english, ArtFont(11), kMuted);
   }
@@ -68,7 +68,7 @@ QImage NewCard(const QColor& frame) {
 }
 
 QImage LandCard(const GameState& board, int square) {
-  const QColor group = GroupColour(board.aBoard_Group[square]);
+  const QColor group = GroupColour(board.colourGroup[square]);
   QImage image = NewCard(group.darker(160));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -83,22 +83,22 @@ QImage LandCard(const GameState& board, int square) {
   const QColor onBand = IsLight(group) ? palette::kInk : QColor(Qt::white);
   DrawFittedText(p, QRectF(band.left(), band.top() + 3, band.width(), 13), QStringLiteral("권 리 증 서"),
                  ArtFont(10, true), onBand);
-  DrawFittedText(p, QRectF(band.left() + 4, band.top() + 17, band.width() - 8, 32), Text(board.aBoard_Name_[square]),
+  DrawFittedText(p, QRectF(band.left() + 4, band.top() + 17, band.width() - 8, 32), Text(board.squareName[square]),
                  ArtFont(21, true), onBand);
 
-  DrawFittedText(p, QRectF(8, 61, kCardWidth - 16, 14), Text(board.aBoard_EngName[square]), ArtFont(11), kMuted);
-  DrawFittedText(p, QRectF(8, 76, kCardWidth - 16, 17), QStringLiteral("가격 ") + Man(board.aBoard_Price[square]),
+  DrawFittedText(p, QRectF(8, 61, kCardWidth - 16, 14), Text(board.squareEnglishName[square]), ArtFont(11), kMuted);
+  DrawFittedText(p, QRectF(8, 76, kCardWidth - 16, 17), QStringLiteral("가격 ") + Man(board.price[square]),
                  ArtFont(13, true), palette::kInk);
   DrawRule(p, 95);
 
   const QString labels[] = {QStringLiteral("임대료"), QStringLiteral("기지 1개"), QStringLiteral("기지 2개"),
                             QStringLiteral("기지 3개"), QStringLiteral("호텔")};
-  const int32_t rents[] = {board.aBoard_Rent[square], board.aBoard_Rent1[square], board.aBoard_Rent2[square],
-                           board.aBoard_Rent3[square], board.aBoard_RentHotel[square]};
+  const int32_t rents[] = {board.landRent[square], board.oneBaseRent[square], board.twoBaseRent[square],
+                           board.threeBaseRent[square], board.hotelRent[square]};
   for (int i = 0; i < 5; ++i) DrawTableRow(p, 99 + i * 15, labels[i], Man(rents[i]), i % 2 == 1);
   DrawRule(p, 176);
-  DrawTableRow(p, 180, QStringLiteral("기지 건설비 (1개)"), Man(board.aBoard_BaseCost[square]), false);
-  DrawTableRow(p, 195, QStringLiteral("호텔 건설비"), Man(board.aBoard_HotelCost[square]), false);
+  DrawTableRow(p, 180, QStringLiteral("기지 건설비 (1개)"), Man(board.baseCost[square]), false);
+  DrawTableRow(p, 195, QStringLiteral("호텔 건설비"), Man(board.hotelCost[square]), false);
   DrawRule(p, 213);
   DrawFittedText(p, QRectF(8, 216, kCardWidth - 16, 16), QStringLiteral("독점하면 빈 땅 임대료 2배"), ArtFont(10),
                  kMuted);
@@ -110,7 +110,7 @@ void DrawPriceHead(QPainter& p, const GameState& board, int square) {
   p.setRenderHint(QPainter::Antialiasing);
   DrawPictureWindow(p, board, square, QRectF(8, 8, kCardWidth - 16, 74));
   DrawNameBlock(p, board, square, 85);
-  DrawFittedText(p, QRectF(8, 121, kCardWidth - 16, 17), QStringLiteral("가격 ") + Man(board.aBoard_Price[square]),
+  DrawFittedText(p, QRectF(8, 121, kCardWidth - 16, 17), QStringLiteral("가격 ") + Man(board.price[square]),
                  ArtFont(13, true), palette::kInk);
   DrawRule(p, 140);
 }
@@ -119,8 +119,8 @@ QImage SpaceshipCard(const GameState& board, int square) {
   QImage image = NewCard(QColor(60, 70, 130));
   QPainter p(&image);
   DrawPriceHead(p, board, square);
-  const int32_t rents[] = {board.aBoard_Rent1[square], board.aBoard_Rent2[square], board.aBoard_Rent3[square],
-                           board.aBoard_RentHotel[square]};
+  const int32_t rents[] = {board.oneBaseRent[square], board.twoBaseRent[square], board.threeBaseRent[square],
+                           board.hotelRent[square]};
   for (int i = 0; i < 4; ++i) {
     DrawTableRow(p, 144 + i * 15, QStringLiteral("우주선 %1대").arg(i + 1), Man(rents[i]), i % 2 == 1);
   }
@@ -134,8 +134,8 @@ QImage StarCard(const GameState& board, int square) {
   QImage image = NewCard(QColor(60, 70, 130));
   QPainter p(&image);
   DrawPriceHead(p, board, square);
-  DrawTableRow(p, 146, QStringLiteral("1곳 가지면"), Man(board.aBoard_Rent[square]), false);
-  DrawTableRow(p, 161, QStringLiteral("2곳 모두 가지면"), Man(board.aBoard_Rent1[square]), true);
+  DrawTableRow(p, 146, QStringLiteral("1곳 가지면"), Man(board.landRent[square]), false);
+  DrawTableRow(p, 161, QStringLiteral("2곳 모두 가지면"), Man(board.oneBaseRent[square]), true);
   DrawRule(p, 182);
   const QRectF note(12, 188, kCardWidth - 24, 40);
   p.setFont(ArtFont(11));
@@ -155,8 +155,8 @@ SquareRule RuleOf(const GameState& board, int square) {
   const QColor gain(20, 130, 60);
   const QColor loss(200, 40, 40);
   const QColor plain = palette::kInk;
-  const int32_t price = board.aBoard_Price[square];
-  switch (board.aBoard_Kind[square]) {
+  const int32_t price = board.price[square];
+  switch (board.kind[square]) {
     case kStart:
       return {QStringLiteral("출발을 지나가거나 멈추면 은행에서 %1원을 받습니다.").arg(Man(price)),
               QStringLiteral("통과 +") + Man(price) + QStringLiteral("원"), gain};
@@ -203,7 +203,7 @@ QImage RuleCard(const GameState& board, int square) {
 }  // namespace
 
 QImage DeedCardPicture(const GameState& board, int square) {
-  switch (board.aBoard_Kind[square]) {
+  switch (board.kind[square]) {
     case kLand:
       return LandCard(board, square);
     case kSpaceship:

@@ -26,19 +26,19 @@ HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly)
     setup.money[p] = money;
   }
   SetUpNewGame(s_, setup);
-  s_.nSpeedDelay = 0;
+  s_.stepDelay = 0;
 }
 
 HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
   result_ = {};
-  while (!s_.flagGameOver && result_.ticks < maxTicks && result_.fault.empty()) {
+  while (!s_.gameOver && result_.ticks < maxTicks && result_.fault.empty()) {
     ++result_.ticks;
     AnnounceWinnerIfWon(s_, *this);
     PlayComputerTurn(s_, *this);
     Check();
   }
-  result_.finished = s_.flagGameOver;
-  result_.winner = s_.flagGameOver ? Winner(s_) : 0;
+  result_.finished = s_.gameOver;
+  result_.winner = s_.gameOver ? Winner(s_) : 0;
   return result_;
 }
 
@@ -47,16 +47,16 @@ void HeadlessGame::Check() {
 }
 
 void HeadlessGame::ShowPlayer(int p) {
-  if (!s_.aPlayer_PaSan[p]) CalcAssets(s_, p);
+  if (!s_.bankrupt[p]) CalcAssets(s_, p);
 }
 
 void HeadlessGame::ShowRanking() {
-  for (int p = 1; p <= s_.nPlayer_Num; ++p) CalcAssets(s_, p);
+  for (int p = 1; p <= s_.playerCount; ++p) CalcAssets(s_, p);
 }
 
 void HeadlessGame::RunLandingDialog(LandingSheet& sheet) {
   LandingDialogClock clock;
-  const bool computer = s_.aPlayer_Type[s_.nPlayer_Hyn] == kComputer;
+  const bool computer = s_.playerType[s_.currentPlayer] == kComputer;
   bool answered = false;
   for (int tick = 0; tick < 8 && !answered; ++tick) answered = clock.Tick(computer).answer;
   if (answered && sheet.HasOffer()) AnswerYes(s_, *this, sheet);
@@ -89,6 +89,7 @@ void HeadlessGame::RollDice() {
   const int die2 = random_.Between(1, 6);
   ResolveRoll(s_, *this, random_, sheet_, die1, die2);
   ++result_.turns;
+  if (turnObserver_) turnObserver_(s_);
   Check();
 }
 

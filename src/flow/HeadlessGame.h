@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "landing/LandingSheet.h"
 #include "model/GameEffects.h"
@@ -29,6 +31,8 @@ class HeadlessGame : public GameEffects {
 
   HeadlessResult Play(int64_t maxTicks);
   const GameState& state() const { return s_; }
+  // Called with the state after every resolved roll.
+  void SetTurnObserver(std::function<void(const GameState&)> observer) { turnObserver_ = std::move(observer); }
 
   void PlayWave(const std::string&, int) override {}
   void Wait(int) override {}
@@ -59,6 +63,7 @@ class HeadlessGame : public GameEffects {
   Random random_;
   LandingSheet sheet_;
   HeadlessResult result_;
+  std::function<void(const GameState&)> turnObserver_;
 };
 
 }  // namespace zelvanta

@@ -15,8 +15,9 @@ bool IsGameWon(const GameState& s);
 void AnnounceWinnerIfWon(GameState& s, GameEffects& fx);
 
 // Heartbeat, after the blink: plays the turn of a computer player. A bankrupt
-// computer hands the turn on, one without cash is sent to the sale dialog,
-// and after its thinking pause it rolls if it has cash.
+// player, computer or human, hands the turn on; a computer without cash is sent
+// to the sale dialog, and after its thinking pause it rolls if it has cash.
+// Nothing is played once the game is over.
 void PlayComputerTurn(GameState& s, GameEffects& fx);
 
 }  // namespace zelvanta

@@ -12,28 +12,28 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 void SetUpNewGame(GameState& s, const NewGameSetup& setup) {
-  s.flagGameOver = false;
+  s.gameOver = false;
   InitBoard(s);
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    s.aPlayer_Name[p] = TrimBlanks(setup.names[p]);
-    s.aPlayer_Type[p] = setup.types[p];
-    s.aPlayer_PaSan[p] = false;
-    s.aPosition_Hyn[p] = kStartSquare;
-    s.aPosition_Pre[p] = kStartSquare;
-    s.aMoney_Start[p] = setup.money[p];
-    s.aMoney_Hyn[p] = setup.money[p];
-    s.aMoney_Pre[p] = setup.money[p];
-    s.aMoney_JaBon[p] = setup.money[p];
-    s.flagLucky[p] = false;
-    s.flagWooJu[p] = false;
-    s.flagExitBlackHall[p] = false;
-    s.aBlackHallCount[p] = 0;
+    s.playerName[p] = TrimBlanks(setup.names[p]);
+    s.playerType[p] = setup.types[p];
+    s.bankrupt[p] = false;
+    s.position[p] = kStartSquare;
+    s.previousPosition[p] = kStartSquare;
+    s.startingCash[p] = setup.money[p];
+    s.cash[p] = setup.money[p];
+    s.previousCash[p] = setup.money[p];
+    s.totalAssets[p] = setup.money[p];
+    s.rentTicket[p] = false;
+    s.visitedStation[p] = false;
+    s.escapeTicket[p] = false;
+    s.blackHoleStay[p] = 0;
   }
-  s.nPlayer_Num = setup.players == 3 ? 3 : 2;
-  s.aPlayer_PaSan[3] = s.nPlayer_Num == 2;
-  s.aDoubleCount = 0;
-  s.flagMonopoly = setup.monopoly;
-  s.nPlayer_Hyn = 1;
+  s.playerCount = setup.players == 3 ? 3 : 2;
+  s.bankrupt[3] = s.playerCount == 2;
+  s.doublesInARow = 0;
+  s.buildingNeedsMonopoly = setup.monopoly;
+  s.currentPlayer = 1;
 }
 
 }  // namespace zelvanta

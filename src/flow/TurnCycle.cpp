@@ -19,47 +19,46 @@ void WalkLandAndPass(GameState& s, GameEffects& fx, Random& random, LandingSheet
 
 void StayInBlackHole(GameState& s, GameEffects& fx, int p) {
   fx.ShowPlayer(p);
-  fx.ShowNotice("죄송합니다!!!  더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!", "블랙홀 탈출",
-                4 * s.nSpeedDelay);
+  fx.ShowNotice("죄송합니다!!!  더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!", "블랙홀 탈출", 4 * s.stepDelay);
   fx.PlayWave("꺼이", 0);
   fx.SetStatus("죄송합니다!!!   더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!");
   NextPlayer(s, fx);
-  s.aDoubleCount = 0;
+  s.doublesInARow = 0;
 }
 
 void RollFromBlackHole(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int die1, int die2) {
-  const int stay = ++s.aBlackHallCount[p];
+  const int stay = ++s.blackHoleStay[p];
   if (die1 == die2) {
     fx.PlayWave("룰루룰루루", 0);
     fx.Wait(2000);
     fx.SetStatus("축하!!!  더블로 블랙홀을 탈출합니다!!!");
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
-    s.aBlackHallCount[p] = 0;
-    s.aDoubleCount = 0;
+    s.blackHoleStay[p] = 0;
+    s.doublesInARow = 0;
   } else if (stay > 4) {
-    s.aBlackHallCount[p] = 0;
+    s.blackHoleStay[p] = 0;
     fx.SetStatus("축하합니다!!!  3회 머물러서 블랙홀을 탈출했습니다!!!");
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
-    s.aDoubleCount = 0;
-  } else if (!s.flagExitBlackHall[p]) {
+    s.doublesInARow = 0;
+  } else if (!s.escapeTicket[p]) {
     StayInBlackHole(s, fx, p);
-  } else if (s.aPlayer_Type[p] == kComputer) {
+  } else if (s.playerType[p] == kComputer) {
     fx.PlayWave("룰루룰루루", 0);
     fx.Wait(2000);
-    fx.ShowNotice(kEscapedByTicket, "블랙홀 탈출", 4 * s.nSpeedDelay);
-    s.flagExitBlackHall[p] = false;
-    s.aBlackHallCount[p] = 0;
+    fx.ShowNotice(kEscapedByTicket, "블랙홀 탈출", 4 * s.stepDelay);
+    s.escapeTicket[p] = false;
+    s.blackHoleStay[p] = 0;
     fx.SetStatus(kEscapedByTicket);
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
-    s.aDoubleCount = 0;
+    s.doublesInARow = 0;
   } else if (fx.AskOkCancel("행운권(블랙홀 탈출)으로 블랙홀을 탈출할까요???", "행운권 사용")) {
     fx.PlayWave("룰루룰루루", 0);
     fx.Wait(2000);
-    s.flagExitBlackHall[p] = false;
-    s.aBlackHallCount[p] = 0;
+    s.escapeTicket[p] = false;
+    s.blackHoleStay[p] = 0;
     fx.SetStatus(kEscapedByTicket);
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
-    s.aDoubleCount = 0;
+    s.doublesInARow = 0;
   } else {
     // Keeping the ticket means staying, exactly as without one; otherwise the
     // same player could roll again and again from the black hole.
@@ -70,14 +69,17 @@ void RollFromBlackHole(GameState& s, GameEffects& fx, Random& random, LandingShe
 }  // namespace
 
 bool MayRoll(GameState& s, GameEffects& fx) {
-  const int p = s.nPlayer_Hyn;
-  if (s.aPlayer_PaSan[p]) {
+  if (s.gameOver) return false;
+  const int p = s.currentPlayer;
+  if (s.bankrupt[p]) {
     fx.PlayWave("띠이이잉", 0);
     fx.Warn("죄송합니다!!! 파산한 게임자는 주사위를 던질 수 없습니다...");
     NextPlayer(s, fx);
+    // The turn went on to someone else, who may be a computer: keep the game going.
+    fx.SetHeartbeat(true);
     return false;
   }
-  if (s.aMoney_Hyn[p] <= 0) {
+  if (s.cash[p] <= 0) {
     fx.PlayWave("띠이이잉", 0);
     fx.Warn("죄송합니다!!! 현재 현금이 없으므로 주사위를 던질수 없습니다. 권리증서를 판매하여 현금을 확보하세요...");
     return false;
@@ -87,30 +89,30 @@ bool MayRoll(GameState& s, GameEffects& fx) {
 
 void ResolveRoll(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int die1, int die2) {
   fx.SetHeartbeat(false);
-  const int p = s.nPlayer_Hyn;
+  const int p = s.currentPlayer;
   const int total = die1 + die2;
-  fx.SetStatus("[" + s.aPlayer_Name[p] + "]님의 주사위 결과====>  " + std::to_string(die1) + " + " +
+  fx.SetStatus("[" + s.playerName[p] + "]님의 주사위 결과====>  " + std::to_string(die1) + " + " +
                std::to_string(die2) + " = " + std::to_string(total));
   const bool isDouble = die1 == die2;
   if (isDouble) {
-    ++s.aDoubleCount;
-    fx.Wait(s.nSpeedDelay);
+    ++s.doublesInARow;
+    fx.Wait(s.stepDelay);
   }
 
-  if (s.aDoubleCount >= 3) {
+  if (s.doublesInARow >= 3) {
     fx.PlaceToken(p, kBlackHoleSquare);
     RecordPosition(s, p, kBlackHoleSquare);
     fx.ShowPlayer(p);
     fx.PlayWave("어린이웃음", 0);
     fx.ShowNotice("더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다.!!!", "더블 연속3회",
-                  4 * s.nSpeedDelay);
-    s.aBlackHallCount[p] = 1;
+                  4 * s.stepDelay);
+    s.blackHoleStay[p] = 1;
     fx.SetStatus(
         "더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다. 행운권(블랙홀탈출) 사용가능!!!");
     NextPlayer(s, fx);
-    s.aDoubleCount = 0;
+    s.doublesInARow = 0;
     fx.Wait(1000);
-  } else if (s.aPosition_Hyn[p] == kBlackHoleSquare) {
+  } else if (s.position[p] == kBlackHoleSquare) {
     RollFromBlackHole(s, fx, random, sheet, p, die1, die2);
   } else {
     MoveToken(s, fx, p, total);
@@ -120,7 +122,7 @@ void ResolveRoll(GameState& s, GameEffects& fx, Random& random, LandingSheet& sh
       fx.SetStatus("축하합니다!!! 더블(Double)이므로 한번더!!!");
     } else {
       NextPlayer(s, fx);
-      s.aDoubleCount = 0;
+      s.doublesInARow = 0;
     }
   }
 

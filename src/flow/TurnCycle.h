@@ -8,8 +8,9 @@
 namespace zelvanta {
 
 // The checks before a roll of the player to move. False when the roll is
-// refused: a bankrupt player (the turn passes on) or one without cash (the
-// turn stays until deeds are sold).
+// refused: the game is over, a bankrupt player (the turn passes on and the
+// heartbeat runs again) or one without cash (the turn stays until deeds are
+// sold).
 bool MayRoll(GameState& s, GameEffects& fx);
 
 // Resolves a roll of the two dice: doubles, three doubles, the black-hole

@@ -3,11 +3,11 @@
 namespace zelvanta {
 
 int NextPlayerNumber(const GameState& s) {
-  const int current = s.nPlayer_Hyn;
-  if (s.nPlayer_Num == 3) {
+  const int current = s.currentPlayer;
+  if (s.playerCount == 3) {
     int bankrupt = 0;
     for (int p = 1; p <= 3 && bankrupt == 0; ++p) {
-      if (s.aPlayer_PaSan[p]) bankrupt = p;
+      if (s.bankrupt[p]) bankrupt = p;
     }
     if (bankrupt != 0) {
       // Rows: the bankrupt player; columns: the current player 1..3.
@@ -16,19 +16,19 @@ int NextPlayerNumber(const GameState& s) {
     }
   }
   if (current == 1) return 2;
-  if (current == 2) return s.nPlayer_Num == 2 ? 1 : 3;
+  if (current == 2) return s.playerCount == 2 ? 1 : 3;
   return 1;
 }
 
 void NextPlayer(GameState& s, GameEffects& fx) {
   const int next = NextPlayerNumber(s);
   fx.PressOrderButton(next);
-  s.nPlayer_Hyn = next;
+  s.currentPlayer = next;
 }
 
 std::string DicePrompt(const GameState& s) {
-  const int p = IsPlayer(s.nPlayer_Hyn) ? s.nPlayer_Hyn : 1;
-  return "[" + s.aPlayer_Name[p] + "]님!!!     주사위 버튼을 눌러 주세요!!!";
+  const int p = IsPlayer(s.currentPlayer) ? s.currentPlayer : 1;
+  return "[" + s.playerName[p] + "]님!!!     주사위 버튼을 눌러 주세요!!!";
 }
 
 }  // namespace zelvanta

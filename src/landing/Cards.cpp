@@ -24,7 +24,7 @@ int32_t AdvanceTo(GameState& s, GameEffects& fx, int p, int from, int square) {
 
 void HoldInBlackHole(GameState& s, GameEffects& fx, int p) {
   fx.PlayWave("아이고", 0);
-  s.aBlackHallCount[p] = 1;
+  s.blackHoleStay[p] = 1;
   RecordPosition(s, p, kBlackHoleSquare);
 }
 
@@ -58,17 +58,22 @@ int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
     case 9:
       fx.PlayWave("볼링하는소리", 0);
       return -40;
-    case 10:
-      for (int q = 1; q <= s.nPlayer_Num; ++q) {
-        if (q != p) Charge(s, q, 20);
+    case 10: {
+      // Only players still in the game pay; a bankrupt player has nothing left.
+      int32_t collected = 0;
+      for (int q = 1; q <= s.playerCount; ++q) {
+        if (q == p || s.bankrupt[q]) continue;
+        Charge(s, q, 20);
+        collected += 20;
       }
-      return 20 * (s.nPlayer_Num - 1);
+      return collected;
+    }
     case 11:
       return -80;
     case 12:
       return -52;
     case 13:
-      s.flagLucky[p] = true;
+      s.rentTicket[p] = true;
       return 0;
     default:
       return 0;
@@ -78,7 +83,7 @@ int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
 int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int sq, int n) {
   switch (n) {
     case 1:
-      s.flagExitBlackHall[p] = true;
+      s.escapeTicket[p] = true;
       return 0;
     case 2:
       return AdvanceTo(s, fx, p, sq, 36);
@@ -110,7 +115,7 @@ int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int
     case 9: {
       int32_t buildings = 0;
       for (int i = 1; i <= kSquares; ++i) {
-        if (s.aBoard_Owner[i] == p) buildings += s.aBoard_StatNum[i];
+        if (s.owner[i] == p) buildings += s.buildings[i];
       }
       return 10 * buildings;
     }
@@ -134,7 +139,7 @@ void ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sh
   const int deck = DeckOfSquare(sq);
   const int n = fx.PickCard(deck);
   const int32_t amount = deck == kMoonDeck ? ApplyMoonCard(s, fx, p, sq, n) : ApplyEarthCard(s, fx, random, p, sq, n);
-  WriteLines(sheet, s.aBoard_Name_[sq] + " 보너스", MoneyText(amount), s.aMoney_Hyn[p] + amount, CardText(deck, n));
+  WriteLines(sheet, s.squareName[sq] + " 보너스", MoneyText(amount), s.cash[p] + amount, CardText(deck, n));
   SetAnswerButtons(sheet, 1);
   Credit(s, p, amount);
 }

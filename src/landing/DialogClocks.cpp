@@ -4,10 +4,10 @@ namespace zelvanta {
 
 CardPickerClock::Action CardPickerClock::Tick(bool computer) {
   if (!computer) return kNone;
-  ++nTimerTicks;
-  if (nTimerTicks == 4) return kPick;
-  if (nTimerTicks == 8) {
-    nTimerTicks = 0;
+  ++ticks;
+  if (ticks == 4) return kPick;
+  if (ticks == 8) {
+    ticks = 0;
     return kClose;
   }
   return kNone;
@@ -15,20 +15,20 @@ CardPickerClock::Action CardPickerClock::Tick(bool computer) {
 
 LandingDialogClock::Outcome LandingDialogClock::Tick(bool computer) {
   Outcome tick{kGreen, false};
-  if (nButtonPhase == 2) {
+  if (buttonPhase == 2) {
     tick.colours = kRed;
-    nButtonPhase = 3;
-  } else if (nButtonPhase == 3) {
+    buttonPhase = 3;
+  } else if (buttonPhase == 3) {
     tick.colours = kBlue;
-    nButtonPhase = 1;
+    buttonPhase = 1;
   } else {
-    nButtonPhase = 2;
+    buttonPhase = 2;
   }
   if (computer) {
-    ++nTimerTicks;
-    if (nTimerTicks > 3) {
+    ++ticks;
+    if (ticks > 3) {
       tick.answer = true;
-      nTimerTicks = 0;
+      ticks = 0;
     }
   }
   return tick;

@@ -10,10 +10,10 @@ namespace zelvanta {
 struct CardPickerClock {
   enum Action { kNone, kPick, kClose };
 
-  int32_t nTimerTicks = 0;
+  int32_t ticks = 0;
 
   // The picker shown or closed.
-  void Reset() { nTimerTicks = 0; }
+  void Reset() { ticks = 0; }
   Action Tick(bool computer);
 };
 
@@ -27,11 +27,11 @@ struct LandingDialogClock {
     bool answer;        // answer Yes if Yes is shown, then close the dialog
   };
 
-  int32_t nButtonPhase = 0;  // kept from one showing to the next
-  int32_t nTimerTicks = 0;
+  int32_t buttonPhase = 0;  // kept from one showing to the next
+  int32_t ticks = 0;
 
   // The dialog shown or closed.
-  void Reset() { nTimerTicks = 0; }
+  void Reset() { ticks = 0; }
   Outcome Tick(bool computer);
 };
 

@@ -11,30 +11,30 @@ namespace zelvanta {
 namespace {
 
 void FillHeader(const GameState& s, int p, int sq, int die1, int die2, LandingSheet& sheet) {
-  const int owner = s.aBoard_Owner[sq];
+  const int owner = s.owner[sq];
   sheet.player = p;
   sheet.square = sq;
   sheet.die1 = die1;
   sheet.die2 = die2;
-  sheet.playerName = s.aPlayer_Name[p];
+  sheet.playerName = s.playerName[p];
   sheet.countLine = "  " + std::to_string(die1) + "+" + std::to_string(die2) + "=" + std::to_string(die1 + die2);
   if (die1 == die2) sheet.countLine += " 더블!!!";
-  sheet.doubleLine = "더블: " + std::to_string(s.aDoubleCount) + "회";
-  sheet.moveLine = "(" + std::to_string(s.aPosition_Pre[p]) + ")⇒(" + std::to_string(s.aPosition_Hyn[p]) + ")";
-  sheet.ownerLine = owner > 0 ? "[" + std::to_string(owner) + "]" + s.aPlayer_Name[owner] : "Ⅹ";
+  sheet.doubleLine = "더블: " + std::to_string(s.doublesInARow) + "회";
+  sheet.moveLine = "(" + std::to_string(s.previousPosition[p]) + ")⇒(" + std::to_string(s.position[p]) + ")";
+  sheet.ownerLine = owner > 0 ? "[" + std::to_string(owner) + "]" + s.playerName[owner] : "Ⅹ";
   sheet.monopolyMark = IsMonopoly(s, sq) ? "○" : "Ⅹ";
-  sheet.cashText = MoneyText(s.aMoney_Hyn[p]);
+  sheet.cashText = MoneyText(s.cash[p]);
   sheet.cardSquare = sq;
-  sheet.buildingCount = s.aBoard_StatNum[sq];
+  sheet.buildingCount = s.buildings[sq];
 }
 
 }  // namespace
 
 void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet) {
-  const int p = s.nPlayer_Hyn;
-  const int sq = s.aPosition_Hyn[p];
+  const int p = s.currentPlayer;
+  const int sq = s.position[p];
   FillHeader(s, p, sq, die1, die2, sheet);
-  const int owner = s.aBoard_Owner[sq];
+  const int owner = s.owner[sq];
   switch (sq) {
     case 1:
       ResolveStart(s, fx, sheet, p, sq, owner);
@@ -79,52 +79,52 @@ void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int
 bool IsMonopoly(const GameState& s, int sq) {
   const int partner = GroupPartner(s, sq);
   if (partner == 0) return false;
-  return s.aBoard_Owner[sq] > 0 && s.aBoard_Owner[sq] == s.aBoard_Owner[partner];
+  return s.owner[sq] > 0 && s.owner[sq] == s.owner[partner];
 }
 
 bool IsOwnerInStation(const GameState& s, int owner) {
-  return IsPlayer(owner) && s.aPosition_Hyn[owner] == kSpaceStationSquare;
+  return IsPlayer(owner) && s.position[owner] == kSpaceStationSquare;
 }
 
 void SetAnswerButtons(LandingSheet& sheet, int mode) { sheet.answerMode = mode == 2 ? 2 : 1; }
 
 void AnswerYes(GameState& s, GameEffects& fx, const LandingSheet& sheet) {
   if (!sheet.HasOffer()) return;
-  const int p = s.nPlayer_Hyn;
-  const int sq = s.aPosition_Hyn[p];
-  switch (sheet.nAnswerKind) {
+  const int p = s.currentPlayer;
+  const int sq = s.position[p];
+  switch (sheet.offerKind) {
     case kBuyLand:
       fx.PlayWave("잘했습니다", 0);
-      Charge(s, p, s.aBoard_Price[sq]);
-      s.aBoard_Owner[sq] = p;
+      Charge(s, p, s.price[sq]);
+      s.owner[sq] = p;
       RecordPosition(s, p, sq);
       break;
     case kBuildBase:
       fx.PlayWave("훌륭합니다", 0);
-      Charge(s, p, s.aBoard_BaseCost[sq]);
-      s.aBoard_Owner[sq] = p;
-      s.aBoard_StatNum[sq] = std::min(s.aBoard_StatNum[sq] + 1, 4);
+      Charge(s, p, s.baseCost[sq]);
+      s.owner[sq] = p;
+      s.buildings[sq] = std::min(s.buildings[sq] + 1, 4);
       RecordPosition(s, p, sq);
       break;
     case kBuildHotel:
       fx.PlayWave("박수소리", 0);
       fx.Wait(2000);
-      Charge(s, p, s.aBoard_HotelCost[sq]);
-      s.aBoard_Owner[sq] = p;
-      s.aBoard_StatNum[sq] = 4;
+      Charge(s, p, s.hotelCost[sq]);
+      s.owner[sq] = p;
+      s.buildings[sq] = 4;
       RecordPosition(s, p, sq);
       break;
     case kPayWithLuckyTicket:
       fx.PlayWave("수고했어요", 0);
-      s.flagLucky[p] = false;
+      s.rentTicket[p] = false;
       RecordPosition(s, p, sq);
       break;
     case kBuyStar:
     case kBuySpaceship:
       fx.PlayWave("잘했습니다", 0);
-      Charge(s, p, s.aBoard_Price[sq]);
-      s.aBoard_Owner[sq] = p;
-      s.aBoard_StatNum[sq] = 0;
+      Charge(s, p, s.price[sq]);
+      s.owner[sq] = p;
+      s.buildings[sq] = 0;
       break;
     default:
       break;
@@ -132,9 +132,9 @@ void AnswerYes(GameState& s, GameEffects& fx, const LandingSheet& sheet) {
 }
 
 void AnswerNo(GameState& s, GameEffects& fx, const LandingSheet& sheet) {
-  if (!sheet.HasOffer() || sheet.nAnswerKind != kPayWithLuckyTicket) return;
+  if (!sheet.HasOffer() || sheet.offerKind != kPayWithLuckyTicket) return;
   fx.PlayWave("수고했어요", 0);
-  Charge(s, s.nPlayer_Hyn, sheet.nPendingRent);
+  Charge(s, s.currentPlayer, sheet.pendingRent);
 }
 
 void CloseWithoutAnswer(GameState& s, GameEffects& fx, const LandingSheet& sheet) { AnswerNo(s, fx, sheet); }
@@ -147,14 +147,14 @@ void WriteLines(LandingSheet& sheet, const std::string& label, const std::string
   sheet.message = message;
 }
 
-bool KeepsReserve(const GameState& s, int p) { return s.aPlayer_Type[p] == kComputer && s.aMoney_Hyn[p] <= 100; }
+bool KeepsReserve(const GameState& s, int p) { return s.playerType[p] == kComputer && s.cash[p] <= 100; }
 
 std::string PaymentText(int32_t amount) { return "-" + MoneyText(amount); }
 
 void RefreshPlayerPanels(const GameState& s, GameEffects& fx) {
   fx.ShowPlayer(1);
   fx.ShowPlayer(2);
-  if (s.nPlayer_Num == 3) fx.ShowPlayer(3);
+  if (s.playerCount == 3) fx.ShowPlayer(3);
 }
 
 }  // namespace zelvanta

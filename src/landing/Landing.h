@@ -9,7 +9,7 @@
 
 namespace zelvanta {
 
-// The offer the landing dialog's Yes button accepts (LandingSheet::nAnswerKind).
+// The offer the landing dialog's Yes button accepts (LandingSheet::offerKind).
 enum AnswerKind : int32_t {
   kBuyLand = 1,
   kBuildBase = 2,

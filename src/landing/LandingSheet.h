@@ -32,8 +32,8 @@ struct LandingSheet {
 
   // The offer the Yes button accepts; kept from one landing to the next like
   // the dialog's own field, and meaningful only while Yes is shown.
-  int32_t nAnswerKind = 0;
-  int32_t nPendingRent = 0;
+  int32_t offerKind = 0;
+  int32_t pendingRent = 0;
 
   bool HasOffer() const { return answerMode == 2; }
 };

@@ -5,20 +5,20 @@
 namespace zelvanta {
 
 void ResolveStart(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int, int) {
-  const int32_t cash = s.aMoney_Hyn[p];
+  const int32_t cash = s.cash[p];
   fx.PlayWave("수고하였습니다", 0);
   // The start bonus was paid by the walk onto this square, not here.
   WriteLines(sheet, "임대료 ", "0 만원", cash, "처음으로 돌아왔습니다!!!");
   SetAnswerButtons(sheet, 1);
   RecordPosition(s, p, kStartSquare);
-  s.aMoney_Pre[p] = cash;
+  s.previousCash[p] = cash;
 }
 
 void ResolveFee(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int) {
-  const int32_t cash = s.aMoney_Hyn[p];
-  const int32_t fee = s.aBoard_Price[sq];
+  const int32_t cash = s.cash[p];
+  const int32_t fee = s.price[sq];
   fx.PlayWave("고맙습니다", 0);
-  WriteLines(sheet, s.aBoard_Name_[sq] + " ", PaymentText(fee), cash - fee, s.aBoard_Name_[sq] + " 지불합니다!!!");
+  WriteLines(sheet, s.squareName[sq] + " ", PaymentText(fee), cash - fee, s.squareName[sq] + " 지불합니다!!!");
   SetAnswerButtons(sheet, 1);
   RecordPosition(s, p, sq);
   Charge(s, p, fee);
@@ -27,13 +27,13 @@ void ResolveFee(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int s
 void ResolveSpaceStation(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int) {
   fx.PlayWave("아이고", 0);
   RecordPosition(s, p, kSpaceStationSquare);
-  s.flagWooJu[p] = true;
-  WriteLines(sheet, s.aBoard_Name_[sq] + " 임대료", "0 만원", s.aMoney_Hyn[p], "머물러 있는 동안 임대료 수익 없음!!!");
+  s.visitedStation[p] = true;
+  WriteLines(sheet, s.squareName[sq] + " 임대료", "0 만원", s.cash[p], "머물러 있는 동안 임대료 수익 없음!!!");
   SetAnswerButtons(sheet, 1);
 }
 
 void ResolveGoToStart(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int, int) {
-  const int32_t cash = s.aMoney_Hyn[p];
+  const int32_t cash = s.cash[p];
   fx.PlayWave("수고했어요", 0);
   // The token jumps, so the walk's passing bonus is not paid on top of this.
   fx.PlaceToken(p, kStartSquare);
@@ -46,10 +46,10 @@ void ResolveGoToStart(GameState& s, GameEffects& fx, LandingSheet& sheet, int p,
 void ResolveBlackHole(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int) {
   fx.PlayWave("비명소리", 0);
   fx.Wait(1000);
-  ++s.aBlackHallCount[p];
+  ++s.blackHoleStay[p];
   RecordPosition(s, p, kBlackHoleSquare);
   fx.PlaceToken(p, kBlackHoleSquare);
-  WriteLines(sheet, s.aBoard_Name_[sq], "0 만원", s.aMoney_Hyn[p], "더블이 나올때 까지 3회 머무릅니다!!!");
+  WriteLines(sheet, s.squareName[sq], "0 만원", s.cash[p], "더블이 나올때 까지 3회 머무릅니다!!!");
   SetAnswerButtons(sheet, 1);
 }
 

@@ -98,8 +98,8 @@ void PlaceTokenCoordinates(GameState& s, int p, int n) {
     top = kCornerBottom[p];
     left = 554 - 56 * (n - 32);
   }
-  s.aBoard_Top[p][n] = top;
-  s.aBoard_Left[p][n] = left;
+  s.tokenTop[p][n] = top;
+  s.tokenLeft[p][n] = left;
 }
 
 }  // namespace
@@ -107,63 +107,63 @@ void PlaceTokenCoordinates(GameState& s, int p, int n) {
 void InitBoard(GameState& s) {
   for (const LandRow& r : kLands) {
     const int i = r.square;
-    s.aBoard_Name_[i] = r.name;
-    s.aBoard_EngName[i] = r.english;
-    s.aBoard_Kind[i] = kLand;
-    s.aBoard_Group[i] = r.group;
-    s.aBoard_Price[i] = r.price;
-    s.aBoard_Rent[i] = r.rent;
-    s.aBoard_Rent1[i] = r.rent1;
-    s.aBoard_Rent2[i] = r.rent2;
-    s.aBoard_Rent3[i] = r.rent3;
-    s.aBoard_RentHotel[i] = r.rentHotel;
-    s.aBoard_BaseCost[i] = r.baseCost;
-    s.aBoard_HotelCost[i] = r.hotelCost;
+    s.squareName[i] = r.name;
+    s.squareEnglishName[i] = r.english;
+    s.kind[i] = kLand;
+    s.colourGroup[i] = r.group;
+    s.price[i] = r.price;
+    s.landRent[i] = r.rent;
+    s.oneBaseRent[i] = r.rent1;
+    s.twoBaseRent[i] = r.rent2;
+    s.threeBaseRent[i] = r.rent3;
+    s.hotelRent[i] = r.rentHotel;
+    s.baseCost[i] = r.baseCost;
+    s.hotelCost[i] = r.hotelCost;
   }
   for (const OtherRow& r : kOthers) {
     const int i = r.square;
-    s.aBoard_Name_[i] = r.name;
-    s.aBoard_EngName[i] = r.english;
-    s.aBoard_Kind[i] = r.kind;
-    s.aBoard_Group[i] = 0;
-    s.aBoard_Price[i] = r.price;
-    s.aBoard_Rent[i] = 0;
-    s.aBoard_Rent1[i] = 0;
-    s.aBoard_Rent2[i] = 0;
-    s.aBoard_Rent3[i] = 0;
-    s.aBoard_RentHotel[i] = 0;
-    s.aBoard_BaseCost[i] = 0;
-    s.aBoard_HotelCost[i] = 0;
+    s.squareName[i] = r.name;
+    s.squareEnglishName[i] = r.english;
+    s.kind[i] = r.kind;
+    s.colourGroup[i] = 0;
+    s.price[i] = r.price;
+    s.landRent[i] = 0;
+    s.oneBaseRent[i] = 0;
+    s.twoBaseRent[i] = 0;
+    s.threeBaseRent[i] = 0;
+    s.hotelRent[i] = 0;
+    s.baseCost[i] = 0;
+    s.hotelCost[i] = 0;
     // The rent columns record what the spaceship and star rules charge.
     if (r.kind == kSpaceship) {
-      s.aBoard_Rent1[i] = 10;
-      s.aBoard_Rent2[i] = 20;
-      s.aBoard_Rent3[i] = 40;
-      s.aBoard_RentHotel[i] = 80;
+      s.oneBaseRent[i] = 10;
+      s.twoBaseRent[i] = 20;
+      s.threeBaseRent[i] = 40;
+      s.hotelRent[i] = 80;
     } else if (r.kind == kStar) {
-      s.aBoard_Rent[i] = 15;
-      s.aBoard_Rent1[i] = 40;
+      s.landRent[i] = 15;
+      s.oneBaseRent[i] = 40;
     }
   }
   for (int n = 1; n <= kSquares; ++n) {
     for (int p = 1; p <= kMaxPlayers; ++p) PlaceTokenCoordinates(s, p, n);
   }
   for (int i = 0; i <= kSquares; ++i) {
-    s.aBoard_Owner[i] = 0;
-    s.aBoard_StatNum[i] = 0;
+    s.owner[i] = 0;
+    s.buildings[i] = 0;
   }
   for (int p = 0; p <= kMaxPlayers; ++p) {
-    s.flagLucky[p] = false;
-    s.flagWooJu[p] = false;
-    s.flagExitBlackHall[p] = false;
-    s.aBlackHallCount[p] = 0;
+    s.rentTicket[p] = false;
+    s.visitedStation[p] = false;
+    s.escapeTicket[p] = false;
+    s.blackHoleStay[p] = 0;
   }
 }
 
 int GroupPartner(const GameState& s, int square) {
-  if (!IsSquare(square) || s.aBoard_Kind[square] != kLand) return 0;
+  if (!IsSquare(square) || s.kind[square] != kLand) return 0;
   for (int i = 1; i <= kSquares; ++i) {
-    if (i != square && s.aBoard_Kind[i] == kLand && s.aBoard_Group[i] == s.aBoard_Group[square]) return i;
+    if (i != square && s.kind[i] == kLand && s.colourGroup[i] == s.colourGroup[square]) return i;
   }
   return 0;
 }

@@ -17,60 +17,60 @@ using SquareArray = std::array<int32_t, kSquares + 1>;
 using SquareTexts = std::array<std::string, kSquares + 1>;
 using SquarePlayerArray = std::array<SquareArray, kMaxPlayers + 1>;
 
-// The one record of a running program. Field names are also the keys of a
-// saved game, so they keep their historical spelling. Slot 0 of every array
-// is never a player or a square. Texts are UTF-8 in memory; they are converted
-// to code page 949 only where they meet a file.
+// The one record of a running program. A saved game keeps most of these
+// fields under keys of their own (see saves/SavedGame.cpp). Slot 0 of every
+// array is never a player or a square. Texts are UTF-8 in memory; they are
+// converted to code page 949 only where they meet a file.
 struct GameState {
   // Game-wide.
-  int32_t nPlayer_Num = 0;
-  int32_t nPlayer_Hyn = 0;
-  int32_t aDoubleCount = 0;
-  bool flagMonopoly = false;
-  bool flagGameOver = false;
+  int32_t playerCount = 0;             // 2 or 3; 0 before the first game
+  int32_t currentPlayer = 0;           // the player to move, copy of the order buttons
+  int32_t doublesInARow = 0;           // of the player to move, 0..3
+  bool buildingNeedsMonopoly = false;  // game option: bases only on a pair owned whole
+  bool gameOver = false;               // the winner has been announced
 
   // Per player, index 1..3.
-  PlayerTexts aPlayer_Name{};
-  PlayerArray aPlayer_Type{};  // 1 human, 2 computer
-  PlayerFlags aPlayer_PaSan{};
-  PlayerArray aPosition_Hyn{};
-  PlayerArray aPosition_Pre{};
-  PlayerArray aMoney_Start{};
-  PlayerArray aMoney_Hyn{};
-  PlayerArray aMoney_Pre{};
-  PlayerArray aMoney_JaBon{};
-  PlayerFlags flagLucky{};
-  PlayerFlags flagWooJu{};
-  PlayerFlags flagExitBlackHall{};
-  PlayerArray aBlackHallCount{};
+  PlayerTexts playerName{};
+  PlayerArray playerType{};  // kHuman or kComputer
+  PlayerFlags bankrupt{};    // out of the game
+  PlayerArray position{};    // square of the token, 1..40
+  PlayerArray previousPosition{};
+  PlayerArray startingCash{};
+  PlayerArray cash{};  // may fall to 0 or below after a payment
+  PlayerArray previousCash{};
+  PlayerArray totalAssets{};     // cash plus deeds and buildings at the bank's value
+  PlayerFlags rentTicket{};      // holds the ticket that pays one rent
+  PlayerFlags visitedStation{};  // has landed on the space station this game
+  PlayerFlags escapeTicket{};    // holds the black-hole escape ticket
+  PlayerArray blackHoleStay{};   // 0 free; 1 on arrival, +1 at each roll there
 
   // Board catalogue, index 1..40, filled by InitBoard.
-  SquareTexts aBoard_Name_{};
-  SquareTexts aBoard_EngName{};
-  SquareArray aBoard_Price{};
-  SquareArray aBoard_Kind{};
-  SquareArray aBoard_Group{};
-  SquarePlayerArray aBoard_Top{};   // [player][square]
-  SquarePlayerArray aBoard_Left{};  // [player][square]
-  SquareArray aBoard_Rent{};
-  SquareArray aBoard_Rent1{};
-  SquareArray aBoard_Rent2{};
-  SquareArray aBoard_Rent3{};
-  SquareArray aBoard_RentHotel{};
-  SquareArray aBoard_BaseCost{};
-  SquareArray aBoard_HotelCost{};
+  SquareTexts squareName{};
+  SquareTexts squareEnglishName{};
+  SquareArray price{};
+  SquareArray kind{};  // SquareKind
+  SquareArray colourGroup{};
+  SquarePlayerArray tokenTop{};   // [player][square]
+  SquarePlayerArray tokenLeft{};  // [player][square]
+  SquareArray landRent{};         // the bare land's rent
+  SquareArray oneBaseRent{};      // what the buildings add to it
+  SquareArray twoBaseRent{};
+  SquareArray threeBaseRent{};
+  SquareArray hotelRent{};
+  SquareArray baseCost{};
+  SquareArray hotelCost{};
 
   // Ownership, changed during play.
-  SquareArray aBoard_Owner{};    // 0 the bank, 1..3 a player
-  SquareArray aBoard_StatNum{};  // 0..3 bases, 4 the hotel
+  SquareArray owner{};      // 0 the bank, 1..3 a player
+  SquareArray buildings{};  // 0..3 bases, 4 the hotel
 
   // Settings and presentation of the running program (not saved).
-  std::string sAppDir;
-  std::string sConfigFile;
-  bool flagSound = false;
-  int32_t nSpeedDelay = 0;
-  int32_t nBlinkStep = 0;
-  int32_t nHorWallFrame = 0;
+  std::string appDir;      // the program's folder, with a trailing separator
+  std::string configFile;  // settings and saved games
+  bool soundOn = false;
+  int32_t stepDelay = 0;   // ms per walked square at the chosen speed
+  int32_t blinkStep = 0;   // 1..10, the current player's blink colour
+  int32_t moverFrame = 0;  // 1..3, the walk's frame shown next
 };
 
 enum PlayerType : int32_t { kHuman = 1, kComputer = 2 };
@@ -98,16 +98,16 @@ inline bool IsSquare(int sq) { return sq >= 1 && sq <= kSquares; }
 
 // The two bookkeeping steps every rule uses.
 inline void Charge(GameState& s, int p, int32_t amount) {
-  s.aMoney_Pre[p] = s.aMoney_Hyn[p];
-  s.aMoney_Hyn[p] -= amount;
+  s.previousCash[p] = s.cash[p];
+  s.cash[p] -= amount;
 }
 inline void Credit(GameState& s, int p, int32_t amount) {
-  s.aMoney_Pre[p] = s.aMoney_Hyn[p];
-  s.aMoney_Hyn[p] += amount;
+  s.previousCash[p] = s.cash[p];
+  s.cash[p] += amount;
 }
 inline void RecordPosition(GameState& s, int p, int32_t square) {
-  s.aPosition_Pre[p] = s.aPosition_Hyn[p];
-  s.aPosition_Hyn[p] = square;
+  s.previousPosition[p] = s.position[p];
+  s.position[p] = square;
 }
 
 }  // namespace zelvanta

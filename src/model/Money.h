@@ -29,10 +29,10 @@ inline int32_t HalfEven(int32_t x) {
 // What a deed is worth to the bank: its price and half of its buildings' cost
 // (a hotel counts as three bases and the hotel).
 inline int32_t DeedValue(const GameState& s, int square) {
-  const int32_t stat = s.aBoard_StatNum[square];
-  const int32_t base = HalfEven(s.aBoard_BaseCost[square]);
-  if (stat == 4) return s.aBoard_Price[square] + 3 * base + HalfEven(s.aBoard_HotelCost[square]);
-  return s.aBoard_Price[square] + stat * base;
+  const int32_t stat = s.buildings[square];
+  const int32_t base = HalfEven(s.baseCost[square]);
+  if (stat == 4) return s.price[square] + 3 * base + HalfEven(s.hotelCost[square]);
+  return s.price[square] + stat * base;
 }
 
 }  // namespace zelvanta

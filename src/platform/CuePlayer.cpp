@@ -6,8 +6,8 @@ std::filesystem::path CuePlayer::CuePath(const std::string& appDir, const std::s
   return std::filesystem::path(appDir) / "wav" / (name + ".wav");
 }
 
-bool CuePlayer::PlayWave(const std::string& appDir, bool& flagSound, const std::string& name, int mode) {
-  if (!flagSound) return false;
+bool CuePlayer::PlayWave(const std::string& appDir, bool& soundOn, const std::string& name, int mode) {
+  if (!soundOn) return false;
   bool ok = true;
   switch (mode) {
     case kOpenAndPlay:
@@ -26,7 +26,7 @@ bool CuePlayer::PlayWave(const std::string& appDir, bool& flagSound, const std::
       break;
   }
   if (ok) return false;
-  flagSound = false;
+  soundOn = false;
   return true;
 }
 

@@ -18,7 +18,7 @@ class CuePlayer {
   // Runs one step of a cue (mode as above; kPlay starts the open cue again
   // from its beginning). Returns true when this call has just switched sound
   // off, so the caller can move the sound menu's check mark.
-  bool PlayWave(const std::string& appDir, bool& flagSound, const std::string& name, int mode);
+  bool PlayWave(const std::string& appDir, bool& soundOn, const std::string& name, int mode);
   // Closes the open cue whether sound is on or not: the farewell at exit.
   void Close() { player_.Close(); }
 

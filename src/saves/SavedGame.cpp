@@ -21,26 +21,26 @@ void VisitGameFields(State& s, Visitor& v) {
   const auto flags = [&](const char* name, auto& field) {
     for (int p = 1; p <= kMaxPlayers; ++p) v.Bool(Indexed(name, p), field[p], false);
   };
-  v.Int("nPlayer_Num", s.nPlayer_Num, 2);
-  v.Int("nPlayer_Hyn", s.nPlayer_Hyn, 1);
+  v.Int("nPlayer_Num", s.playerCount, 2);
+  v.Int("nPlayer_Hyn", s.currentPlayer, 1);
   for (int p = 1; p <= kMaxPlayers; ++p) {
     // The default name is misspelt on purpose: saved games have always read so.
-    v.Text(Indexed("aPlayer_Name", p), s.aPlayer_Name[p], "Palyer " + std::to_string(p));
+    v.Text(Indexed("aPlayer_Name", p), s.playerName[p], "Palyer " + std::to_string(p));
   }
-  ints("aPlayer_Type", s.aPlayer_Type, kHuman);
-  flags("aPlayer_PaSan", s.aPlayer_PaSan);
-  ints("aPosition_Hyn", s.aPosition_Hyn, kStartSquare);
-  ints("aPosition_Pre", s.aPosition_Pre, kStartSquare);
-  ints("aMoney_Start", s.aMoney_Start, 680);
-  ints("aMoney_Hyn", s.aMoney_Hyn, 680);
-  ints("aMoney_Pre", s.aMoney_Pre, 680);
-  ints("aMoney_JaBon", s.aMoney_JaBon, 680);
-  flags("flagLucky", s.flagLucky);
-  flags("flagWooJu", s.flagWooJu);
-  flags("flagExitBlackHall", s.flagExitBlackHall);
-  v.Int("aDoubleCount", s.aDoubleCount, 0);
-  ints("aBlackHallCount", s.aBlackHallCount, 0);
-  v.Bool("flagMonopoly", s.flagMonopoly, false);
+  ints("aPlayer_Type", s.playerType, kHuman);
+  flags("aPlayer_PaSan", s.bankrupt);
+  ints("aPosition_Hyn", s.position, kStartSquare);
+  ints("aPosition_Pre", s.previousPosition, kStartSquare);
+  ints("aMoney_Start", s.startingCash, 680);
+  ints("aMoney_Hyn", s.cash, 680);
+  ints("aMoney_Pre", s.previousCash, 680);
+  ints("aMoney_JaBon", s.totalAssets, 680);
+  flags("flagLucky", s.rentTicket);
+  flags("flagWooJu", s.visitedStation);
+  flags("flagExitBlackHall", s.escapeTicket);
+  v.Int("aDoubleCount", s.doublesInARow, 0);
+  ints("aBlackHallCount", s.blackHoleStay, 0);
+  v.Bool("flagMonopoly", s.buildingNeedsMonopoly, false);
 }
 
 struct FieldWriter {
@@ -74,9 +74,9 @@ void PutSlot(const std::string& iniPath, int n, const GameState& s, const std::s
   FieldWriter writer{edit, section};
   VisitGameFields(s, writer);
   for (int i = 0; i <= kSquares; ++i) {
-    if (withNames) edit.WriteString(section, Indexed("aBoard_Name_", i), s.aBoard_Name_[i]);
-    edit.WriteInteger(section, Indexed("aBoard_Owner", i), s.aBoard_Owner[i]);
-    edit.WriteInteger(section, Indexed("aBoard_StatNum", i), s.aBoard_StatNum[i]);
+    if (withNames) edit.WriteString(section, Indexed("aBoard_Name_", i), s.squareName[i]);
+    edit.WriteInteger(section, Indexed("aBoard_Owner", i), s.owner[i]);
+    edit.WriteInteger(section, Indexed("aBoard_StatNum", i), s.buildings[i]);
   }
   edit.Commit();
 }
@@ -108,8 +108,8 @@ void ReadSlot(GameState& s, const std::string& iniPath, int n) {
   FieldReader reader{iniPath, section};
   VisitGameFields(s, reader);
   for (int i = 0; i <= kSquares; ++i) {
-    s.aBoard_Owner[i] = IniReadInteger(iniPath, section, Indexed("aBoard_Owner", i), 0);
-    s.aBoard_StatNum[i] = IniReadInteger(iniPath, section, Indexed("aBoard_StatNum", i), 0);
+    s.owner[i] = IniReadInteger(iniPath, section, Indexed("aBoard_Owner", i), 0);
+    s.buildings[i] = IniReadInteger(iniPath, section, Indexed("aBoard_StatNum", i), 0);
   }
 }
 
@@ -126,17 +126,17 @@ std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath,
     if (!refusal && (value < low || value > high))
       refusal = SlotRefusal{SlotRefusal::Reason::kOutOfRange, n, key, value, {}};
   };
-  check("nPlayer_Num", saved.nPlayer_Num, 2, kMaxPlayers);
-  check("nPlayer_Hyn", saved.nPlayer_Hyn, 1, saved.nPlayer_Num);
+  check("nPlayer_Num", saved.playerCount, 2, kMaxPlayers);
+  check("nPlayer_Hyn", saved.currentPlayer, 1, saved.playerCount);
   // Player 3 is checked in a two-player game too: its token is still placed.
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    check(Indexed("aPlayer_Type", p), saved.aPlayer_Type[p], kHuman, kComputer);
-    check(Indexed("aPosition_Hyn", p), saved.aPosition_Hyn[p], 1, kSquares);
-    check(Indexed("aPosition_Pre", p), saved.aPosition_Pre[p], 1, kSquares);
+    check(Indexed("aPlayer_Type", p), saved.playerType[p], kHuman, kComputer);
+    check(Indexed("aPosition_Hyn", p), saved.position[p], 1, kSquares);
+    check(Indexed("aPosition_Pre", p), saved.previousPosition[p], 1, kSquares);
   }
   for (int i = 0; i <= kSquares; ++i) {
-    check(Indexed("aBoard_Owner", i), saved.aBoard_Owner[i], 0, kMaxPlayers);
-    check(Indexed("aBoard_StatNum", i), saved.aBoard_StatNum[i], 0, 4);
+    check(Indexed("aBoard_Owner", i), saved.owner[i], 0, kMaxPlayers);
+    check(Indexed("aBoard_StatNum", i), saved.buildings[i], 0, 4);
   }
   if (refusal) return refusal;
   if (std::string broken = CheckGameState(saved); !broken.empty()) {
@@ -193,7 +193,7 @@ std::vector<std::string> SlotSummaryLines(const GameState& s, const std::string&
     lines.push_back(number(Indexed("aPlayer_Type", p), 0) == kComputer ? "게임자 종류 : Computer"
                                                                        : "게임자 종류 : 사람");
     const int32_t square = number(Indexed("aPosition_Hyn", p), 0);
-    lines.push_back("현재위치 : " + (square >= 0 && square <= kSquares ? s.aBoard_Name_[square] : std::string("?")));
+    lines.push_back("현재위치 : " + (square >= 0 && square <= kSquares ? s.squareName[square] : std::string("?")));
     lines.push_back("현재금액 : " + text(Indexed("aMoney_Hyn", p), "0") + "만원");
     lines.push_back("");
   }

@@ -57,7 +57,7 @@ struct SlotRefusal {
 // reads, the slot is not the empty marker, every player count, player, type,
 // position, owner and building count is in range and the game's own state
 // check passes. Otherwise s is untouched and the refusal says why.
-// flagGameOver is left to the caller.
+// gameOver is left to the caller.
 std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath, int n);
 
 // Warning text for a refused restore, naming the slot.

@@ -88,79 +88,79 @@ SaleSession::SaleSession(GameState& state, GameEffects& effects)
 void SaleSession::PrepareSale(int p) {
   seller_ = p;
   SetupBuyers();
-  sellerTitle_ = "[ " + std::to_string(p) + " ]" + s_.aPlayer_Name[p];
-  sellerCash_ = "현금 : " + MoneyText(s_.aMoney_Hyn[p]);
+  sellerTitle_ = "[ " + std::to_string(p) + " ]" + s_.playerName[p];
+  sellerCash_ = "현금 : " + MoneyText(s_.cash[p]);
 
-  nSale_Count = 0;
+  entryCount = 0;
   lines_.clear();
   for (int i = 1; i <= kSquares; ++i) {
-    if (s_.aBoard_Owner[i] == p) AppendEntry(i);
+    if (s_.owner[i] == p) AppendEntry(i);
   }
-  SortSaleList(nSale_Count);
-  for (int k = 1; k <= nSale_Count; ++k) {
-    lines_.push_back(TwoDigits(aSale_Square[k]) + "|" + NameField(aSale_Name[k]) + "|" + aSale_Stat[k] + "|-->" +
-                     Grouped(aSale_Money[k]) + "만");
+  SortSaleList(entryCount);
+  for (int k = 1; k <= entryCount; ++k) {
+    lines_.push_back(TwoDigits(entrySquare[k]) + "|" + NameField(entryName[k]) + "|" + entryBuildings[k] + "|-->" +
+                     Grouped(entryValue[k]) + "만");
   }
-  selectedLine_ = nSale_Count > 0 ? 0 : -1;
+  selectedLine_ = entryCount > 0 ? 0 : -1;
 
-  if (nSale_Count > 0) {
-    ShowDeedPicture(aSale_Square[1]);
-    SetPrice(BankValue(s_, aSale_Square[1]));
+  if (entryCount > 0) {
+    ShowDeedPicture(entrySquare[1]);
+    SetPrice(BankValue(s_, entrySquare[1]));
   } else {
     ShowDeedPicture(kNoDeedPicture);
     SetPrice(0);
   }
-  cashNotes_ = CountNotes(s_.aMoney_Hyn[p]);
+  cashNotes_ = CountNotes(s_.cash[p]);
 }
 
 void SaleSession::AppendEntry(int square) {
-  const int k = ++nSale_Count;
-  aSale_Square[k] = square;
+  const int k = ++entryCount;
+  entrySquare[k] = square;
   int width = 0;
-  aSale_Name[k] = CutName(s_.aBoard_Name_[square], kNameBytes, width);
+  entryName[k] = CutName(s_.squareName[square], kNameBytes, width);
 
   // Stars and spaceships sort before every land, stars first; buildings push
   // a land back, except that a single base leaves it among the bare lands.
-  const int32_t kind = s_.aBoard_Kind[square];
-  aSale_Key[k] = (kind == kSpaceship || kind == kStar) ? kind * -1000 : kind;
-  switch (s_.aBoard_StatNum[square]) {
+  const int32_t kind = s_.kind[square];
+  entrySortKey[k] = (kind == kSpaceship || kind == kStar) ? kind * -1000 : kind;
+  switch (s_.buildings[square]) {
     case 1:
-      aSale_Stat[k] = "기지1";
-      aSale_Key[k] = 0;
+      entryBuildings[k] = "기지1";
+      entrySortKey[k] = 0;
       break;
     case 2:
-      aSale_Stat[k] = "기지2";
-      aSale_Key[k] = 2000;
+      entryBuildings[k] = "기지2";
+      entrySortKey[k] = 2000;
       break;
     case 3:
-      aSale_Stat[k] = "기지3";
-      aSale_Key[k] = 3000;
+      entryBuildings[k] = "기지3";
+      entrySortKey[k] = 3000;
       break;
     case 4:
-      aSale_Stat[k] = "호텔_";
-      aSale_Key[k] = 4000;
+      entryBuildings[k] = "호텔_";
+      entrySortKey[k] = 4000;
       break;
     default:
-      aSale_Stat[k] = "_____";
+      entryBuildings[k] = "_____";
       break;
   }
-  aSale_Money[k] = BankValue(s_, square);
+  entryValue[k] = BankValue(s_, square);
 }
 
 void SaleSession::SortSaleList(int n) {
   for (int pass = 1; pass < n; ++pass) {
     for (int j = 1; j < n; ++j) {
-      if (aSale_Money[j + 1] + aSale_Key[j + 1] < aSale_Money[j] + aSale_Key[j]) SwapEntries(j, j + 1);
+      if (entryValue[j + 1] + entrySortKey[j + 1] < entryValue[j] + entrySortKey[j]) SwapEntries(j, j + 1);
     }
   }
 }
 
 void SaleSession::SwapEntries(int j, int k) {
-  std::swap(aSale_Square[j], aSale_Square[k]);
-  std::swap(aSale_Name[j], aSale_Name[k]);
-  std::swap(aSale_Stat[j], aSale_Stat[k]);
-  std::swap(aSale_Money[j], aSale_Money[k]);
-  std::swap(aSale_Key[j], aSale_Key[k]);
+  std::swap(entrySquare[j], entrySquare[k]);
+  std::swap(entryName[j], entryName[k]);
+  std::swap(entryBuildings[j], entryBuildings[k]);
+  std::swap(entryValue[j], entryValue[k]);
+  std::swap(entrySortKey[j], entrySortKey[k]);
 }
 
 void SaleSession::SetupBuyers() {
@@ -168,13 +168,15 @@ void SaleSession::SetupBuyers() {
   ShowBuyer();
   buyerEnabled_[1] = seller_ != 1;
   buyerEnabled_[2] = seller_ != 2;
-  if (s_.nPlayer_Num == 2) {
+  if (s_.playerCount == 2) {
     sellerEnabled_[3] = false;
     buyerEnabled_[3] = false;
   } else {
     sellerEnabled_[3] = true;
     buyerEnabled_[3] = seller_ != 3;
   }
+  // A player out of the game buys nothing: the deed would leave play with them.
+  for (int b = 1; b <= kMaxPlayers; ++b) buyerEnabled_[b] = buyerEnabled_[b] && !s_.bankrupt[b];
   ShowBuyer();
 }
 
@@ -183,8 +185,8 @@ void SaleSession::ShowBuyer() {
     buyerName_ = "우주 은행!!!";
     buyerCash_.clear();
   } else {
-    buyerName_ = s_.aPlayer_Name[buyer_];
-    buyerCash_ = "현금 : " + MoneyText(s_.aMoney_Hyn[buyer_]);
+    buyerName_ = s_.playerName[buyer_];
+    buyerCash_ = "현금 : " + MoneyText(s_.cash[buyer_]);
   }
 }
 
@@ -205,29 +207,29 @@ bool SaleSession::ChooseBuyer(int b) {
 
 void SaleSession::SelectLine(int line) {
   fx_.PlayWave("띵", 0);
-  if (nSale_Count == 0) {
+  if (entryCount == 0) {
     ShowDeedPicture(kNoDeedPicture);
     SetPrice(0);
     priceNotes_ = CountNotes(0);
     return;
   }
-  if (line >= 0 && line < nSale_Count) selectedLine_ = line;
+  if (line >= 0 && line < entryCount) selectedLine_ = line;
   const int k = selectedLine_ + 1;
-  ShowDeedPicture(aSale_Square[k]);
-  SetPrice(aSale_Money[k]);
-  priceNotes_ = CountNotes(aSale_Money[k]);
+  ShowDeedPicture(entrySquare[k]);
+  SetPrice(entryValue[k]);
+  priceNotes_ = CountNotes(entryValue[k]);
 }
 
 void SaleSession::SetPrice(int price) { price_ = std::clamp(price, 0, kMaxSalePrice); }
 
 void SaleSession::Shown() {
-  nSale_Tick = 0;
+  ticksShown = 0;
   priceNotes_ = CountNotes(0);
   fx_.PlayWave("반갑습니다", 0);
 }
 
 void SaleSession::Closed() {
-  nSale_Tick = 0;
+  ticksShown = 0;
   fx_.PlayWave("감사합니다", 0);
 }
 

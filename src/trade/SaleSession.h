@@ -54,14 +54,14 @@ class SaleSession {
 
   // The sale list, entries 1..nSale_Count in display order (entry k is line
   // k-1 of the list box). Read freely; change only through the operations.
-  int nSale_Count = 0;
-  std::array<int32_t, kSaleRoom + 1> aSale_Square{};
-  std::array<std::string, kSaleRoom + 1> aSale_Name{};  // at most 15 bytes in code page 949
-  std::array<std::string, kSaleRoom + 1> aSale_Stat{};  // exactly 5 bytes in code page 949
-  std::array<int32_t, kSaleRoom + 1> aSale_Money{};
-  std::array<int32_t, kSaleRoom + 1> aSale_Key{};
+  int entryCount = 0;
+  std::array<int32_t, kSaleRoom + 1> entrySquare{};
+  std::array<std::string, kSaleRoom + 1> entryName{};       // at most 15 bytes in code page 949
+  std::array<std::string, kSaleRoom + 1> entryBuildings{};  // exactly 5 bytes in code page 949
+  std::array<int32_t, kSaleRoom + 1> entryValue{};
+  std::array<int32_t, kSaleRoom + 1> entrySortKey{};
   // Timer ticks since the dialog was shown or the counter was last reset.
-  int nSale_Tick = 0;
+  int ticksShown = 0;
 
   // Fills the dialog for seller p: buyer back to the bank, list rebuilt and
   // sorted, first line selected and priced, seller's cash notes.

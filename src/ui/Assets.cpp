@@ -11,26 +11,26 @@ namespace zelvanta {
 int32_t CalcAssets(GameState& s, int p) {
   int32_t sum = 0;
   for (int i = 1; i <= kSquares; ++i) {
-    if (s.aBoard_Owner[i] == p) sum += DeedValue(s, i);
+    if (s.owner[i] == p) sum += DeedValue(s, i);
   }
   // Cash near the limit of its type plus the deeds must not wrap round.
   constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
   constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
-  s.aMoney_JaBon[p] = static_cast<int32_t>(std::clamp(int64_t{s.aMoney_Hyn[p]} + sum, kLow, kHigh));
+  s.totalAssets[p] = static_cast<int32_t>(std::clamp(int64_t{s.cash[p]} + sum, kLow, kHigh));
   return sum;
 }
 
 Scoreboard Ranking(GameState& s) {
   static const char* const kMarks[] = {"①", "②", "③"};
-  const int n = std::clamp(s.nPlayer_Num, 0, kMaxPlayers);
+  const int n = std::clamp(s.playerCount, 0, kMaxPlayers);
 
   Scoreboard board;
   board.thirdRowShown = n > 2;
   for (int i = 1; i <= n; ++i) {
     RankingRow row;
-    row.name = s.aPlayer_Name[i];
+    row.name = s.playerName[i];
     row.player = i;
-    row.cash = s.aMoney_Hyn[i];
+    row.cash = s.cash[i];
     row.deedValue = CalcAssets(s, i);
     row.total = int64_t{row.cash} + row.deedValue;
     board.rows.push_back(row);
@@ -49,7 +49,7 @@ Scoreboard Ranking(GameState& s) {
     rows[k].mark = (k > 0 && rows[k].total == rows[k - 1].total) ? rows[k - 1].mark : kMarks[k];
   }
   for (RankingRow& row : rows) {
-    if (s.aPlayer_PaSan[row.player]) {
+    if (s.bankrupt[row.player]) {
       row.mark = "ⅹ";
       row.cashText = row.deedText = row.totalText = "0";
     } else {

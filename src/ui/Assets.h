@@ -9,7 +9,7 @@
 namespace zelvanta {
 
 // Value of every deed player p owns (price plus half the buildings); stores
-// cash plus that value in aMoney_JaBon[p] (held to the range of its type) and
+// cash plus that value in totalAssets[p] (held to the range of its type) and
 // returns the deed value alone.
 int32_t CalcAssets(GameState& s, int p);
 

@@ -11,38 +11,38 @@ std::string OwnerMark(int p) {
 }
 
 std::string DeedListLine(const GameState& s, int square) {
-  std::string line = TwoDigits(square) + "|" + s.aBoard_Name_[square] + "(" + s.aBoard_EngName[square] + ") ";
-  const int stat = s.aBoard_StatNum[square];
+  std::string line = TwoDigits(square) + "|" + s.squareName[square] + "(" + s.squareEnglishName[square] + ") ";
+  const int stat = s.buildings[square];
   if (stat >= 1 && stat <= 3) line += " ☞ 기지" + std::to_string(stat) + "개";
   if (stat == 4) line += " ☞ 호텔";
   return line;
 }
 
 std::string PositionName(const GameState& s, int p) {
-  const int square = s.aPosition_Hyn[p];
+  const int square = s.position[p];
   if (!IsSquare(square)) return "";
-  std::string name = s.aBoard_Name_[square];
-  if (square == kBlackHoleSquare) name += "[" + std::to_string(s.aBlackHallCount[p] - 1) + "]";
+  std::string name = s.squareName[square];
+  if (square == kBlackHoleSquare) name += "[" + std::to_string(s.blackHoleStay[p] - 1) + "]";
   return name;
 }
 
 PlayerPanelTexts PanelTexts(GameState& s, int p) {
   PlayerPanelTexts panel;
-  panel.name = s.aPlayer_Name[p];
-  if (s.aPlayer_PaSan[p]) {
+  panel.name = s.playerName[p];
+  if (s.bankrupt[p]) {
     panel.bankrupt = true;
     panel.money = "게임포기!!!";
-    panel.orderCaption = s.aPlayer_Name[p] + "[파산]";
+    panel.orderCaption = s.playerName[p] + "[파산]";
     return panel;
   }
   CalcAssets(s, p);
-  panel.money = Grouped(s.aMoney_Hyn[p]) + "/" + Grouped(s.aMoney_JaBon[p]);
-  panel.positionNumber = TwoDigits(s.aPosition_Hyn[p]);
+  panel.money = Grouped(s.cash[p]) + "/" + Grouped(s.totalAssets[p]);
+  panel.positionNumber = TwoDigits(s.position[p]);
   panel.positionName = PositionName(s, p);
-  panel.luckyTicket = s.flagLucky[p];
-  panel.escapeTicket = s.flagExitBlackHall[p];
+  panel.luckyTicket = s.rentTicket[p];
+  panel.escapeTicket = s.escapeTicket[p];
   for (int i = 1; i <= kSquares; ++i) {
-    if (s.aBoard_Owner[i] == p) panel.deedLines.push_back(DeedListLine(s, i));
+    if (s.owner[i] == p) panel.deedLines.push_back(DeedListLine(s, i));
   }
   return panel;
 }

@@ -36,9 +36,9 @@ TEST(HeadlessGame, SeededGamesOfComputersEndWithOneWinnerOrKeepPlaying) {
       ASSERT_GE(r.winner, 1) << "seed " << seed;
       ASSERT_LE(r.winner, b.players) << "seed " << seed;
       int standing = 0;
-      for (int p = 1; p <= b.players; ++p) standing += game.state().aPlayer_PaSan[p] ? 0 : 1;
+      for (int p = 1; p <= b.players; ++p) standing += game.state().bankrupt[p] ? 0 : 1;
       EXPECT_EQ(standing, 1) << "seed " << seed;
-      EXPECT_FALSE(game.state().aPlayer_PaSan[r.winner]) << "seed " << seed;
+      EXPECT_FALSE(game.state().bankrupt[r.winner]) << "seed " << seed;
     }
   }
   EXPECT_GT(finished * 10, played * 8) << finished << " of " << played << " games ended";
@@ -51,7 +51,7 @@ TEST(HeadlessGame, SameSeedReplaysTheSameGame) {
   const HeadlessResult b = second.Play(200000);
   EXPECT_EQ(a.turns, b.turns);
   EXPECT_EQ(a.winner, b.winner);
-  EXPECT_EQ(first.state().aMoney_Hyn, second.state().aMoney_Hyn);
+  EXPECT_EQ(first.state().cash, second.state().cash);
 }
 
 TEST(HeadlessGame, CheckFindsBrokenStates) {
@@ -63,14 +63,14 @@ TEST(HeadlessGame, CheckFindsBrokenStates) {
     change(t);
     return CheckGameState(t);
   };
-  EXPECT_NE(broken([](GameState& t) { t.aBoard_Owner[4] = 1; }), "");
-  EXPECT_NE(broken([](GameState& t) { t.aBoard_Owner[2] = 3; }), "");
-  EXPECT_NE(broken([](GameState& t) { t.aBoard_StatNum[6] = 1; }), "");
-  EXPECT_NE(broken([](GameState& t) { t.aBoard_StatNum[2] = 5; }), "");
-  EXPECT_NE(broken([](GameState& t) { t.aPosition_Hyn[1] = 41; }), "");
+  EXPECT_NE(broken([](GameState& t) { t.owner[4] = 1; }), "");
+  EXPECT_NE(broken([](GameState& t) { t.owner[2] = 3; }), "");
+  EXPECT_NE(broken([](GameState& t) { t.buildings[6] = 1; }), "");
+  EXPECT_NE(broken([](GameState& t) { t.buildings[2] = 5; }), "");
+  EXPECT_NE(broken([](GameState& t) { t.position[1] = 41; }), "");
   EXPECT_NE(broken([](GameState& t) {
-              t.aBoard_Owner[2] = 1;
-              t.aPlayer_PaSan[1] = true;
+              t.owner[2] = 1;
+              t.bankrupt[1] = true;
             }),
             "");
 }

@@ -17,16 +17,16 @@ TEST(Movement, WalksAndPaysTheStartBonusOnTheStepOntoSquareOne) {
   for (const Walk& w : walks) {
     GameState s;
     InitBoard(s);
-    s.nPlayer_Hyn = 2;
-    s.aPlayer_Type[2] = kHuman;
-    s.nSpeedDelay = 100;
-    s.aPosition_Hyn[2] = w.from;
-    s.aMoney_Hyn[2] = 500;
+    s.currentPlayer = 2;
+    s.playerType[2] = kHuman;
+    s.stepDelay = 100;
+    s.position[2] = w.from;
+    s.cash[2] = 500;
     testing::RecordingEffects fx;
     MoveToken(s, fx, 2, w.count);
-    EXPECT_EQ(s.aPosition_Hyn[2], w.to) << w.from << "+" << w.count;
-    EXPECT_EQ(s.aPosition_Pre[2], w.from);
-    EXPECT_EQ(s.aMoney_Hyn[2], 500 + w.bonus);
+    EXPECT_EQ(s.position[2], w.to) << w.from << "+" << w.count;
+    EXPECT_EQ(s.previousPosition[2], w.from);
+    EXPECT_EQ(s.cash[2], 500 + w.bonus);
     EXPECT_EQ(fx.Lines("step:").size(), static_cast<size_t>(w.count));
     EXPECT_EQ(fx.Lines("wait:100").size(), static_cast<size_t>(w.count));
     EXPECT_EQ(fx.Lines("notice:").size(), w.bonus ? 1u : 0u);
@@ -40,18 +40,18 @@ TEST(Movement, WalksAndPaysTheStartBonusOnTheStepOntoSquareOne) {
 TEST(Movement, MoverFramesCycleAndTheNoticeLastsByPlayerType) {
   GameState s;
   InitBoard(s);
-  s.nPlayer_Hyn = 1;
-  s.aPlayer_Type[1] = kComputer;
-  s.nSpeedDelay = 300;
-  s.aPosition_Hyn[1] = 36;
+  s.currentPlayer = 1;
+  s.playerType[1] = kComputer;
+  s.stepDelay = 300;
+  s.position[1] = 36;
   testing::RecordingEffects fx;
   MoveToken(s, fx, 1, 5);
   EXPECT_EQ(fx.Lines("step:"),
             (std::vector<std::string>{"step:1:37:1", "step:1:38:2", "step:1:39:3", "step:1:40:1", "step:1:1:2"}));
   EXPECT_TRUE(fx.Contains("notice:축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!|출발통과|1200"));
   EXPECT_EQ(fx.log.back(), "wave:이동:3");
-  EXPECT_EQ(s.aMoney_Pre[1], 0);
-  EXPECT_EQ(s.aMoney_Hyn[1], 80);
+  EXPECT_EQ(s.previousCash[1], 0);
+  EXPECT_EQ(s.cash[1], 80);
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ class TurnCycle : public ::testing::Test {
     setup.types = {0, kHuman, kHuman, kHuman};
     setup.money = {0, 680, 680, 680};
     SetUpNewGame(s, setup);
-    s.nSpeedDelay = 100;
+    s.stepDelay = 100;
   }
 
   void Roll(int d1, int d2) { ResolveRoll(s, fx, random, sheet, d1, d2); }
   void InBlackHole(int stay) {
-    s.aPosition_Hyn[1] = 31;
-    s.aBlackHallCount[1] = stay;
+    s.position[1] = 31;
+    s.blackHoleStay[1] = stay;
   }
   size_t Landings() const { return fx.Lines("landing:").size(); }
 
@@ -35,9 +35,9 @@ class TurnCycle : public ::testing::Test {
 
 TEST_F(TurnCycle, OrdinaryRollWalksLandsAndPassesTheTurn) {
   Roll(2, 3);
-  EXPECT_EQ(s.aPosition_Hyn[1], 6);
+  EXPECT_EQ(s.position[1], 6);
   EXPECT_EQ(Landings(), 1u);
-  EXPECT_EQ(s.nPlayer_Hyn, 2);
+  EXPECT_EQ(s.currentPlayer, 2);
   EXPECT_EQ(fx.Lines("status:").front(), "status:[가]님의 주사위 결과====>  2 + 3 = 5");
   EXPECT_EQ(fx.Lines("status:").back(), "status:[나]님!!!     주사위 버튼을 눌러 주세요!!!");
   EXPECT_EQ(fx.log.back(), "heartbeat:on");
@@ -45,21 +45,21 @@ TEST_F(TurnCycle, OrdinaryRollWalksLandsAndPassesTheTurn) {
 
 TEST_F(TurnCycle, DoubleEarnsAnotherRollAndTheThirdGoesToTheBlackHole) {
   Roll(2, 2);
-  EXPECT_EQ(s.nPlayer_Hyn, 1);
-  EXPECT_EQ(s.aDoubleCount, 1);
+  EXPECT_EQ(s.currentPlayer, 1);
+  EXPECT_EQ(s.doublesInARow, 1);
   EXPECT_TRUE(fx.Contains("status:축하합니다!!! 더블(Double)이므로 한번더!!!"));
   Roll(3, 3);
-  EXPECT_EQ(s.aPosition_Hyn[1], 11);
-  EXPECT_EQ(s.nPlayer_Hyn, 1);
+  EXPECT_EQ(s.position[1], 11);
+  EXPECT_EQ(s.currentPlayer, 1);
   EXPECT_EQ(Landings(), 2u);
 
   fx.log.clear();
   Roll(1, 1);
-  EXPECT_EQ(s.aPosition_Hyn[1], 31);
-  EXPECT_EQ(s.aPosition_Pre[1], 11);
-  EXPECT_EQ(s.aBlackHallCount[1], 1);
-  EXPECT_EQ(s.aDoubleCount, 0);
-  EXPECT_EQ(s.nPlayer_Hyn, 2);
+  EXPECT_EQ(s.position[1], 31);
+  EXPECT_EQ(s.previousPosition[1], 11);
+  EXPECT_EQ(s.blackHoleStay[1], 1);
+  EXPECT_EQ(s.doublesInARow, 0);
+  EXPECT_EQ(s.currentPlayer, 2);
   EXPECT_EQ(Landings(), 0u) << "no landing dialog after the third double";
   EXPECT_TRUE(fx.Contains("place:1:31"));
   EXPECT_TRUE(fx.Contains("wave:어린이웃음:0"));
@@ -71,31 +71,31 @@ TEST_F(TurnCycle, DoubleEarnsAnotherRollAndTheThirdGoesToTheBlackHole) {
 TEST_F(TurnCycle, BlackHoleHoldsThreeRollsAndLetsOutAtTheFourth) {
   InBlackHole(1);
   for (int stay = 2; stay <= 4; ++stay) {
-    s.nPlayer_Hyn = 1;
+    s.currentPlayer = 1;
     fx.log.clear();
     Roll(1, 2);
-    EXPECT_EQ(s.aBlackHallCount[1], stay);
-    EXPECT_EQ(s.aPosition_Hyn[1], 31);
-    EXPECT_EQ(s.nPlayer_Hyn, 2);
+    EXPECT_EQ(s.blackHoleStay[1], stay);
+    EXPECT_EQ(s.position[1], 31);
+    EXPECT_EQ(s.currentPlayer, 2);
     EXPECT_TRUE(fx.Contains("wave:꺼이:0"));
     EXPECT_TRUE(fx.Contains("status:죄송합니다!!!   더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!"));
   }
-  s.nPlayer_Hyn = 1;
+  s.currentPlayer = 1;
   Roll(2, 4);
-  EXPECT_EQ(s.aBlackHallCount[1], 0);
-  EXPECT_EQ(s.aPosition_Hyn[1], 37);
-  EXPECT_EQ(s.nPlayer_Hyn, 2);
+  EXPECT_EQ(s.blackHoleStay[1], 0);
+  EXPECT_EQ(s.position[1], 37);
+  EXPECT_EQ(s.currentPlayer, 2);
   EXPECT_EQ(Landings(), 1u);
 }
 
 TEST_F(TurnCycle, DoubleLeavesTheBlackHoleWithoutAnotherRoll) {
   InBlackHole(2);
-  s.aDoubleCount = 1;
+  s.doublesInARow = 1;
   Roll(2, 2);
-  EXPECT_EQ(s.aPosition_Hyn[1], 35);
-  EXPECT_EQ(s.aBlackHallCount[1], 0);
-  EXPECT_EQ(s.aDoubleCount, 0);
-  EXPECT_EQ(s.nPlayer_Hyn, 2);
+  EXPECT_EQ(s.position[1], 35);
+  EXPECT_EQ(s.blackHoleStay[1], 0);
+  EXPECT_EQ(s.doublesInARow, 0);
+  EXPECT_EQ(s.currentPlayer, 2);
   EXPECT_TRUE(fx.Contains("status:축하!!!  더블로 블랙홀을 탈출합니다!!!"));
   EXPECT_TRUE(fx.Contains("wait:2000"));
 }
@@ -109,36 +109,42 @@ TEST_F(TurnCycle, EscapeTicket) {
   const Case cases[] = {{kComputer, true, true}, {kHuman, true, true}, {kHuman, false, false}};
   for (const Case& c : cases) {
     InBlackHole(1);
-    s.nPlayer_Hyn = 1;
-    s.aPlayer_Type[1] = c.type;
-    s.flagExitBlackHall[1] = true;
-    s.aDoubleCount = 0;
+    s.currentPlayer = 1;
+    s.playerType[1] = c.type;
+    s.escapeTicket[1] = true;
+    s.doublesInARow = 0;
     fx.log.clear();
     fx.okAnswers = {c.answer};
     Roll(1, 3);
     SCOPED_TRACE(c.type == kComputer ? "computer" : (c.answer ? "human OK" : "human Cancel"));
     EXPECT_EQ(fx.Lines("ask:").size(), c.type == kHuman ? 1u : 0u);
-    EXPECT_EQ(s.flagExitBlackHall[1], !c.escapes);
-    EXPECT_EQ(s.aPosition_Hyn[1], c.escapes ? 35 : 31);
-    EXPECT_EQ(s.aBlackHallCount[1], c.escapes ? 0 : 2);
+    EXPECT_EQ(s.escapeTicket[1], !c.escapes);
+    EXPECT_EQ(s.position[1], c.escapes ? 35 : 31);
+    EXPECT_EQ(s.blackHoleStay[1], c.escapes ? 0 : 2);
     // Declining the ticket passes the turn like holding none.
-    EXPECT_EQ(s.nPlayer_Hyn, 2);
-    EXPECT_EQ(s.aDoubleCount, 0);
+    EXPECT_EQ(s.currentPlayer, 2);
+    EXPECT_EQ(s.doublesInARow, 0);
     EXPECT_EQ(fx.Contains("wave:꺼이:0"), !c.escapes);
   }
 }
 
 TEST_F(TurnCycle, RefusedRolls) {
   testing::RecordingEffects refusals;
-  s.aMoney_Hyn[1] = 0;
+  s.cash[1] = 0;
   EXPECT_FALSE(MayRoll(s, refusals));
-  EXPECT_EQ(s.nPlayer_Hyn, 1);
-  s.aPlayer_PaSan[1] = true;
+  EXPECT_EQ(s.currentPlayer, 1);
+  EXPECT_FALSE(refusals.heartbeat) << "the player without cash keeps the turn";
+  s.bankrupt[1] = true;
   EXPECT_FALSE(MayRoll(s, refusals));
-  EXPECT_EQ(s.nPlayer_Hyn, 2);
+  EXPECT_EQ(s.currentPlayer, 2);
+  EXPECT_TRUE(refusals.heartbeat) << "the turn went on: the game must go on by itself";
   EXPECT_EQ(refusals.Cues(), (std::vector<std::string>{"띠이이잉", "띠이이잉"}));
   EXPECT_EQ(refusals.Lines("warn:").size(), 2u);
   EXPECT_TRUE(MayRoll(s, refusals));
+  s.gameOver = true;
+  refusals.log.clear();
+  EXPECT_FALSE(MayRoll(s, refusals)) << "nobody rolls once the winner is known";
+  EXPECT_TRUE(refusals.log.empty());
 }
 
 }  // namespace

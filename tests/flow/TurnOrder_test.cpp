@@ -18,12 +18,12 @@ TEST(TurnOrder, SkipsTheBankruptPlayerOfThree) {
   };
   for (const Case& c : cases) {
     GameState s;
-    s.nPlayer_Num = 3;
-    s.nPlayer_Hyn = c.current;
-    if (c.bankrupt) s.aPlayer_PaSan[c.bankrupt] = true;
+    s.playerCount = 3;
+    s.currentPlayer = c.current;
+    if (c.bankrupt) s.bankrupt[c.bankrupt] = true;
     testing::RecordingEffects fx;
     NextPlayer(s, fx);
-    EXPECT_EQ(s.nPlayer_Hyn, c.next) << "bankrupt " << c.bankrupt << " current " << c.current;
+    EXPECT_EQ(s.currentPlayer, c.next) << "bankrupt " << c.bankrupt << " current " << c.current;
     EXPECT_EQ(fx.currentOrderButton, c.next);
   }
 }
@@ -36,15 +36,15 @@ TEST(TurnOrder, TwoPlayersAlternate) {
   setup.types = {0, 1, 2, 1};
   setup.money = {0, 680, 500, 300};
   SetUpNewGame(s, setup);
-  EXPECT_TRUE(s.aPlayer_PaSan[3]);
-  EXPECT_EQ(s.aPlayer_Name[1], "가");
-  EXPECT_EQ(s.aMoney_JaBon[2], 500);
-  EXPECT_EQ(s.aMoney_Start[3], 300);
+  EXPECT_TRUE(s.bankrupt[3]);
+  EXPECT_EQ(s.playerName[1], "가");
+  EXPECT_EQ(s.totalAssets[2], 500);
+  EXPECT_EQ(s.startingCash[3], 300);
   testing::RecordingEffects fx;
   std::vector<int> order;
   for (int i = 0; i < 4; ++i) {
     NextPlayer(s, fx);
-    order.push_back(s.nPlayer_Hyn);
+    order.push_back(s.currentPlayer);
   }
   EXPECT_EQ(order, (std::vector<int>{2, 1, 2, 1}));
   EXPECT_EQ(DicePrompt(s), "[가]님!!!     주사위 버튼을 눌러 주세요!!!");

@@ -22,19 +22,19 @@ class CardTest : public ::testing::Test {
     s = GameState{};
     fx = testing::RecordingEffects{};
     InitBoard(s);
-    s.nPlayer_Num = 3;
-    s.aPlayer_Name = {"", "해돌이", "달순이", "별똥이"};
+    s.playerCount = 3;
+    s.playerName = {"", "해돌이", "달순이", "별똥이"};
     for (int p = 1; p <= 3; ++p) {
-      s.aPlayer_Type[p] = kHuman;
-      s.aMoney_Hyn[p] = s.aMoney_Pre[p] = 500;
-      s.aPosition_Hyn[p] = s.aPosition_Pre[p] = 1;
+      s.playerType[p] = kHuman;
+      s.cash[p] = s.previousCash[p] = 500;
+      s.position[p] = s.previousPosition[p] = 1;
     }
   }
 
   // Player p lands on card square sq and the picker hands over card n.
   void Draw(int p, int sq, int n) {
     fx.cards = {n};
-    s.nPlayer_Hyn = p;
+    s.currentPlayer = p;
     RecordPosition(s, p, sq);
     ResolveLanding(s, fx, random, 1, 2, sheet);
   }
@@ -110,26 +110,26 @@ TEST_F(CardTest, EveryCardOnEveryCardSquare) {
       EXPECT_EQ(fx.Lines("pick:"), Lines{"pick:" + std::to_string(c.deck)}) << where;
       const int destination = c.destination[i];
       if (destination == kStays) {
-        EXPECT_EQ(s.aPosition_Hyn[1], sq) << where;
+        EXPECT_EQ(s.position[1], sq) << where;
         EXPECT_TRUE(fx.Lines("place:").empty()) << where;
       } else if (destination == kAStar) {
-        EXPECT_TRUE(s.aPosition_Hyn[1] == 32 || s.aPosition_Hyn[1] == 33) << where;
-        EXPECT_EQ(fx.Lines("place:"), Lines{"place:1:" + std::to_string(s.aPosition_Hyn[1])}) << where;
+        EXPECT_TRUE(s.position[1] == 32 || s.position[1] == 33) << where;
+        EXPECT_EQ(fx.Lines("place:"), Lines{"place:1:" + std::to_string(s.position[1])}) << where;
       } else {
-        EXPECT_EQ(s.aPosition_Hyn[1], destination) << where;
+        EXPECT_EQ(s.position[1], destination) << where;
         EXPECT_EQ(fx.Lines("place:").back(), "place:1:" + std::to_string(destination)) << where;
       }
-      EXPECT_EQ(s.aBlackHallCount[1], c.blackHoleCount[i]) << where;
+      EXPECT_EQ(s.blackHoleStay[1], c.blackHoleCount[i]) << where;
 
       const int32_t amount = c.amount[i];
-      EXPECT_EQ(s.aMoney_Hyn[1], 500 + amount) << where;
-      EXPECT_EQ(s.aMoney_Pre[1], 500) << where;
-      for (int other : {2, 3}) EXPECT_EQ(s.aMoney_Hyn[other], 500 + c.othersChange) << where;
-      EXPECT_EQ(s.flagLucky[1], c.lucky) << where;
-      EXPECT_EQ(s.flagExitBlackHall[1], c.escape) << where;
-      EXPECT_FALSE(s.flagWooJu[1]) << where << ": a card move runs no rule of the destination";
+      EXPECT_EQ(s.cash[1], 500 + amount) << where;
+      EXPECT_EQ(s.previousCash[1], 500) << where;
+      for (int other : {2, 3}) EXPECT_EQ(s.cash[other], 500 + c.othersChange) << where;
+      EXPECT_EQ(s.rentTicket[1], c.lucky) << where;
+      EXPECT_EQ(s.escapeTicket[1], c.escape) << where;
+      EXPECT_FALSE(s.visitedStation[1]) << where << ": a card move runs no rule of the destination";
 
-      EXPECT_EQ(sheet.amountLabel, s.aBoard_Name_[sq] + " 보너스") << where;
+      EXPECT_EQ(sheet.amountLabel, s.squareName[sq] + " 보너스") << where;
       EXPECT_EQ(sheet.amountText, MoneyText(amount)) << where;
       EXPECT_EQ(sheet.remainderText, MoneyText(500 + amount)) << where;
       EXPECT_EQ(sheet.message, CardText(c.deck, c.card)) << where;
@@ -171,8 +171,8 @@ TEST_F(CardTest, TripsOfThreeSquaresIntoTheBlackHoleOrHome) {
     SetUp();
     Draw(1, c.sq, c.card);
     EXPECT_EQ(fx.log, c.log) << c.sq;
-    EXPECT_EQ(s.aPosition_Hyn[1], c.position) << c.sq;
-    EXPECT_EQ(s.aPosition_Pre[1], c.previous) << c.sq;
+    EXPECT_EQ(s.position[1], c.position) << c.sq;
+    EXPECT_EQ(s.previousPosition[1], c.previous) << c.sq;
   }
 }
 
@@ -188,28 +188,33 @@ TEST_F(CardTest, ExplorationChargesEveryOtherPlayerInTheGame) {
   };
   for (const Case& c : cases) {
     SetUp();
-    s.nPlayer_Num = c.players;
-    s.aPlayer_PaSan[3] = c.players == 2;
+    s.playerCount = c.players;
+    s.bankrupt[3] = c.players == 2;
     Draw(c.drawer, 18, 10);
-    for (int p = 1; p <= 3; ++p) EXPECT_EQ(s.aMoney_Hyn[p], c.cash[p]) << c.players << " players, player " << p;
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(s.cash[p], c.cash[p]) << c.players << " players, player " << p;
   }
+  // A player already out of the game pays nothing, and the drawer is paid
+  // only for those who did.
   SetUp();
-  s.aPlayer_PaSan[2] = true;
+  s.bankrupt[2] = true;
   Draw(1, 28, 10);
-  EXPECT_EQ(s.aMoney_Hyn[2], 480) << "a bankrupt player in the game's numbers pays too";
+  EXPECT_EQ(s.cash[2], 500);
+  EXPECT_EQ(s.cash[3], 480);
+  EXPECT_EQ(s.cash[1], 520);
+  EXPECT_EQ(sheet.amountText, "20 만원");
 }
 
 TEST_F(CardTest, RepairsCountTheDrawersBuildings) {
-  s.aBoard_Owner[2] = 1;
-  s.aBoard_StatNum[2] = 4;
-  s.aBoard_Owner[12] = 1;
-  s.aBoard_StatNum[12] = 2;
-  s.aBoard_Owner[13] = 2;
-  s.aBoard_StatNum[13] = 3;
+  s.owner[2] = 1;
+  s.buildings[2] = 4;
+  s.owner[12] = 1;
+  s.buildings[12] = 2;
+  s.owner[13] = 2;
+  s.buildings[13] = 3;
   Draw(1, 34, 9);
-  EXPECT_EQ(s.aMoney_Hyn[1], 560);
+  EXPECT_EQ(s.cash[1], 560);
   EXPECT_EQ(sheet.amountText, "60 만원");
-  EXPECT_EQ(s.aMoney_Hyn[2], 500);
+  EXPECT_EQ(s.cash[2], 500);
 }
 
 TEST_F(CardTest, StarTripGoesToEitherStar) {
@@ -217,7 +222,7 @@ TEST_F(CardTest, StarTripGoesToEitherStar) {
   for (int i = 0; i < 40; ++i) {
     SetUp();
     Draw(2, 34, 8);
-    reached.insert(s.aPosition_Hyn[2]);
+    reached.insert(s.position[2]);
   }
   EXPECT_EQ(reached, (std::set<int>{32, 33}));
 }

@@ -14,13 +14,13 @@ TEST(CardPickerClock, ComputerPicksAtTheFourthTickAndClosesAtTheEighth) {
   for (int i = 0; i < 8; ++i) actions.push_back(clock.Tick(true));
   const std::vector<A> expected = {A::kNone, A::kNone, A::kNone, A::kPick, A::kNone, A::kNone, A::kNone, A::kClose};
   EXPECT_EQ(actions, expected);
-  EXPECT_EQ(clock.nTimerTicks, 0);
+  EXPECT_EQ(clock.ticks, 0);
 }
 
 TEST(CardPickerClock, HumanPickerWaitsForTheHand) {
   CardPickerClock clock;
   for (int i = 0; i < 20; ++i) EXPECT_EQ(clock.Tick(false), CardPickerClock::kNone) << i;
-  EXPECT_EQ(clock.nTimerTicks, 0);
+  EXPECT_EQ(clock.ticks, 0);
 }
 
 TEST(CardPickerClock, ShowingAgainStartsTheCountAfresh) {
@@ -58,7 +58,7 @@ TEST(LandingDialogClock, PhaseOutlivesTheShowingTicksDoNot) {
   clock.Tick(true);
   clock.Tick(true);
   clock.Reset();
-  EXPECT_EQ(clock.nButtonPhase, 3);
+  EXPECT_EQ(clock.buttonPhase, 3);
   EXPECT_EQ(clock.Tick(true).colours, LandingDialogClock::kBlue);
   EXPECT_FALSE(clock.Tick(true).answer);
   EXPECT_FALSE(clock.Tick(true).answer);

@@ -20,18 +20,18 @@ class LandingTest : public ::testing::Test {
   void SetUp() override {
     s = GameState{};
     InitBoard(s);
-    s.nPlayer_Num = 3;
-    s.aPlayer_Name = {"", "해돌이", "달순이", "별똥이"};
+    s.playerCount = 3;
+    s.playerName = {"", "해돌이", "달순이", "별똥이"};
     for (int p = 1; p <= 3; ++p) {
-      s.aPlayer_Type[p] = kHuman;
-      s.aMoney_Hyn[p] = s.aMoney_Pre[p] = 500;
-      s.aPosition_Hyn[p] = s.aPosition_Pre[p] = 1;
+      s.playerType[p] = kHuman;
+      s.cash[p] = s.previousCash[p] = 500;
+      s.position[p] = s.previousPosition[p] = 1;
     }
   }
 
   // Player p's token has just stopped on sq; the dialog is prepared.
   LandingSheet& LandOn(int p, int sq, int die1 = 2, int die2 = 3) {
-    s.nPlayer_Hyn = p;
+    s.currentPlayer = p;
     RecordPosition(s, p, sq);
     ResolveLanding(s, fx, random, die1, die2, sheet);
     return sheet;
@@ -55,11 +55,11 @@ class LandingTest : public ::testing::Test {
 // ---------------------------------------------------------------- header
 
 TEST_F(LandingTest, HeaderShowsRollMoveOwnerAndCash) {
-  s.aMoney_Hyn[2] = 1250;
-  s.aDoubleCount = 2;
-  s.aPosition_Hyn[2] = 5;
-  s.aBoard_Owner[12] = s.aBoard_Owner[13] = 3;
-  s.aBoard_StatNum[12] = 2;
+  s.cash[2] = 1250;
+  s.doublesInARow = 2;
+  s.position[2] = 5;
+  s.owner[12] = s.owner[13] = 3;
+  s.buildings[12] = 2;
   LandOn(2, 12, 3, 3);
   EXPECT_EQ(sheet.player, 2);
   EXPECT_EQ(sheet.square, 12);
@@ -81,8 +81,8 @@ TEST_F(LandingTest, HeaderShowsRollMoveOwnerAndCash) {
 }
 
 TEST_F(LandingTest, MonopolyMarkOnlyOnWholeLandPairs) {
-  for (int ship : {6, 16, 26, 36}) s.aBoard_Owner[ship] = 2;
-  s.aBoard_Owner[32] = s.aBoard_Owner[33] = 2;
+  for (int ship : {6, 16, 26, 36}) s.owner[ship] = 2;
+  s.owner[32] = s.owner[33] = 2;
   LandOn(2, 6);
   EXPECT_EQ(sheet.monopolyMark, "Ⅹ");
   LandOn(2, 32);
@@ -94,8 +94,8 @@ TEST_F(LandingTest, MonopolyMarkOnlyOnWholeLandPairs) {
   };
   const Case cases[] = {{1, 1, true}, {1, 0, false}, {0, 1, false}, {1, 2, false}, {0, 0, false}};
   for (const Case& c : cases) {
-    s.aBoard_Owner[12] = c.owner12;
-    s.aBoard_Owner[13] = c.owner13;
+    s.owner[12] = c.owner12;
+    s.owner[13] = c.owner13;
     EXPECT_EQ(IsMonopoly(s, 12), c.monopoly) << c.owner12 << "/" << c.owner13;
     EXPECT_EQ(IsMonopoly(s, 13), c.monopoly) << c.owner12 << "/" << c.owner13;
   }
@@ -104,12 +104,12 @@ TEST_F(LandingTest, MonopolyMarkOnlyOnWholeLandPairs) {
 }
 
 TEST_F(LandingTest, OwnerInStationGoesByTheTokenOnly) {
-  s.aPosition_Hyn[2] = 11;
+  s.position[2] = 11;
   EXPECT_TRUE(IsOwnerInStation(s, 2)) << "however the token got there";
   EXPECT_FALSE(IsOwnerInStation(s, 1));
-  s.flagWooJu[3] = true;
+  s.visitedStation[3] = true;
   EXPECT_FALSE(IsOwnerInStation(s, 3)) << "the flag of an earlier visit does not count";
-  s.aPosition_Hyn[0] = 11;
+  s.position[0] = 11;
   EXPECT_FALSE(IsOwnerInStation(s, 0)) << "the bank is never on the station";
 }
 
@@ -119,9 +119,9 @@ TEST_F(LandingTest, EverySquareRunsTheRuleOfItsKind) {
     SetUp();
     fx.log.clear();
     LandOn(1, sq);
-    const std::string& name = s.aBoard_Name_[sq];
+    const std::string& name = s.squareName[sq];
     std::string expected;
-    switch (s.aBoard_Kind[sq]) {
+    switch (s.kind[sq]) {
       case kLand:
         expected = "토지를 구매 할까요??? ";
         break;
@@ -160,14 +160,14 @@ TEST_F(LandingTest, EverySquareRunsTheRuleOfItsKind) {
 // ---------------------------------------------------------------- special squares
 
 TEST_F(LandingTest, StartSquareShowsNoAmount) {
-  s.aMoney_Hyn[1] = 580;  // the walk onto the start paid the bonus already
+  s.cash[1] = 580;  // the walk onto the start paid the bonus already
   LandOn(1, 1);
   ExpectLines("임대료 ", "0 만원", "580 만원", "처음으로 돌아왔습니다!!!", 1);
   EXPECT_EQ(fx.Cues(), Cues{"수고하였습니다"});
-  EXPECT_EQ(s.aMoney_Hyn[1], 580);
-  EXPECT_EQ(s.aMoney_Pre[1], 580);
-  EXPECT_EQ(s.aPosition_Hyn[1], 1);
-  EXPECT_EQ(s.aPosition_Pre[1], 1);
+  EXPECT_EQ(s.cash[1], 580);
+  EXPECT_EQ(s.previousCash[1], 580);
+  EXPECT_EQ(s.position[1], 1);
+  EXPECT_EQ(s.previousPosition[1], 1);
 }
 
 TEST_F(LandingTest, FundsTakeTheirFeeEvenIntoDebt) {
@@ -183,36 +183,36 @@ TEST_F(LandingTest, FundsTakeTheirFeeEvenIntoDebt) {
   for (const Case& c : cases) {
     SetUp();
     fx.log.clear();
-    s.aMoney_Hyn[1] = c.cash;
+    s.cash[1] = c.cash;
     LandOn(1, c.sq);
     ExpectLines(c.label, c.amount, c.remainder, c.message, 1);
-    EXPECT_EQ(s.aMoney_Hyn[1], c.after) << c.sq;
-    EXPECT_EQ(s.aMoney_Pre[1], c.cash) << c.sq;
-    EXPECT_EQ(s.aPosition_Pre[1], c.sq) << c.sq;
+    EXPECT_EQ(s.cash[1], c.after) << c.sq;
+    EXPECT_EQ(s.previousCash[1], c.cash) << c.sq;
+    EXPECT_EQ(s.previousPosition[1], c.sq) << c.sq;
     EXPECT_EQ(fx.Cues(), Cues{"고맙습니다"});
-    for (int other : {2, 3}) EXPECT_EQ(s.aMoney_Hyn[other], 500) << "the fee goes to no player";
+    for (int other : {2, 3}) EXPECT_EQ(s.cash[other], 500) << "the fee goes to no player";
   }
 }
 
 TEST_F(LandingTest, SpaceStationMarksTheVisit) {
   LandOn(1, 11);
   ExpectLines("우주정거장 임대료", "0 만원", "500 만원", "머물러 있는 동안 임대료 수익 없음!!!", 1);
-  EXPECT_TRUE(s.flagWooJu[1]);
-  EXPECT_EQ(s.aMoney_Hyn[1], 500);
-  EXPECT_EQ(s.aPosition_Hyn[1], 11);
+  EXPECT_TRUE(s.visitedStation[1]);
+  EXPECT_EQ(s.cash[1], 500);
+  EXPECT_EQ(s.position[1], 11);
   EXPECT_EQ(fx.Cues(), Cues{"아이고"});
 }
 
 TEST_F(LandingTest, GoToStartJumpsHomeWithEighty) {
-  s.aPosition_Hyn[1] = 15;
+  s.position[1] = 15;
   LandOn(1, 21);
   EXPECT_EQ(sheet.moveLine, "(15)⇒(21)") << "written before the jump";
   ExpectLines(" [출발]통과축하금", "80 만원", "580 만원", "출발로 갑니다!!!", 1);
   EXPECT_EQ(fx.Lines("place:"), Cues{"place:1:1"});
-  EXPECT_EQ(s.aPosition_Hyn[1], 1);
-  EXPECT_EQ(s.aPosition_Pre[1], 21);
-  EXPECT_EQ(s.aMoney_Hyn[1], 580);
-  EXPECT_EQ(s.aMoney_Pre[1], 500);
+  EXPECT_EQ(s.position[1], 1);
+  EXPECT_EQ(s.previousPosition[1], 21);
+  EXPECT_EQ(s.cash[1], 580);
+  EXPECT_EQ(s.previousCash[1], 500);
   EXPECT_EQ(fx.Cues(), Cues{"수고했어요"});
 }
 
@@ -220,14 +220,14 @@ TEST_F(LandingTest, BlackHoleStartsTheStayAfterAScreamAndASecond) {
   LandOn(3, 31);
   ExpectLines("블랙홀", "0 만원", "500 만원", "더블이 나올때 까지 3회 머무릅니다!!!", 1);
   EXPECT_EQ(fx.log, (Cues{"wave:비명소리:0", "wait:1000", "place:3:31"}));
-  EXPECT_EQ(s.aBlackHallCount[3], 1);
-  EXPECT_EQ(s.aPosition_Hyn[3], 31);
-  EXPECT_EQ(s.aPosition_Pre[3], 31);
-  EXPECT_EQ(s.aMoney_Hyn[3], 500);
+  EXPECT_EQ(s.blackHoleStay[3], 1);
+  EXPECT_EQ(s.position[3], 31);
+  EXPECT_EQ(s.previousPosition[3], 31);
+  EXPECT_EQ(s.cash[3], 500);
 
-  s.aBlackHallCount[3] = 2;
+  s.blackHoleStay[3] = 2;
   LandOn(3, 31);
-  EXPECT_EQ(s.aBlackHallCount[3], 3) << "the count is raised, not set";
+  EXPECT_EQ(s.blackHoleStay[3], 3) << "the count is raised, not set";
 }
 
 // ---------------------------------------------------------------- land purchase
@@ -249,24 +249,24 @@ TEST_F(LandingTest, PurchaseOfferDependsOnComputerReserve) {
   for (const Case& c : cases) {
     SetUp();
     fx.log.clear();
-    s.aPlayer_Type[1] = c.type;
-    s.aMoney_Hyn[1] = c.cash;
-    s.aPosition_Hyn[1] = 35;
+    s.playerType[1] = c.type;
+    s.cash[1] = c.cash;
+    s.position[1] = 35;
     LandOn(1, 40);
     if (c.offered) {
       ExpectLines("[쌍둥이자리] 토지 구매금액 ", "160 만원", c.remainder, "토지를 구매 할까요??? ", 2);
-      EXPECT_EQ(sheet.nAnswerKind, kBuyLand);
+      EXPECT_EQ(sheet.offerKind, kBuyLand);
     } else {
       ExpectLines("구매금액 ", "0 만원", c.remainder, "잔금(100만원 이하)이 적어서 토지구매안함...", 1);
     }
-    EXPECT_EQ(s.aMoney_Hyn[1], c.cash) << "nothing is charged before the answer";
+    EXPECT_EQ(s.cash[1], c.cash) << "nothing is charged before the answer";
     AnswerYes(s, fx, sheet);
-    EXPECT_EQ(s.aMoney_Hyn[1], c.afterYes) << c.cash;
-    EXPECT_EQ(s.aBoard_Owner[40], c.offered ? 1 : 0) << c.cash;
+    EXPECT_EQ(s.cash[1], c.afterYes) << c.cash;
+    EXPECT_EQ(s.owner[40], c.offered ? 1 : 0) << c.cash;
     if (c.offered) {
-      EXPECT_EQ(s.aMoney_Pre[1], c.cash);
-      EXPECT_EQ(s.aPosition_Hyn[1], 40);
-      EXPECT_EQ(s.aPosition_Pre[1], 40);
+      EXPECT_EQ(s.previousCash[1], c.cash);
+      EXPECT_EQ(s.position[1], 40);
+      EXPECT_EQ(s.previousPosition[1], 40);
       EXPECT_EQ(fx.Cues(), Cues{"잘했습니다"});
     }
   }
@@ -276,20 +276,20 @@ TEST_F(LandingTest, DecliningOrClosingLeavesTheLandWithTheBank) {
   LandOn(1, 40);
   AnswerNo(s, fx, sheet);
   CloseWithoutAnswer(s, fx, sheet);
-  EXPECT_EQ(s.aBoard_Owner[40], 0);
-  EXPECT_EQ(s.aMoney_Hyn[1], 500);
+  EXPECT_EQ(s.owner[40], 0);
+  EXPECT_EQ(s.cash[1], 500);
   EXPECT_TRUE(fx.Cues().empty());
 }
 
 TEST_F(LandingTest, AKindLeftFromAnEarlierOfferIsNeverApplied) {
   LandOn(1, 40);
-  ASSERT_EQ(sheet.nAnswerKind, kBuyLand);
+  ASSERT_EQ(sheet.offerKind, kBuyLand);
   LandOn(1, 4);
-  EXPECT_EQ(sheet.nAnswerKind, kBuyLand) << "the kind is kept like the dialog's field";
+  EXPECT_EQ(sheet.offerKind, kBuyLand) << "the kind is kept like the dialog's field";
   EXPECT_FALSE(sheet.HasOffer());
   AnswerYes(s, fx, sheet);
-  EXPECT_EQ(s.aBoard_Owner[4], 0);
-  EXPECT_EQ(s.aMoney_Hyn[1], 420);
+  EXPECT_EQ(s.owner[4], 0);
+  EXPECT_EQ(s.cash[1], 420);
 }
 
 // ---------------------------------------------------------------- building
@@ -337,17 +337,17 @@ TEST_F(LandingTest, OwnLandOffersTheNextBuilding) {
   };
   for (const Case& c : cases) {
     SetUp();
-    s.aBoard_Owner[2] = 1;
-    s.aBoard_StatNum[2] = c.built;
-    sheet.nAnswerKind = 0;
+    s.owner[2] = 1;
+    s.buildings[2] = c.built;
+    sheet.offerKind = 0;
     LandOn(1, 2);
     fx.log.clear();
     ExpectLines(c.label, c.amount, c.remainder, c.message, c.mode);
-    EXPECT_EQ(sheet.nAnswerKind, c.kind) << c.built;
+    EXPECT_EQ(sheet.offerKind, c.kind) << c.built;
     AnswerYes(s, fx, sheet);
-    EXPECT_EQ(s.aBoard_StatNum[2], c.builtAfterYes) << c.built;
-    EXPECT_EQ(s.aMoney_Hyn[1], c.cashAfterYes) << c.built;
-    EXPECT_EQ(s.aBoard_Owner[2], 1) << c.built;
+    EXPECT_EQ(s.buildings[2], c.builtAfterYes) << c.built;
+    EXPECT_EQ(s.cash[1], c.cashAfterYes) << c.built;
+    EXPECT_EQ(s.owner[2], 1) << c.built;
     EXPECT_EQ(fx.log, c.log) << c.built;
   }
 }
@@ -371,12 +371,12 @@ TEST_F(LandingTest, BuildingNeedsTheWholePairOnlyWithTheMonopolyOption) {
   };
   for (const Case& c : cases) {
     SetUp();
-    s.flagMonopoly = c.option;
-    s.aBoard_Owner[2] = 1;
-    s.aBoard_Owner[3] = c.partnerOwner;
-    s.aPlayer_Type[1] = c.type;
-    s.aMoney_Hyn[1] = c.cash;
-    s.aPosition_Hyn[1] = 1;
+    s.buildingNeedsMonopoly = c.option;
+    s.owner[2] = 1;
+    s.owner[3] = c.partnerOwner;
+    s.playerType[1] = c.type;
+    s.cash[1] = c.cash;
+    s.position[1] = 1;
     LandOn(1, 2);
     EXPECT_EQ(sheet.message, c.message) << c.option << " " << c.partnerOwner << " " << c.cash;
     const bool offered = sheet.message == std::string("기지 1개 건설할까요???");
@@ -387,11 +387,11 @@ TEST_F(LandingTest, BuildingNeedsTheWholePairOnlyWithTheMonopolyOption) {
     }
   }
   SetUp();
-  s.flagMonopoly = true;
-  s.aBoard_Owner[2] = 1;
-  s.aPosition_Hyn[1] = 1;
+  s.buildingNeedsMonopoly = true;
+  s.owner[2] = 1;
+  s.position[1] = 1;
   LandOn(1, 2);
-  EXPECT_EQ(s.aPosition_Pre[1], 2) << "a refused building still records the square";
+  EXPECT_EQ(s.previousPosition[1], 2) << "a refused building still records the square";
 }
 
 // ---------------------------------------------------------------- rent
@@ -405,7 +405,7 @@ TEST_F(LandingTest, RentTiersDoubleOnlyTheBareLand) {
   };
   const Case cases[] = {
       {0, false, 1, "토지 임대료"},
-      {0, true, 2, "토지[독점] 임대료"},
+      {0, true, 2, "토지 임대료[독점]"},
       {1, false, 3, "토지+기지1개 임대료"},
       {1, true, 4, "토지[독점]+기지1개 임대료"},
       {2, false, 13, "토지+기지2개 임대료"},
@@ -419,35 +419,35 @@ TEST_F(LandingTest, RentTiersDoubleOnlyTheBareLand) {
   for (const Case& c : cases) {
     SetUp();
     fx.log.clear();
-    s.aBoard_Owner[2] = 2;
-    s.aBoard_Owner[3] = c.monopoly ? 2 : 3;
-    s.aBoard_StatNum[2] = c.built;
+    s.owner[2] = 2;
+    s.owner[3] = c.monopoly ? 2 : 3;
+    s.buildings[2] = c.built;
     LandOn(1, 2);
     const std::string what = c.what;
     ExpectLines(what + " ", "-" + MoneyText(c.rent), MoneyText(500 - c.rent), what + "를 지불합니다!!!", 1);
-    EXPECT_EQ(s.aMoney_Hyn[1], 500 - c.rent) << c.built << c.monopoly;
-    EXPECT_EQ(s.aMoney_Pre[1], 500);
-    EXPECT_EQ(s.aMoney_Hyn[2], 500 + c.rent) << c.built << c.monopoly;
-    EXPECT_EQ(s.aMoney_Pre[2], 500);
-    EXPECT_EQ(s.aMoney_Hyn[3], 500);
-    EXPECT_EQ(s.aPosition_Pre[1], 2);
-    EXPECT_EQ(s.aBoard_StatNum[2], c.built > 4 ? 4 : c.built);
+    EXPECT_EQ(s.cash[1], 500 - c.rent) << c.built << c.monopoly;
+    EXPECT_EQ(s.previousCash[1], 500);
+    EXPECT_EQ(s.cash[2], 500 + c.rent) << c.built << c.monopoly;
+    EXPECT_EQ(s.previousCash[2], 500);
+    EXPECT_EQ(s.cash[3], 500);
+    EXPECT_EQ(s.previousPosition[1], 2);
+    EXPECT_EQ(s.buildings[2], c.built > 4 ? 4 : c.built);
     EXPECT_TRUE(fx.Cues().empty());
   }
 }
 
 TEST_F(LandingTest, OwnerOnTheStationWaivesAnyRentAndTheTicketStays) {
-  s.aBoard_Owner[40] = 2;
-  s.aBoard_Owner[39] = 2;
-  s.aBoard_StatNum[40] = 4;
-  s.aPosition_Hyn[2] = 11;
-  s.flagLucky[1] = true;
+  s.owner[40] = 2;
+  s.owner[39] = 2;
+  s.buildings[40] = 4;
+  s.position[2] = 11;
+  s.rentTicket[1] = true;
   LandOn(1, 40);
   ExpectLines("임대료 ", "0 만원", "500 만원", "소유권자가 [우주정거장]에 있어 임대료 없음!!", 1);
   EXPECT_EQ(fx.Cues(), Cues{"야호"});
-  EXPECT_EQ(s.aMoney_Hyn[1], 500);
-  EXPECT_EQ(s.aMoney_Hyn[2], 500);
-  EXPECT_TRUE(s.flagLucky[1]);
+  EXPECT_EQ(s.cash[1], 500);
+  EXPECT_EQ(s.cash[2], 500);
+  EXPECT_TRUE(s.rentTicket[1]);
 }
 
 TEST_F(LandingTest, LuckyTicketQuestionPaysTheOwnerAtOnce) {
@@ -461,14 +461,14 @@ TEST_F(LandingTest, LuckyTicketQuestionPaysTheOwnerAtOnce) {
   for (const Case& c : cases) {
     SetUp();
     fx.log.clear();
-    s.aBoard_Owner[40] = 2;
-    s.flagLucky[1] = true;
+    s.owner[40] = 2;
+    s.rentTicket[1] = true;
     LandOn(1, 40);
     ExpectLines("토지 임대료 ", "-22 만원", "478 만원", "임대료를 [행운권]으로 지불할까요???", 2);
-    EXPECT_EQ(sheet.nAnswerKind, kPayWithLuckyTicket);
-    EXPECT_EQ(sheet.nPendingRent, 22);
-    EXPECT_EQ(s.aMoney_Hyn[2], 522) << "the owner is paid before the answer";
-    EXPECT_EQ(s.aMoney_Hyn[1], 500);
+    EXPECT_EQ(sheet.offerKind, kPayWithLuckyTicket);
+    EXPECT_EQ(sheet.pendingRent, 22);
+    EXPECT_EQ(s.cash[2], 522) << "the owner is paid before the answer";
+    EXPECT_EQ(s.cash[1], 500);
     switch (c.answer) {
       case kYes:
         AnswerYes(s, fx, sheet);
@@ -480,9 +480,9 @@ TEST_F(LandingTest, LuckyTicketQuestionPaysTheOwnerAtOnce) {
         CloseWithoutAnswer(s, fx, sheet);
         break;
     }
-    EXPECT_EQ(s.aMoney_Hyn[1], c.payerAfter) << c.answer;
-    EXPECT_EQ(s.flagLucky[1], c.ticketAfter) << c.answer;
-    EXPECT_EQ(s.aMoney_Hyn[2], 522) << c.answer;
+    EXPECT_EQ(s.cash[1], c.payerAfter) << c.answer;
+    EXPECT_EQ(s.rentTicket[1], c.ticketAfter) << c.answer;
+    EXPECT_EQ(s.cash[2], 522) << c.answer;
     EXPECT_EQ(fx.Cues(), Cues{"수고했어요"}) << c.answer;
   }
 }
@@ -500,32 +500,32 @@ TEST_F(LandingTest, SpaceshipRentGrowsWithTheOwnersFleet) {
   };
   for (const Case& c : cases) {
     SetUp();
-    for (int ship : {6, 16, 26, 36}) s.aBoard_Owner[ship] = 2;  // ships of someone else never count
-    for (int ship : c.fleet) s.aBoard_Owner[ship] = 3;
-    s.flagLucky[1] = true;
+    for (int ship : {6, 16, 26, 36}) s.owner[ship] = 2;  // ships of someone else never count
+    for (int ship : c.fleet) s.owner[ship] = 3;
+    s.rentTicket[1] = true;
     LandOn(1, c.landOn);
-    const std::string name = "[" + s.aBoard_Name_[c.landOn] + "]";
+    const std::string name = "[" + s.squareName[c.landOn] + "]";
     ExpectLines(name + "우주선 임대료 ", "-" + MoneyText(c.rent), MoneyText(500 - c.rent),
                 name + "우주선 임대료를 지불합니다!!!", 1);
-    EXPECT_EQ(s.aMoney_Hyn[1], 500 - c.rent) << c.landOn;
-    EXPECT_EQ(s.aMoney_Hyn[3], 500 + c.rent) << c.landOn;
-    EXPECT_TRUE(s.flagLucky[1]) << "the ticket is only for lands";
+    EXPECT_EQ(s.cash[1], 500 - c.rent) << c.landOn;
+    EXPECT_EQ(s.cash[3], 500 + c.rent) << c.landOn;
+    EXPECT_TRUE(s.rentTicket[1]) << "the ticket is only for lands";
   }
 }
 
 TEST_F(LandingTest, StarRentIsFifteenOrFortyForThePair) {
-  s.aBoard_Owner[33] = 2;
-  s.flagLucky[1] = true;
+  s.owner[33] = 2;
+  s.rentTicket[1] = true;
   LandOn(1, 33);
   ExpectLines("[견우성] 임대료 ", "-15 만원", "485 만원", "임대료를 지불합니다!!!", 1);
-  EXPECT_EQ(s.aMoney_Hyn[2], 515);
-  EXPECT_TRUE(s.flagLucky[1]);
+  EXPECT_EQ(s.cash[2], 515);
+  EXPECT_TRUE(s.rentTicket[1]);
 
-  s.aBoard_Owner[32] = 2;
+  s.owner[32] = 2;
   LandOn(1, 32);
   ExpectLines("[견우성/직녀성] 임대료 ", "-40 만원", "445 만원", "임대료를 지불합니다!!!", 1);
-  EXPECT_EQ(s.aMoney_Hyn[1], 445);
-  EXPECT_EQ(s.aMoney_Hyn[2], 555);
+  EXPECT_EQ(s.cash[1], 445);
+  EXPECT_EQ(s.cash[2], 555);
 }
 
 TEST_F(LandingTest, SpaceshipsAndStarsOfferedOwnedAndWaived) {
@@ -554,17 +554,17 @@ TEST_F(LandingTest, SpaceshipsAndStarsOfferedOwnedAndWaived) {
   for (const Case& c : cases) {
     SetUp();
     fx.log.clear();
-    s.aBoard_Owner[c.sq] = c.owner;
-    s.aPosition_Hyn[2] = 11;
-    s.aPlayer_Type[1] = c.type;
-    s.aMoney_Hyn[1] = c.cash;
-    sheet.nAnswerKind = 0;
+    s.owner[c.sq] = c.owner;
+    s.position[2] = 11;
+    s.playerType[1] = c.type;
+    s.cash[1] = c.cash;
+    sheet.offerKind = 0;
     LandOn(1, c.sq);
     ExpectLines(c.label, c.amount, c.remainder, c.message, c.mode);
-    EXPECT_EQ(sheet.nAnswerKind, c.kind) << c.sq;
-    EXPECT_EQ(s.aMoney_Hyn[1], c.cash) << c.sq;
-    EXPECT_EQ(s.aMoney_Hyn[2], 500) << c.sq;
-    EXPECT_EQ(s.aPosition_Pre[1], c.sq) << "the square is recorded first, whatever follows";
+    EXPECT_EQ(sheet.offerKind, c.kind) << c.sq;
+    EXPECT_EQ(s.cash[1], c.cash) << c.sq;
+    EXPECT_EQ(s.cash[2], 500) << c.sq;
+    EXPECT_EQ(s.previousPosition[1], c.sq) << "the square is recorded first, whatever follows";
     EXPECT_TRUE(fx.Cues().empty()) << c.sq;
   }
 }
@@ -573,14 +573,14 @@ TEST_F(LandingTest, BuyingAShipOrAStarClearsItsBuildings) {
   for (int sq : {16, 33}) {
     SetUp();
     fx.log.clear();
-    s.aBoard_StatNum[sq] = 2;
-    s.aPosition_Hyn[1] = 10;
+    s.buildings[sq] = 2;
+    s.position[1] = 10;
     LandOn(1, sq);
     AnswerYes(s, fx, sheet);
-    EXPECT_EQ(s.aBoard_Owner[sq], 1) << sq;
-    EXPECT_EQ(s.aBoard_StatNum[sq], 0) << sq;
-    EXPECT_EQ(s.aMoney_Hyn[1], 500 - s.aBoard_Price[sq]) << sq;
-    EXPECT_EQ(s.aMoney_Pre[1], 500) << sq;
+    EXPECT_EQ(s.owner[sq], 1) << sq;
+    EXPECT_EQ(s.buildings[sq], 0) << sq;
+    EXPECT_EQ(s.cash[1], 500 - s.price[sq]) << sq;
+    EXPECT_EQ(s.previousCash[1], 500) << sq;
     EXPECT_EQ(fx.Cues(), Cues{"잘했습니다"}) << sq;
   }
 }
@@ -591,7 +591,7 @@ TEST_F(LandingTest, PanelsOfThePlayersInTheGameAreRefreshed) {
   RefreshPlayerPanels(s, fx);
   EXPECT_EQ(fx.log, (Cues{"showplayer:1", "showplayer:2", "showplayer:3"}));
   fx.log.clear();
-  s.nPlayer_Num = 2;
+  s.playerCount = 2;
   RefreshPlayerPanels(s, fx);
   EXPECT_EQ(fx.log, (Cues{"showplayer:1", "showplayer:2"}));
 }

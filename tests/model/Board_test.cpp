@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "model/Board.h"
+
+#include <gtest/gtest.h>
 
 namespace zelvanta {
 namespace {
@@ -14,20 +14,20 @@ GameState FreshBoard() {
 TEST(Board, KindsFollowTheBoard) {
   const GameState s = FreshBoard();
   const std::pair<std::vector<int>, int> kinds[] = {
-      {{4, 38}, kFund},       {{14, 24, 34}, kEarth},     {{8, 18, 28}, kMoon},
-      {{6, 16, 26, 36}, kSpaceship}, {{32, 33}, kStar}, {{11}, kSpaceStation},
-      {{31}, kBlackHole},     {{1}, kStart},              {{21}, kGoToStart},
+      {{4, 38}, kFund},   {{14, 24, 34}, kEarth}, {{8, 18, 28}, kMoon}, {{6, 16, 26, 36}, kSpaceship},
+      {{32, 33}, kStar},  {{11}, kSpaceStation},  {{31}, kBlackHole},   {{1}, kStart},
+      {{21}, kGoToStart},
   };
   int nonLand = 0;
   for (const auto& [squares, kind] : kinds) {
     for (int sq : squares) {
-      EXPECT_EQ(s.aBoard_Kind[sq], kind) << sq;
-      EXPECT_EQ(s.aBoard_Group[sq], 0) << sq;
+      EXPECT_EQ(s.kind[sq], kind) << sq;
+      EXPECT_EQ(s.colourGroup[sq], 0) << sq;
       ++nonLand;
     }
   }
   int lands = 0;
-  for (int sq = 1; sq <= kSquares; ++sq) lands += s.aBoard_Kind[sq] == kLand ? 1 : 0;
+  for (int sq = 1; sq <= kSquares; ++sq) lands += s.kind[sq] == kLand ? 1 : 0;
   EXPECT_EQ(nonLand, 18);
   EXPECT_EQ(lands, 22);
 }
@@ -36,9 +36,9 @@ TEST(Board, LandsCarryTheirRentsAndCostsInBoardOrder) {
   const GameState s = FreshBoard();
   int expectedBareRent = 1;
   for (int sq = 1; sq <= kSquares; ++sq) {
-    if (s.aBoard_Kind[sq] != kLand) continue;
-    EXPECT_EQ(s.aBoard_Rent[sq], expectedBareRent++) << sq;
-    EXPECT_EQ(s.aBoard_HotelCost[sq], 2 * s.aBoard_BaseCost[sq]) << sq;
+    if (s.kind[sq] != kLand) continue;
+    EXPECT_EQ(s.landRent[sq], expectedBareRent++) << sq;
+    EXPECT_EQ(s.hotelCost[sq], 2 * s.baseCost[sq]) << sq;
     EXPECT_NE(GroupPartner(s, sq), 0) << sq;
     EXPECT_EQ(GroupPartner(s, GroupPartner(s, sq)), sq) << sq;
   }
@@ -58,44 +58,44 @@ TEST(Board, LandsCarryTheirRentsAndCostsInBoardOrder) {
       {40, "쌍둥이자리", "Gemini", 11, 160, 80, 240, 560, 800, 80},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(s.aBoard_Name_[r.sq], r.name);
-    EXPECT_EQ(s.aBoard_EngName[r.sq], r.english);
-    EXPECT_EQ(s.aBoard_Group[r.sq], r.group);
-    EXPECT_EQ(s.aBoard_Price[r.sq], r.price);
-    EXPECT_EQ(s.aBoard_Rent1[r.sq], r.rent1);
-    EXPECT_EQ(s.aBoard_Rent2[r.sq], r.rent2);
-    EXPECT_EQ(s.aBoard_Rent3[r.sq], r.rent3);
-    EXPECT_EQ(s.aBoard_RentHotel[r.sq], r.hotel);
-    EXPECT_EQ(s.aBoard_BaseCost[r.sq], r.base);
+    EXPECT_EQ(s.squareName[r.sq], r.name);
+    EXPECT_EQ(s.squareEnglishName[r.sq], r.english);
+    EXPECT_EQ(s.colourGroup[r.sq], r.group);
+    EXPECT_EQ(s.price[r.sq], r.price);
+    EXPECT_EQ(s.oneBaseRent[r.sq], r.rent1);
+    EXPECT_EQ(s.twoBaseRent[r.sq], r.rent2);
+    EXPECT_EQ(s.threeBaseRent[r.sq], r.rent3);
+    EXPECT_EQ(s.hotelRent[r.sq], r.hotel);
+    EXPECT_EQ(s.baseCost[r.sq], r.base);
   }
 }
 
 TEST(Board, OtherSquaresCarryNamesPricesAndFixedRents) {
   const GameState s = FreshBoard();
-  EXPECT_EQ(s.aBoard_Price[1], 80);
-  EXPECT_EQ(s.aBoard_Price[4], 80);
-  EXPECT_EQ(s.aBoard_Price[38], 30);
-  EXPECT_EQ(s.aBoard_Name_[38], "적십자 회비");
-  EXPECT_EQ(s.aBoard_EngName[38], "The Red Cross Dues");
-  EXPECT_EQ(s.aBoard_EngName[31], "BlackHall");
-  EXPECT_EQ(s.aBoard_EngName[11], "");
-  EXPECT_EQ(s.aBoard_EngName[36], "");
+  EXPECT_EQ(s.price[1], 80);
+  EXPECT_EQ(s.price[4], 80);
+  EXPECT_EQ(s.price[38], 30);
+  EXPECT_EQ(s.squareName[38], "적십자 회비");
+  EXPECT_EQ(s.squareEnglishName[38], "The Red Cross Dues");
+  EXPECT_EQ(s.squareEnglishName[31], "BlackHall");
+  EXPECT_EQ(s.squareEnglishName[11], "");
+  EXPECT_EQ(s.squareEnglishName[36], "");
   for (int sq : {6, 16, 26, 36}) {
-    EXPECT_EQ(s.aBoard_Price[sq], 80);
-    EXPECT_EQ(s.aBoard_Rent[sq], 0);
-    EXPECT_EQ(s.aBoard_Rent1[sq], 10);
-    EXPECT_EQ(s.aBoard_Rent2[sq], 20);
-    EXPECT_EQ(s.aBoard_Rent3[sq], 40);
-    EXPECT_EQ(s.aBoard_RentHotel[sq], 80);
+    EXPECT_EQ(s.price[sq], 80);
+    EXPECT_EQ(s.landRent[sq], 0);
+    EXPECT_EQ(s.oneBaseRent[sq], 10);
+    EXPECT_EQ(s.twoBaseRent[sq], 20);
+    EXPECT_EQ(s.threeBaseRent[sq], 40);
+    EXPECT_EQ(s.hotelRent[sq], 80);
   }
   for (int sq : {32, 33}) {
-    EXPECT_EQ(s.aBoard_Price[sq], 60);
-    EXPECT_EQ(s.aBoard_Rent[sq], 15);
-    EXPECT_EQ(s.aBoard_Rent1[sq], 40);
+    EXPECT_EQ(s.price[sq], 60);
+    EXPECT_EQ(s.landRent[sq], 15);
+    EXPECT_EQ(s.oneBaseRent[sq], 40);
   }
-  for (int sq : {8, 11, 14, 21, 31}) EXPECT_EQ(s.aBoard_Price[sq], 0) << sq;
-  EXPECT_EQ(s.aBoard_Name_[0], "");
-  EXPECT_EQ(s.aBoard_Price[0], 0);
+  for (int sq : {8, 11, 14, 21, 31}) EXPECT_EQ(s.price[sq], 0) << sq;
+  EXPECT_EQ(s.squareName[0], "");
+  EXPECT_EQ(s.price[0], 0);
 }
 
 TEST(Board, TokenCoordinates) {
@@ -106,58 +106,58 @@ TEST(Board, TokenCoordinates) {
     int left[3];
   };
   const Row rows[] = {
-      {1, {604, 627, 580}, {37, 13, 61}},    {2, {536, 536, 536}, {37, 13, 61}},
-      {10, {104, 104, 104}, {37, 13, 61}},   {11, {37, 14, 60}, {37, 13, 61}},
-      {12, {37, 14, 60}, {107, 107, 107}},   {20, {37, 14, 60}, {555, 555, 555}},
-      {21, {37, 14, 60}, {623, 646, 600}},   {22, {104, 104, 104}, {623, 646, 600}},
+      {1, {604, 627, 580}, {37, 13, 61}},     {2, {536, 536, 536}, {37, 13, 61}},
+      {10, {104, 104, 104}, {37, 13, 61}},    {11, {37, 14, 60}, {37, 13, 61}},
+      {12, {37, 14, 60}, {107, 107, 107}},    {20, {37, 14, 60}, {555, 555, 555}},
+      {21, {37, 14, 60}, {623, 646, 600}},    {22, {104, 104, 104}, {623, 646, 600}},
       {30, {536, 536, 536}, {623, 646, 600}}, {31, {604, 627, 580}, {623, 646, 600}},
       {32, {604, 627, 580}, {554, 554, 554}}, {40, {604, 627, 580}, {106, 106, 106}},
   };
   for (const Row& r : rows) {
     for (int p = 1; p <= 3; ++p) {
-      EXPECT_EQ(s.aBoard_Top[p][r.sq], r.top[p - 1]) << "square " << r.sq << " player " << p;
-      EXPECT_EQ(s.aBoard_Left[p][r.sq], r.left[p - 1]) << "square " << r.sq << " player " << p;
+      EXPECT_EQ(s.tokenTop[p][r.sq], r.top[p - 1]) << "square " << r.sq << " player " << p;
+      EXPECT_EQ(s.tokenLeft[p][r.sq], r.left[p - 1]) << "square " << r.sq << " player " << p;
     }
   }
-  for (int sq = 3; sq <= 10; ++sq) EXPECT_EQ(s.aBoard_Top[1][sq - 1] - s.aBoard_Top[1][sq], 54);
-  for (int sq = 33; sq <= 40; ++sq) EXPECT_EQ(s.aBoard_Left[2][sq - 1] - s.aBoard_Left[2][sq], 56);
+  for (int sq = 3; sq <= 10; ++sq) EXPECT_EQ(s.tokenTop[1][sq - 1] - s.tokenTop[1][sq], 54);
+  for (int sq = 33; sq <= 40; ++sq) EXPECT_EQ(s.tokenLeft[2][sq - 1] - s.tokenLeft[2][sq], 56);
 }
 
 TEST(Board, InitBoardResetsOwnershipAndTicketsOnly) {
   GameState s = FreshBoard();
   for (int i = 0; i <= kSquares; ++i) {
-    s.aBoard_Owner[i] = 2;
-    s.aBoard_StatNum[i] = 3;
+    s.owner[i] = 2;
+    s.buildings[i] = 3;
   }
   for (int p = 0; p <= kMaxPlayers; ++p) {
-    s.flagLucky[p] = s.flagWooJu[p] = s.flagExitBlackHall[p] = true;
-    s.aBlackHallCount[p] = 2;
-    s.aMoney_Hyn[p] = 123;
-    s.aPosition_Hyn[p] = 17;
-    s.aPlayer_PaSan[p] = true;
+    s.rentTicket[p] = s.visitedStation[p] = s.escapeTicket[p] = true;
+    s.blackHoleStay[p] = 2;
+    s.cash[p] = 123;
+    s.position[p] = 17;
+    s.bankrupt[p] = true;
   }
-  s.aPlayer_Name[1] = "똠";
-  s.nPlayer_Hyn = 2;
-  s.aDoubleCount = 1;
-  s.flagMonopoly = true;
+  s.playerName[1] = "똠";
+  s.currentPlayer = 2;
+  s.doublesInARow = 1;
+  s.buildingNeedsMonopoly = true;
 
   InitBoard(s);
 
   for (int i = 0; i <= kSquares; ++i) {
-    EXPECT_EQ(s.aBoard_Owner[i], 0);
-    EXPECT_EQ(s.aBoard_StatNum[i], 0);
+    EXPECT_EQ(s.owner[i], 0);
+    EXPECT_EQ(s.buildings[i], 0);
   }
   for (int p = 0; p <= kMaxPlayers; ++p) {
-    EXPECT_FALSE(s.flagLucky[p] || s.flagWooJu[p] || s.flagExitBlackHall[p]);
-    EXPECT_EQ(s.aBlackHallCount[p], 0);
-    EXPECT_EQ(s.aMoney_Hyn[p], 123);
-    EXPECT_EQ(s.aPosition_Hyn[p], 17);
-    EXPECT_TRUE(s.aPlayer_PaSan[p]);
+    EXPECT_FALSE(s.rentTicket[p] || s.visitedStation[p] || s.escapeTicket[p]);
+    EXPECT_EQ(s.blackHoleStay[p], 0);
+    EXPECT_EQ(s.cash[p], 123);
+    EXPECT_EQ(s.position[p], 17);
+    EXPECT_TRUE(s.bankrupt[p]);
   }
-  EXPECT_EQ(s.aPlayer_Name[1], "똠");
-  EXPECT_EQ(s.nPlayer_Hyn, 2);
-  EXPECT_EQ(s.aDoubleCount, 1);
-  EXPECT_TRUE(s.flagMonopoly);
+  EXPECT_EQ(s.playerName[1], "똠");
+  EXPECT_EQ(s.currentPlayer, 2);
+  EXPECT_EQ(s.doublesInARow, 1);
+  EXPECT_TRUE(s.buildingNeedsMonopoly);
 }
 
 }  // namespace

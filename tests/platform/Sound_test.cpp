@@ -131,23 +131,23 @@ TEST_F(SoundTest, CueModesOpenPlayAndClose) {
   Cue("이동", 60);
   Cue("띵", 300);
   CuePlayer cues;
-  bool flagSound = true;
+  bool soundOn = true;
 
-  EXPECT_FALSE(cues.PlayWave(appDir_, flagSound, "이동", CuePlayer::kOpen));
+  EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "이동", CuePlayer::kOpen));
   EXPECT_TRUE(cues.IsOpen());
   EXPECT_FALSE(cues.IsPlaying());
   // A walk: the step plays at every square, each time from its beginning.
   for (int square = 0; square < 3; ++square) {
-    EXPECT_FALSE(cues.PlayWave(appDir_, flagSound, "이동", CuePlayer::kPlay));
+    EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "이동", CuePlayer::kPlay));
     EXPECT_TRUE(cues.IsPlaying());
     EXPECT_TRUE(WaitUntil([&] { return !cues.IsPlaying(); }));
   }
-  EXPECT_FALSE(cues.PlayWave(appDir_, flagSound, "이동", CuePlayer::kClose));
+  EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "이동", CuePlayer::kClose));
   EXPECT_FALSE(cues.IsOpen());
 
-  EXPECT_FALSE(cues.PlayWave(appDir_, flagSound, "띵", CuePlayer::kOpenAndPlay));
+  EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "띵", CuePlayer::kOpenAndPlay));
   EXPECT_TRUE(cues.IsPlaying());
-  EXPECT_TRUE(flagSound);
+  EXPECT_TRUE(soundOn);
 }
 
 TEST_F(SoundTest, ACueThatCannotPlaySwitchesSoundOffOnce) {
@@ -178,16 +178,16 @@ TEST_F(SoundTest, ACueThatCannotPlaySwitchesSoundOffOnce) {
     SCOPED_TRACE(c.what);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     CuePlayer cues;
-    bool flagSound = true;
-    c.before(cues, flagSound);
-    ASSERT_TRUE(flagSound);
+    bool soundOn = true;
+    c.before(cues, soundOn);
+    ASSERT_TRUE(soundOn);
 
-    EXPECT_TRUE(cues.PlayWave(appDir_, flagSound, c.name, c.mode));
-    EXPECT_FALSE(flagSound);
+    EXPECT_TRUE(cues.PlayWave(appDir_, soundOn, c.name, c.mode));
+    EXPECT_FALSE(soundOn);
     EXPECT_FALSE(cues.IsOpen());
     // Already off: the next cue is not even tried.
-    EXPECT_FALSE(cues.PlayWave(appDir_, flagSound, "띵", CuePlayer::kOpenAndPlay));
-    EXPECT_FALSE(flagSound);
+    EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "띵", CuePlayer::kOpenAndPlay));
+    EXPECT_FALSE(soundOn);
     EXPECT_FALSE(cues.IsOpen());
   }
 }
@@ -195,15 +195,15 @@ TEST_F(SoundTest, ACueThatCannotPlaySwitchesSoundOffOnce) {
 TEST_F(SoundTest, WithSoundOffNothingIsTouched) {
   Cue("띵", 300);
   CuePlayer cues;
-  bool flagSound = true;
-  ASSERT_FALSE(cues.PlayWave(appDir_, flagSound, "띵", CuePlayer::kOpen));
+  bool soundOn = true;
+  ASSERT_FALSE(cues.PlayWave(appDir_, soundOn, "띵", CuePlayer::kOpen));
 
-  flagSound = false;
+  soundOn = false;
   const std::string nowhere = (dir_ / "no-program-here").string() + "/";
   for (int mode : {CuePlayer::kOpenAndPlay, CuePlayer::kOpen, CuePlayer::kPlay, CuePlayer::kClose}) {
     SCOPED_TRACE(mode);
-    EXPECT_FALSE(cues.PlayWave(nowhere, flagSound, "없는소리", mode));
-    EXPECT_FALSE(flagSound);
+    EXPECT_FALSE(cues.PlayWave(nowhere, soundOn, "없는소리", mode));
+    EXPECT_FALSE(soundOn);
     // The cue opened while sound was on is neither replaced, played nor closed.
     EXPECT_TRUE(cues.IsOpen());
     EXPECT_FALSE(cues.IsPlaying());
@@ -219,8 +219,8 @@ TEST_F(SoundTest, TheCuesSamplesReachTheAudioDevice) {
   Cue("박수소리", 200);
   {
     CuePlayer cues;
-    bool flagSound = true;
-    ASSERT_FALSE(cues.PlayWave(appDir_, flagSound, "박수소리", CuePlayer::kOpenAndPlay));
+    bool soundOn = true;
+    ASSERT_FALSE(cues.PlayWave(appDir_, soundOn, "박수소리", CuePlayer::kOpenAndPlay));
     ASSERT_TRUE(WaitUntil([&] { return !cues.IsPlaying(); }));
   }  // the device closes with the player and the file is complete
 

@@ -39,10 +39,10 @@ std::vector<std::string> KeysOf(const std::string& content, const std::string& s
 }
 
 auto SavedFields(const GameState& s) {
-  return std::tie(s.nPlayer_Num, s.nPlayer_Hyn, s.aPlayer_Name, s.aPlayer_Type, s.aPlayer_PaSan, s.aPosition_Hyn,
-                  s.aPosition_Pre, s.aMoney_Start, s.aMoney_Hyn, s.aMoney_Pre, s.aMoney_JaBon, s.flagLucky, s.flagWooJu,
-                  s.flagExitBlackHall, s.aDoubleCount, s.aBlackHallCount, s.flagMonopoly, s.aBoard_Owner,
-                  s.aBoard_StatNum);
+  return std::tie(s.playerCount, s.currentPlayer, s.playerName, s.playerType, s.bankrupt, s.position,
+                  s.previousPosition, s.startingCash, s.cash, s.previousCash, s.totalAssets, s.rentTicket,
+                  s.visitedStation, s.escapeTicket, s.doublesInARow, s.blackHoleStay, s.buildingNeedsMonopoly, s.owner,
+                  s.buildings);
 }
 
 GameState FreshBoard() {
@@ -56,28 +56,28 @@ GameState FreshBoard() {
 // and so owns nothing.
 GameState MidGame() {
   GameState s = FreshBoard();
-  s.nPlayer_Num = 3;
-  s.nPlayer_Hyn = 2;
-  s.aDoubleCount = 1;
-  s.flagMonopoly = true;
-  s.aPlayer_Name = {"", "똠돌이", "김똂", "Computer 3"};
-  s.aPlayer_Type = {0, kHuman, kComputer, kComputer};
-  s.aPlayer_PaSan = {false, false, false, true};
-  s.aPosition_Hyn = {0, 12, 31, 40};
-  s.aPosition_Pre = {0, 5, 24, 38};
-  s.aMoney_Start = {0, 680, 500, 1000};
-  s.aMoney_Hyn = {0, -35, 1234, 0};
-  s.aMoney_Pre = {0, 45, 1300, -12};
-  s.aMoney_JaBon = {0, 300, 2100, 0};
-  s.flagLucky = {false, true, false, false};
-  s.flagWooJu = {false, false, false, true};
-  s.flagExitBlackHall = {false, true, true, false};
-  s.aBlackHallCount = {0, 0, 2, 0};
+  s.playerCount = 3;
+  s.currentPlayer = 2;
+  s.doublesInARow = 1;
+  s.buildingNeedsMonopoly = true;
+  s.playerName = {"", "똠돌이", "김똂", "Computer 3"};
+  s.playerType = {0, kHuman, kComputer, kComputer};
+  s.bankrupt = {false, false, false, true};
+  s.position = {0, 12, 31, 40};
+  s.previousPosition = {0, 5, 24, 38};
+  s.startingCash = {0, 680, 500, 1000};
+  s.cash = {0, -35, 1234, 0};
+  s.previousCash = {0, 45, 1300, -12};
+  s.totalAssets = {0, 300, 2100, 0};
+  s.rentTicket = {false, true, false, false};
+  s.visitedStation = {false, false, false, true};
+  s.escapeTicket = {false, true, true, false};
+  s.blackHoleStay = {0, 0, 2, 0};
   for (int i = 1; i <= kSquares; ++i) {
-    const int kind = s.aBoard_Kind[i];
+    const int kind = s.kind[i];
     if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
-    s.aBoard_Owner[i] = i % 4 == 3 ? 0 : i % 4;
-    s.aBoard_StatNum[i] = kind == kLand && s.aBoard_Owner[i] != 0 ? i % 5 : 0;
+    s.owner[i] = i % 4 == 3 ? 0 : i % 4;
+    s.buildings[i] = kind == kLand && s.owner[i] != 0 ? i % 5 : 0;
   }
   return s;
 }
@@ -123,10 +123,10 @@ TEST_F(SavedGameTest, MidGameRoundTripsThroughConfigIni) {
   EXPECT_EQ(SavedFields(read), SavedFields(saved));
 
   GameState restored = FreshBoard();
-  restored.flagGameOver = true;
+  restored.gameOver = true;
   EXPECT_EQ(RestoreSlot(restored, ini_, 3), std::nullopt);
   EXPECT_EQ(SavedFields(restored), SavedFields(saved));
-  EXPECT_TRUE(restored.flagGameOver) << "left to the caller";
+  EXPECT_TRUE(restored.gameOver) << "left to the caller";
 
   const std::string file = ReadBytes(ini_);
   EXPECT_NE(file.find("aPlayer_Name[1]=" + *Utf8ToCp949("똠돌이") + "\n"), std::string::npos);
@@ -193,22 +193,22 @@ TEST_F(SavedGameTest, TimeStampReadsOnTheTwelveHourClock) {
 TEST_F(SavedGameTest, NeverWrittenSlotReadsAsAFreshTwoPlayerGameButIsNotRestored) {
   GameState s = MidGame();
   ReadSlot(s, ini_, 4);
-  EXPECT_EQ(s.nPlayer_Num, 2);
-  EXPECT_EQ(s.nPlayer_Hyn, 1);
-  EXPECT_EQ(s.aPlayer_Name, (PlayerTexts{"", "Palyer 1", "Palyer 2", "Palyer 3"}));
-  EXPECT_EQ(s.aPlayer_Type, (PlayerArray{0, kHuman, kHuman, kHuman}));
-  EXPECT_EQ(s.aPosition_Hyn, (PlayerArray{0, 1, 1, 1}));
-  EXPECT_EQ(s.aPosition_Pre, (PlayerArray{0, 1, 1, 1}));
-  for (const PlayerArray& money : {s.aMoney_Start, s.aMoney_Hyn, s.aMoney_Pre, s.aMoney_JaBon}) {
+  EXPECT_EQ(s.playerCount, 2);
+  EXPECT_EQ(s.currentPlayer, 1);
+  EXPECT_EQ(s.playerName, (PlayerTexts{"", "Palyer 1", "Palyer 2", "Palyer 3"}));
+  EXPECT_EQ(s.playerType, (PlayerArray{0, kHuman, kHuman, kHuman}));
+  EXPECT_EQ(s.position, (PlayerArray{0, 1, 1, 1}));
+  EXPECT_EQ(s.previousPosition, (PlayerArray{0, 1, 1, 1}));
+  for (const PlayerArray& money : {s.startingCash, s.cash, s.previousCash, s.totalAssets}) {
     EXPECT_EQ(money, (PlayerArray{0, 680, 680, 680}));
   }
-  for (const PlayerFlags& flags : {s.aPlayer_PaSan, s.flagLucky, s.flagWooJu, s.flagExitBlackHall}) {
+  for (const PlayerFlags& flags : {s.bankrupt, s.rentTicket, s.visitedStation, s.escapeTicket}) {
     EXPECT_EQ(flags, PlayerFlags{});
   }
-  EXPECT_EQ(s.aBlackHallCount, PlayerArray{});
-  EXPECT_EQ(s.aBoard_Owner, SquareArray{});
-  EXPECT_EQ(s.aBoard_StatNum, SquareArray{});
-  EXPECT_EQ(s.aBoard_Name_[12], "화성") << "square names come from the catalogue";
+  EXPECT_EQ(s.blackHoleStay, PlayerArray{});
+  EXPECT_EQ(s.owner, SquareArray{});
+  EXPECT_EQ(s.buildings, SquareArray{});
+  EXPECT_EQ(s.squareName[12], "화성") << "square names come from the catalogue";
 
   EXPECT_EQ(SlotCaption(ini_, 4), kEmptySlotMarker);
   EXPECT_TRUE(SlotSummaryLines(s, ini_, 4).empty());
@@ -257,10 +257,10 @@ TEST_F(SavedGameTest, HandEditedValuesReadByTheNumberRules) {
 
   GameState s = FreshBoard();
   ReadSlot(s, ini_, 1);
-  EXPECT_TRUE(s.flagLucky[2]);
-  EXPECT_EQ(s.aMoney_Hyn[2], 680);
-  EXPECT_EQ(s.aMoney_Start[1], 16);
-  EXPECT_EQ(s.aPlayer_Name[3], "");
+  EXPECT_TRUE(s.rentTicket[2]);
+  EXPECT_EQ(s.cash[2], 680);
+  EXPECT_EQ(s.startingCash[1], 16);
+  EXPECT_EQ(s.playerName[3], "");
 }
 
 TEST_F(SavedGameTest, SavesLeaveTheSettingsAndOtherSlotsAlone) {
@@ -305,7 +305,7 @@ TEST_F(SavedGameTest, FailedSaveLeavesTheFileByteForByte) {
   for (const auto& [index, text] : badTexts) {
     SCOPED_TRACE(index);
     GameState s = MidGame();
-    (index == 40 ? s.aBoard_Name_[40] : s.aPlayer_Name[index]) = text;
+    (index == 40 ? s.squareName[40] : s.playerName[index]) = text;
     expectRefused([&] { WriteSlot(s, ini_, 2, kMarch5At2107); });
   }
 
@@ -332,7 +332,7 @@ TEST_F(SavedGameTest, SlotOutOfRangeIsRefusedAndTouchesNothing) {
     WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
     Edit(1, c.key, c.value);
     GameState running = FreshBoard();
-    running.aPlayer_Name[1] = "running";
+    running.playerName[1] = "running";
     const GameState before = running;
 
     const auto refusal = RestoreSlot(running, ini_, 1);
@@ -356,7 +356,7 @@ TEST_F(SavedGameTest, SlotOutOfRangeIsRefusedAndTouchesNothing) {
   Edit(1, "aBoard_Owner[40]", "2");
   Edit(1, "aBoard_StatNum[40]", "4");
   EXPECT_EQ(RestoreSlot(running, ini_, 1), std::nullopt);
-  EXPECT_EQ(running.aBoard_StatNum[40], 4);
+  EXPECT_EQ(running.buildings[40], 4);
 }
 
 TEST_F(SavedGameTest, SlotThatBreaksTheGamesRulesIsRefusedInKoreanWords) {

@@ -15,22 +15,22 @@ class SaleListTest : public ::testing::Test {
  protected:
   SaleListTest() : sale(s, fx) {
     InitBoard(s);
-    s.nPlayer_Num = 3;
-    s.nPlayer_Hyn = 1;
-    s.aPlayer_Name = {"", "하나", "두리", "세나"};
-    s.aPlayer_Type = {0, kHuman, kHuman, kComputer};
-    s.aMoney_Hyn = {0, 500, 1250, 300};
-    s.nSpeedDelay = 100;
+    s.playerCount = 3;
+    s.currentPlayer = 1;
+    s.playerName = {"", "하나", "두리", "세나"};
+    s.playerType = {0, kHuman, kHuman, kComputer};
+    s.cash = {0, 500, 1250, 300};
+    s.stepDelay = 100;
   }
 
   void Own(int p, int square, int stat = 0) {
-    s.aBoard_Owner[square] = p;
-    s.aBoard_StatNum[square] = stat;
+    s.owner[square] = p;
+    s.buildings[square] = stat;
   }
 
   std::vector<int> ListedSquares() const {
     std::vector<int> squares;
-    for (int k = 1; k <= sale.nSale_Count; ++k) squares.push_back(sale.aSale_Square[k]);
+    for (int k = 1; k <= sale.entryCount; ++k) squares.push_back(sale.entrySquare[k]);
     return squares;
   }
 
@@ -69,16 +69,16 @@ TEST_F(SaleListTest, OneBaseSortsByValueAmongBareLandsTwoBasesAfterThem) {
   sale.PrepareSale(2);
 
   EXPECT_EQ(ListedSquares(), (std::vector<int>{3, 2, 5, 40, 9, 10, 12}));
-  EXPECT_EQ(sale.aSale_Stat[2], "기지1");
-  EXPECT_EQ(sale.aSale_Money[7], 60 + 3 * 20 + 40);
+  EXPECT_EQ(sale.entryBuildings[2], "기지1");
+  EXPECT_EQ(sale.entryValue[7], 60 + 3 * 20 + 40);
   EXPECT_EQ(sale.Lines()[6], "12|화성___________|호텔_|-->160만");
 }
 
 TEST_F(SaleListTest, NameColumnIsFifteenCodePageBytesWithoutSplittingASyllable) {
   Own(1, 40, 4);
   Own(1, 2);
-  s.aBoard_Name_[3] = "AB안드로메다은하";  // 16 bytes: the last syllable would be cut in half
-  s.aBoard_Price[3] = 1234;
+  s.squareName[3] = "AB안드로메다은하";  // 16 bytes: the last syllable would be cut in half
+  s.price[3] = 1234;
   Own(1, 3);
   sale.PrepareSale(1);
 
@@ -87,18 +87,18 @@ TEST_F(SaleListTest, NameColumnIsFifteenCodePageBytesWithoutSplittingASyllable) 
                               "03|AB안드로메다은_|_____|-->1,234만",
                               "40|쌍둥이자리_____|호텔_|-->360만",
                           }));
-  EXPECT_EQ(sale.aSale_Name[2], "AB안드로메다은");
+  EXPECT_EQ(sale.entryName[2], "AB안드로메다은");
 }
 
 TEST_F(SaleListTest, EveryOwnableDeedLinesUpInTheFixedPitchColumns) {
   for (int square = 1; square <= kSquares; ++square) {
-    const int kind = s.aBoard_Kind[square];
+    const int kind = s.kind[square];
     if (kind == kLand) Own(3, square, square % 5);
     if (kind == kSpaceship || kind == kStar) Own(3, square);
   }
   sale.PrepareSale(3);
 
-  ASSERT_EQ(sale.nSale_Count, 28);
+  ASSERT_EQ(sale.entryCount, 28);
   for (const std::string& line : sale.Lines()) {
     const auto bytes = Utf8ToCp949(line);
     ASSERT_TRUE(bytes.has_value()) << line;
@@ -109,10 +109,10 @@ TEST_F(SaleListTest, EveryOwnableDeedLinesUpInTheFixedPitchColumns) {
 }
 
 TEST_F(SaleListTest, SellerWithoutDeedsGetsAnEmptyListAndNoPrice) {
-  s.aMoney_Hyn[2] = -35;
+  s.cash[2] = -35;
   sale.PrepareSale(2);
 
-  EXPECT_EQ(sale.nSale_Count, 0);
+  EXPECT_EQ(sale.entryCount, 0);
   EXPECT_TRUE(sale.Lines().empty());
   EXPECT_EQ(sale.SelectedLine(), -1);
   EXPECT_EQ(sale.Price(), 0);
@@ -181,8 +181,19 @@ TEST_F(SaleListTest, SellerIsNeverAlsoTheBuyer) {
   EXPECT_TRUE(sale.BuyerEnabled(2));
 }
 
+TEST_F(SaleListTest, ABankruptPlayerIsNeverABuyer) {
+  s.bankrupt[2] = true;
+  for (int seller : {1, 3}) {
+    sale.PrepareSale(seller);
+    EXPECT_FALSE(sale.BuyerEnabled(2)) << seller;
+    EXPECT_FALSE(sale.ChooseBuyer(2)) << seller;
+    EXPECT_EQ(sale.Buyer(), kBank) << seller;
+  }
+  EXPECT_TRUE(sale.BuyerEnabled(1));
+}
+
 TEST_F(SaleListTest, TwoPlayerGameShutsOutPlayerThree) {
-  s.nPlayer_Num = 2;
+  s.playerCount = 2;
   for (int seller : {1, 2}) {
     sale.PrepareSale(seller);
     EXPECT_FALSE(sale.SellerEnabled(3)) << seller;

@@ -17,18 +17,18 @@ class SettlementTest : public ::testing::Test {
  protected:
   SettlementTest() : sale(s, fx) {
     InitBoard(s);
-    s.nPlayer_Num = 3;
-    s.nPlayer_Hyn = 1;
-    s.aPlayer_Name = {"", "하나", "두리", "로봇"};
-    s.aPlayer_Type = {0, kHuman, kHuman, kComputer};
-    s.aMoney_Hyn = {0, 500, 300, 0};
-    s.aMoney_Pre = s.aMoney_Hyn;
-    s.nSpeedDelay = 100;
+    s.playerCount = 3;
+    s.currentPlayer = 1;
+    s.playerName = {"", "하나", "두리", "로봇"};
+    s.playerType = {0, kHuman, kHuman, kComputer};
+    s.cash = {0, 500, 300, 0};
+    s.previousCash = s.cash;
+    s.stepDelay = 100;
   }
 
   void Own(int p, int square, int stat = 0) {
-    s.aBoard_Owner[square] = p;
-    s.aBoard_StatNum[square] = stat;
+    s.owner[square] = p;
+    s.buildings[square] = stat;
   }
 
   // One opening of the dialog by the heartbeat: shown, ticked until it asks to
@@ -60,16 +60,16 @@ TEST_F(SettlementTest, BuiltLandSoldToTheBankAtItsBankValue) {
 
   EXPECT_EQ(sale.Sell(), SellOutcome::kSold);
 
-  EXPECT_EQ(s.aMoney_Hyn[1], 544);
-  EXPECT_EQ(s.aMoney_Pre[1], 500);
-  EXPECT_EQ(s.aBoard_Owner[2], 0);
-  EXPECT_EQ(s.aBoard_StatNum[2], 0);
+  EXPECT_EQ(s.cash[1], 544);
+  EXPECT_EQ(s.previousCash[1], 500);
+  EXPECT_EQ(s.owner[2], 0);
+  EXPECT_EQ(s.buildings[2], 0);
   EXPECT_EQ(fx.Lines("ask:"), (std::vector<std::string>{kAskSell}));
   const std::vector<std::string> after = {fx.log.end() - 2, fx.log.end()};
   EXPECT_EQ(after, (std::vector<std::string>{"showplayer:1", "boardmarks"}));
   // The list is rebuilt for what is left, first line chosen, the bank buying.
-  EXPECT_EQ(sale.nSale_Count, 1);
-  EXPECT_EQ(sale.aSale_Square[1], 5);
+  EXPECT_EQ(sale.entryCount, 1);
+  EXPECT_EQ(sale.entrySquare[1], 5);
   EXPECT_EQ(sale.Price(), 40);
   EXPECT_EQ(sale.Buyer(), kBank);
   EXPECT_EQ(sale.SellerCash(), "현금 : 544 만원");
@@ -82,11 +82,11 @@ TEST_F(SettlementTest, BuyingPlayerPaysTheCataloguePriceForTheBareDeed) {
 
   EXPECT_EQ(sale.Sell(), SellOutcome::kSold);
 
-  EXPECT_EQ(s.aMoney_Hyn[1], 544);
-  EXPECT_EQ(s.aMoney_Hyn[2], 300 - 24);
-  EXPECT_EQ(s.aMoney_Pre[2], 300);
-  EXPECT_EQ(s.aBoard_Owner[2], 2);
-  EXPECT_EQ(s.aBoard_StatNum[2], 0);
+  EXPECT_EQ(s.cash[1], 544);
+  EXPECT_EQ(s.cash[2], 300 - 24);
+  EXPECT_EQ(s.previousCash[2], 300);
+  EXPECT_EQ(s.owner[2], 2);
+  EXPECT_EQ(s.buildings[2], 0);
   EXPECT_EQ(sale.Buyer(), kBank);
 }
 
@@ -96,8 +96,8 @@ TEST_F(SettlementTest, HumanMayAskAnyPrice) {
   sale.SetPrice(99999);
 
   EXPECT_EQ(sale.Sell(), SellOutcome::kSold);
-  EXPECT_EQ(s.aMoney_Hyn[1], 500 + 99999);
-  EXPECT_EQ(s.aBoard_Owner[32], 0);
+  EXPECT_EQ(s.cash[1], 500 + 99999);
+  EXPECT_EQ(s.owner[32], 0);
 }
 
 TEST_F(SettlementTest, CancelOrAnEmptyListChangesNothing) {
@@ -107,15 +107,15 @@ TEST_F(SettlementTest, CancelOrAnEmptyListChangesNothing) {
   const GameState before = s;
 
   EXPECT_EQ(sale.Sell(), SellOutcome::kDeclined);
-  EXPECT_EQ(s.aMoney_Hyn, before.aMoney_Hyn);
-  EXPECT_EQ(s.aBoard_Owner, before.aBoard_Owner);
-  EXPECT_EQ(s.aBoard_StatNum, before.aBoard_StatNum);
+  EXPECT_EQ(s.cash, before.cash);
+  EXPECT_EQ(s.owner, before.owner);
+  EXPECT_EQ(s.buildings, before.buildings);
 
   sale.PrepareSale(2);
   fx.log.clear();
   EXPECT_EQ(sale.Sell(), SellOutcome::kNoDeeds);
   EXPECT_EQ(fx.log, (std::vector<std::string>{"notice:죄송합니다.  판매할 권리증서가 없습니다!!!|권리증서 판매|600"}));
-  EXPECT_EQ(s.aMoney_Hyn, before.aMoney_Hyn);
+  EXPECT_EQ(s.cash, before.cash);
 }
 
 TEST_F(SettlementTest, WhoseTurnItIsDecidesBetweenNoticeAndQuestion) {
@@ -129,7 +129,7 @@ TEST_F(SettlementTest, WhoseTurnItIsDecidesBetweenNoticeAndQuestion) {
       {1, 3, kAskSell},        // a computer's deed sold during a human's turn
   };
   for (const Case& c : cases) {
-    s.nPlayer_Hyn = c.turn;
+    s.currentPlayer = c.turn;
     Own(c.seller, 9);
     sale.PrepareSale(c.seller);
     fx.log.clear();
@@ -140,7 +140,7 @@ TEST_F(SettlementTest, WhoseTurnItIsDecidesBetweenNoticeAndQuestion) {
 
 TEST_F(SettlementTest, CloseButtonRefreshesThePanelsInTheGame) {
   for (int players : {2, 3}) {
-    s.nPlayer_Num = players;
+    s.playerCount = players;
     fx.log.clear();
     sale.RefreshPanels();
     std::vector<std::string> expected = {"showplayer:1", "showplayer:2"};
@@ -158,14 +158,14 @@ TEST_F(SettlementTest, BankruptcyReturnsEveryDeedBareToTheBank) {
 
   EXPECT_TRUE(sale.DeclareBankrupt());
 
-  EXPECT_TRUE(s.aPlayer_PaSan[2]);
-  EXPECT_EQ(s.aMoney_Hyn[2], 300);
+  EXPECT_TRUE(s.bankrupt[2]);
+  EXPECT_EQ(s.cash[2], 300);
   for (int square : {2, 40, 6}) {
-    EXPECT_EQ(s.aBoard_Owner[square], 0) << square;
-    EXPECT_EQ(s.aBoard_StatNum[square], 0) << square;
+    EXPECT_EQ(s.owner[square], 0) << square;
+    EXPECT_EQ(s.buildings[square], 0) << square;
   }
-  EXPECT_EQ(s.aBoard_Owner[3], 1);
-  EXPECT_EQ(s.aBoard_StatNum[3], 1);
+  EXPECT_EQ(s.owner[3], 1);
+  EXPECT_EQ(s.buildings[3], 1);
   EXPECT_EQ(fx.log, (std::vector<std::string>{
                         "wave:띵:0",
                         "ask:두리님!!!      파산신청(게임포기)을 할까요???|파산신청",
@@ -181,39 +181,39 @@ TEST_F(SettlementTest, EitherCancelKeepsThePlayerInTheGame) {
     sale.PrepareSale(1);
     fx.okAnswers = answers;
     EXPECT_FALSE(sale.DeclareBankrupt());
-    EXPECT_FALSE(s.aPlayer_PaSan[1]);
-    EXPECT_EQ(s.aBoard_Owner[2], 1);
-    EXPECT_EQ(s.aBoard_StatNum[2], 2);
+    EXPECT_FALSE(s.bankrupt[1]);
+    EXPECT_EQ(s.owner[2], 1);
+    EXPECT_EQ(s.buildings[2], 2);
     EXPECT_TRUE(fx.Lines("boardmarks").empty());
   }
 }
 
 TEST_F(SettlementTest, ComputerWithoutCashSellsOneDeedPerOpeningStarsFirst) {
-  s.nPlayer_Hyn = 3;
-  s.aMoney_Hyn[3] = -150;
+  s.currentPlayer = 3;
+  s.cash[3] = -150;
   Own(3, 40, 4);
   Own(3, 33);
   Own(3, 32);
 
   std::vector<int> soldAt;
   std::vector<int32_t> cash;
-  while (s.aMoney_Hyn[3] < 1) {
+  while (s.cash[3] < 1) {
     const int ticks = RunOpening(3);
     ASSERT_NE(ticks, 0);
     soldAt.push_back(ticks);
-    cash.push_back(s.aMoney_Hyn[3]);
+    cash.push_back(s.cash[3]);
   }
 
   EXPECT_EQ(soldAt, (std::vector<int>{6, 6, 6}));
   EXPECT_EQ(cash, (std::vector<int32_t>{-90, -30, 330}));
-  for (int square : {32, 33, 40}) EXPECT_EQ(s.aBoard_Owner[square], 0) << square;
+  for (int square : {32, 33, 40}) EXPECT_EQ(s.owner[square], 0) << square;
   EXPECT_EQ(fx.Lines("notice:"), (std::vector<std::string>(3, kComputerSells)));
   EXPECT_TRUE(fx.Lines("ask:").empty());
-  EXPECT_FALSE(s.aPlayer_PaSan[3]);
+  EXPECT_FALSE(s.bankrupt[3]);
 }
 
 TEST_F(SettlementTest, FirstDeedIsPricedAtTheThirdTickWhateverWasChosenBefore) {
-  s.nPlayer_Hyn = 3;
+  s.currentPlayer = 3;
   Own(3, 2, 2);
   Own(3, 26);
   sale.PrepareSale(3);
@@ -226,29 +226,29 @@ TEST_F(SettlementTest, FirstDeedIsPricedAtTheThirdTickWhateverWasChosenBefore) {
   EXPECT_EQ(sale.Tick(), TickOutcome::kRepaint);
   EXPECT_EQ(sale.SelectedLine(), 0);
   EXPECT_EQ(sale.Price(), 80);
-  EXPECT_EQ(sale.nSale_Tick, 3);
+  EXPECT_EQ(sale.ticksShown, 3);
 }
 
 TEST_F(SettlementTest, ComputerWithNothingLeftGoesBankruptAtTheThirdTick) {
-  s.nPlayer_Hyn = 3;
+  s.currentPlayer = 3;
   sale.PrepareSale(3);
   sale.Shown();
   EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
   EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
-  EXPECT_FALSE(s.aPlayer_PaSan[3]);
+  EXPECT_FALSE(s.bankrupt[3]);
 
   EXPECT_EQ(sale.Tick(), TickOutcome::kClose);
-  EXPECT_TRUE(s.aPlayer_PaSan[3]);
-  EXPECT_EQ(sale.nSale_Tick, 0);
+  EXPECT_TRUE(s.bankrupt[3]);
+  EXPECT_EQ(sale.ticksShown, 0);
   EXPECT_TRUE(fx.Contains("notice:로봇님은 파산(게임포기)했습니다.|파산신청|400"));
   EXPECT_EQ(fx.log.back(), "showplayer:3");
 }
 
 TEST_F(SettlementTest, ComputerWithCashButNoDeedIsNotDeclaredBankrupt) {
-  s.nPlayer_Hyn = 3;
-  s.aMoney_Hyn[3] = 1;
+  s.currentPlayer = 3;
+  s.cash[3] = 1;
   EXPECT_EQ(RunOpening(3), 6);
-  EXPECT_FALSE(s.aPlayer_PaSan[3]);
+  EXPECT_FALSE(s.bankrupt[3]);
   EXPECT_TRUE(fx.Contains("notice:죄송합니다.  판매할 권리증서가 없습니다!!!|권리증서 판매|600"));
 }
 
@@ -263,25 +263,25 @@ TEST_F(SettlementTest, TimerLeavesADialogAloneUnlessTheComputerOnTurnIsSelling) 
       {"other computer's deeds shown", 3, 2},
       {"human's own turn", 1, 1},
   };
-  s.aPlayer_Type[2] = kComputer;
+  s.playerType[2] = kComputer;
   for (const Case& c : cases) {
-    s.nPlayer_Hyn = c.turn;
+    s.currentPlayer = c.turn;
     Own(c.seller, 5);
     sale.PrepareSale(c.seller);
     sale.Shown();
     const GameState before = s;
     fx.log.clear();
     for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(sale.Tick(), TickOutcome::kIdle) << c.what;
-    EXPECT_EQ(sale.nSale_Tick, 0) << c.what;
+    EXPECT_EQ(sale.ticksShown, 0) << c.what;
     EXPECT_TRUE(fx.log.empty()) << c.what;
-    EXPECT_EQ(s.aBoard_Owner, before.aBoard_Owner) << c.what;
-    EXPECT_EQ(s.aMoney_Hyn, before.aMoney_Hyn) << c.what;
+    EXPECT_EQ(s.owner, before.owner) << c.what;
+    EXPECT_EQ(s.cash, before.cash) << c.what;
   }
 }
 
 TEST_F(SettlementTest, PauseHoldsTheCounter) {
-  s.nPlayer_Hyn = 3;
-  s.aMoney_Hyn[3] = -10;
+  s.currentPlayer = 3;
+  s.cash[3] = -10;
   Own(3, 32);
   sale.PrepareSale(3);
   sale.Shown();
@@ -290,15 +290,15 @@ TEST_F(SettlementTest, PauseHoldsTheCounter) {
 
   fx.paused = true;
   for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
-  EXPECT_EQ(sale.nSale_Tick, 2);
-  EXPECT_EQ(s.aBoard_Owner[32], 3);
+  EXPECT_EQ(sale.ticksShown, 2);
+  EXPECT_EQ(s.owner[32], 3);
 
   fx.paused = false;
   EXPECT_EQ(sale.Tick(), TickOutcome::kRepaint);
   EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
   EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
   EXPECT_EQ(sale.Tick(), TickOutcome::kClose);
-  EXPECT_EQ(s.aMoney_Hyn[3], 50);
+  EXPECT_EQ(s.cash[3], 50);
 }
 
 }  // namespace

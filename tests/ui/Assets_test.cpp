@@ -13,35 +13,35 @@ class AssetsTest : public ::testing::Test {
  protected:
   AssetsTest() {
     InitBoard(s);
-    s.nPlayer_Num = 3;
-    s.aPlayer_Name = {"", "하나", "두리", "세나"};
+    s.playerCount = 3;
+    s.playerName = {"", "하나", "두리", "세나"};
   }
 
   // Cash chosen so that each player's total comes out as given, with square 2
   // carrying two bases for player 1 so that deeds count as well as cash.
   void Totals(int t1, int t2, int t3) {
-    s.aBoard_Owner[2] = 1;
-    s.aBoard_StatNum[2] = 2;
-    s.aMoney_Hyn = {0, t1 - 44, t2, t3};
+    s.owner[2] = 1;
+    s.buildings[2] = 2;
+    s.cash = {0, t1 - 44, t2, t3};
   }
 
   GameState s;
 };
 
 TEST_F(AssetsTest, DeedValueIsPricePlusHalfTheBuildings) {
-  s.aMoney_Hyn[1] = -35;
+  s.cash[1] = -35;
   EXPECT_EQ(CalcAssets(s, 1), 0);
-  EXPECT_EQ(s.aMoney_JaBon[1], -35);
+  EXPECT_EQ(s.totalAssets[1], -35);
 
-  s.aBoard_Owner[2] = 1;
-  s.aBoard_StatNum[2] = 2;
-  s.aBoard_Owner[40] = 1;
-  s.aBoard_StatNum[40] = 4;
-  s.aBoard_Owner[32] = 1;
-  s.aBoard_Owner[6] = 2;
+  s.owner[2] = 1;
+  s.buildings[2] = 2;
+  s.owner[40] = 1;
+  s.buildings[40] = 4;
+  s.owner[32] = 1;
+  s.owner[6] = 2;
   EXPECT_EQ(CalcAssets(s, 1), 44 + 360 + 60);
-  EXPECT_EQ(s.aMoney_JaBon[1], -35 + 464);
-  EXPECT_EQ(s.aMoney_JaBon[2], 0);
+  EXPECT_EQ(s.totalAssets[1], -35 + 464);
+  EXPECT_EQ(s.totalAssets[2], 0);
 }
 
 TEST_F(AssetsTest, RowsAreRichestFirstAndTiesShareAMark) {
@@ -68,15 +68,15 @@ TEST_F(AssetsTest, RowsAreRichestFirstAndTiesShareAMark) {
 }
 
 TEST_F(AssetsTest, RowsCarryTheirAmountsAndRefreshTotalAssets) {
-  s.aMoney_Hyn = {0, 1250, -35, 0};
-  s.aBoard_Owner[40] = 3;
-  s.aBoard_StatNum[40] = 4;
-  s.aBoard_Owner[39] = 3;
-  s.aBoard_Owner[37] = 3;
-  s.aBoard_Owner[35] = 3;
-  s.aBoard_Owner[30] = 3;
-  s.aBoard_Owner[29] = 3;
-  s.aBoard_Owner[27] = 3;
+  s.cash = {0, 1250, -35, 0};
+  s.owner[40] = 3;
+  s.buildings[40] = 4;
+  s.owner[39] = 3;
+  s.owner[37] = 3;
+  s.owner[35] = 3;
+  s.owner[30] = 3;
+  s.owner[29] = 3;
+  s.owner[27] = 3;
 
   const Scoreboard board = Ranking(s);
 
@@ -93,14 +93,14 @@ TEST_F(AssetsTest, RowsCarryTheirAmountsAndRefreshTotalAssets) {
   const RankingRow& last = board.rows[2];
   EXPECT_EQ(last.cashText, "-35");
   EXPECT_EQ(last.totalText, "-35");
-  EXPECT_EQ(s.aMoney_JaBon[1], 1250);
-  EXPECT_EQ(s.aMoney_JaBon[2], -35);
-  EXPECT_EQ(s.aMoney_JaBon[3], 1094);
+  EXPECT_EQ(s.totalAssets[1], 1250);
+  EXPECT_EQ(s.totalAssets[2], -35);
+  EXPECT_EQ(s.totalAssets[3], 1094);
 }
 
 TEST_F(AssetsTest, BankruptRowShowsACrossAndZerosButKeepsItsPlace) {
   Totals(900, 500, 500);
-  s.aPlayer_PaSan[1] = true;
+  s.bankrupt[1] = true;
 
   const Scoreboard board = Ranking(s);
 
@@ -116,8 +116,8 @@ TEST_F(AssetsTest, BankruptRowShowsACrossAndZerosButKeepsItsPlace) {
 
 TEST_F(AssetsTest, TwoPlayerGameHidesTheThirdRowAndIgnoresPlayerThree) {
   Totals(300, 400, 9999);
-  s.nPlayer_Num = 2;
-  s.aMoney_JaBon[3] = 7;
+  s.playerCount = 2;
+  s.totalAssets[3] = 7;
 
   const Scoreboard board = Ranking(s);
 
@@ -125,15 +125,15 @@ TEST_F(AssetsTest, TwoPlayerGameHidesTheThirdRowAndIgnoresPlayerThree) {
   ASSERT_EQ(board.rows.size(), 2u);
   EXPECT_EQ(board.rows[0].player, 2);
   EXPECT_EQ(board.rows[1].player, 1);
-  EXPECT_EQ(s.aMoney_JaBon[3], 7);
+  EXPECT_EQ(s.totalAssets[3], 7);
 }
 
 TEST_F(AssetsTest, SumsAtTheLimitsOfCashDoNotWrapRound) {
-  s.aMoney_Hyn = {0, INT32_MAX, INT32_MIN, 500};
-  s.aBoard_Owner[2] = 1;
-  s.aBoard_StatNum[2] = 2;
-  s.aBoard_Owner[40] = 2;
-  s.aBoard_StatNum[40] = 4;
+  s.cash = {0, INT32_MAX, INT32_MIN, 500};
+  s.owner[2] = 1;
+  s.buildings[2] = 2;
+  s.owner[40] = 2;
+  s.buildings[40] = 4;
 
   const Scoreboard board = Ranking(s);
 
@@ -142,8 +142,8 @@ TEST_F(AssetsTest, SumsAtTheLimitsOfCashDoNotWrapRound) {
   EXPECT_EQ(board.rows[1].player, 3);
   EXPECT_EQ(board.rows[2].player, 2);
   EXPECT_EQ(board.rows[2].totalText, "-2,147,483,288");
-  EXPECT_EQ(s.aMoney_JaBon[1], INT32_MAX);
-  EXPECT_EQ(s.aMoney_JaBon[2], INT32_MIN + 360);
+  EXPECT_EQ(s.totalAssets[1], INT32_MAX);
+  EXPECT_EQ(s.totalAssets[2], INT32_MIN + 360);
 }
 
 }  // namespace

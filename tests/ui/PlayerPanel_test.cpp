@@ -11,10 +11,10 @@ class PlayerPanelTest : public ::testing::Test {
  protected:
   PlayerPanelTest() {
     InitBoard(s);
-    s.nPlayer_Num = 3;
-    s.aPlayer_Name = {"", "하나", "두리", "세나"};
-    s.aMoney_Hyn = {0, 800, 1234567, -35};
-    s.aPosition_Hyn = {0, 7, 31, 40};
+    s.playerCount = 3;
+    s.playerName = {"", "하나", "두리", "세나"};
+    s.cash = {0, 800, 1234567, -35};
+    s.position = {0, 7, 31, 40};
   }
 
   GameState s;
@@ -32,24 +32,24 @@ TEST_F(PlayerPanelTest, DeedLinesNameTheSquareAndItsBuildings) {
       {36, 0, "36|우주선-갤럭시() "},
   };
   for (const Case& c : cases) {
-    s.aBoard_StatNum[c.square] = c.stat;
+    s.buildings[c.square] = c.stat;
     EXPECT_EQ(DeedListLine(s, c.square), c.line) << c.square << " " << c.stat;
   }
 }
 
 TEST_F(PlayerPanelTest, PanelShowsMoneyPositionTicketsAndDeedsInSquareOrder) {
-  s.aBoard_Owner[40] = 1;
-  s.aBoard_Owner[3] = 1;
-  s.aBoard_StatNum[3] = 4;
-  s.aBoard_Owner[5] = 2;
-  s.flagExitBlackHall[1] = true;
+  s.owner[40] = 1;
+  s.owner[3] = 1;
+  s.buildings[3] = 4;
+  s.owner[5] = 2;
+  s.escapeTicket[1] = true;
 
   const PlayerPanelTexts panel = PanelTexts(s, 1);
 
   EXPECT_FALSE(panel.bankrupt);
   EXPECT_EQ(panel.name, "하나");
   EXPECT_EQ(panel.money, "800/1,034");  // 160 + 24 + 3 × 10 + 20 in deeds
-  EXPECT_EQ(s.aMoney_JaBon[1], 1034);
+  EXPECT_EQ(s.totalAssets[1], 1034);
   EXPECT_EQ(panel.positionNumber, "07");
   EXPECT_EQ(panel.positionName, "사자자리");
   EXPECT_FALSE(panel.luckyTicket);
@@ -61,13 +61,13 @@ TEST_F(PlayerPanelTest, PanelShowsMoneyPositionTicketsAndDeedsInSquareOrder) {
 TEST_F(PlayerPanelTest, MoneyLineGroupsCashAndTotal) {
   EXPECT_EQ(PanelTexts(s, 2).money, "1,234,567/1,234,567");
   EXPECT_EQ(PanelTexts(s, 3).money, "-35/-35");
-  s.aMoney_Hyn[3] = 0;
+  s.cash[3] = 0;
   EXPECT_EQ(PanelTexts(s, 3).money, "0/0");
 }
 
 TEST_F(PlayerPanelTest, BlackHoleShowsTheRollsSpentThere) {
   for (const auto& [count, name] : {std::pair{1, "블랙홀[0]"}, std::pair{2, "블랙홀[1]"}, std::pair{3, "블랙홀[2]"}}) {
-    s.aBlackHallCount[2] = count;
+    s.blackHoleStay[2] = count;
     EXPECT_EQ(PositionName(s, 2), name);
   }
   EXPECT_EQ(PanelTexts(s, 2).positionNumber, "31");
@@ -75,10 +75,10 @@ TEST_F(PlayerPanelTest, BlackHoleShowsTheRollsSpentThere) {
 }
 
 TEST_F(PlayerPanelTest, BankruptPanelIsEmptiedAndNothingIsRecomputed) {
-  s.aPlayer_PaSan[3] = true;
-  s.aBoard_Owner[2] = 3;
-  s.flagLucky[3] = true;
-  s.aMoney_JaBon[3] = 42;
+  s.bankrupt[3] = true;
+  s.owner[2] = 3;
+  s.rentTicket[3] = true;
+  s.totalAssets[3] = 42;
 
   const PlayerPanelTexts panel = PanelTexts(s, 3);
 
@@ -90,7 +90,7 @@ TEST_F(PlayerPanelTest, BankruptPanelIsEmptiedAndNothingIsRecomputed) {
   EXPECT_FALSE(panel.luckyTicket);
   EXPECT_TRUE(panel.deedLines.empty());
   EXPECT_EQ(panel.orderCaption, "세나[파산]");
-  EXPECT_EQ(s.aMoney_JaBon[3], 42);
+  EXPECT_EQ(s.totalAssets[3], 42);
 }
 
 TEST(OwnerMarks, OneCircledNumberPerPlayerNoneForTheBank) {

@@ -10,7 +10,7 @@ ProgramWindows::ProgramWindows(const std::string& appDir, Random random)
       frmMove(frmMainform),
       frmMoon(frmMainform),
       frmSale(frmMainform),
-      frmHelp(&frmMainform, frmMainform, frmMainform.state().sAppDir),
+      frmHelp(&frmMainform, frmMainform, frmMainform.state().appDir),
       frmSave(frmMainform),
       frmMessage(&frmMainform) {
   // Qt paints large areas with the help of its global thread pool and waits

@@ -42,7 +42,7 @@ constexpr int kHeartbeatMs = 500;
 
 TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
     : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), timer1_(kHeartbeatMs, this) {
-  state_.sAppDir = appDir;
+  state_.appDir = appDir;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
   view_ = std::make_unique<MainView>(*this, state_, random_);
@@ -68,10 +68,10 @@ void TfrmMainform::AttachDialogs(TfrmStart* start, TfrmMove* move, TfrmMoon* moo
 }
 
 void TfrmMainform::FormCreate() {
-  std::string dir = state_.sAppDir;
+  std::string dir = state_.appDir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
-  state_.sAppDir = dir;
-  state_.sConfigFile = dir + "Config.INI";
+  state_.appDir = dir;
+  state_.configFile = dir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
 }
 
@@ -86,10 +86,10 @@ void TfrmMainform::showEvent(QShowEvent* event) {
 void TfrmMainform::FormShow() {
   ClearBoardMarks();
   InitBoard(state_);
-  view_->btnGo->setPicture(PictureOrEmpty(state_.sAppDir, pictures::kStartButton));
-  RemoveLeftoverTemporaryFiles(state_.sConfigFile);
-  SetSpeed(IniReadInteger(state_.sConfigFile, "Main", "Speed", 3));
-  SetSound(IniReadBool(state_.sConfigFile, "Main", "Sound", true));
+  view_->btnGo->setPicture(PictureOrEmpty(state_.appDir, pictures::kStartButton));
+  RemoveLeftoverTemporaryFiles(state_.configFile);
+  SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
+  SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
 }
 
 void TfrmMainform::closeEvent(QCloseEvent* event) {
@@ -116,8 +116,8 @@ bool TfrmMainform::FormClose() {
     }
   }
   try {
-    IniWriteInteger(state_.sConfigFile, "Main", "Speed", level);
-    IniWriteBool(state_.sConfigFile, "Main", "Sound", state_.flagSound);
+    IniWriteInteger(state_.configFile, "Main", "Speed", level);
+    IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
   } catch (const IniWriteError& error) {
     QMessageBox::warning(this, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)));
   }
@@ -197,11 +197,11 @@ void TfrmMainform::WireControls() {
 
 void TfrmMainform::SetSpeed(int level) {
   for (int i = 1; i <= 5; ++i) HSpeed_[i]->setChecked(i == level);
-  state_.nSpeedDelay = level >= 1 && level <= 5 ? kSpeedDelays[level] : 800;
+  state_.stepDelay = level >= 1 && level <= 5 ? kSpeedDelays[level] : 800;
 }
 
 void TfrmMainform::SetSound(bool on) {
-  state_.flagSound = on;
+  state_.soundOn = on;
   mnSEnable_->setChecked(on);
   mnSDisable_->setChecked(!on);
 }
@@ -219,7 +219,7 @@ int TfrmMainform::CurrentPlayer() {
   } else if (view_->btnP_Order[2]->downState()) {
     p = 2;
   }
-  state_.nPlayer_Hyn = p;
+  state_.currentPlayer = p;
   return p;
 }
 
@@ -230,7 +230,7 @@ void TfrmMainform::ClearBoardMarks() { view_->ClearBoardMarks(); }
 // GameEffects ---------------------------------------------------------------
 
 void TfrmMainform::PlayWave(const std::string& cue, int mode) {
-  if (cues_->PlayWave(state_.sAppDir, state_.flagSound, cue, mode)) SetSound(false);
+  if (cues_->PlayWave(state_.appDir, state_.soundOn, cue, mode)) SetSound(false);
 }
 
 void TfrmMainform::Wait(int ms) { Pace::Wait(ms); }
@@ -309,9 +309,9 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   for (int p = 1; p <= kMaxPlayers; ++p) PlaceToken(p, kStartSquare);
   v.btnHor[1]->show();
   v.btnHor[2]->show();
-  v.btnP_Order[1]->setText(QtText(state_.aPlayer_Name[1]));
-  v.btnP_Order[2]->setText(QtText(state_.aPlayer_Name[2]));
-  if (state_.nPlayer_Num == 3) v.btnP_Order[3]->setText(QtText(state_.aPlayer_Name[3]));
+  v.btnP_Order[1]->setText(QtText(state_.playerName[1]));
+  v.btnP_Order[2]->setText(QtText(state_.playerName[2]));
+  if (state_.playerCount == 3) v.btnP_Order[3]->setText(QtText(state_.playerName[3]));
   v.btnP_Order[1]->setDownState(true);
   v.panUser[1]->setEnabled(true);
   v.panUser[2]->setEnabled(true);
@@ -328,40 +328,40 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
 
 void TfrmMainform::ShowThirdPlayer() {
   MainView& v = *view_;
-  const bool three = state_.nPlayer_Num == 3;
+  const bool three = state_.playerCount == 3;
   v.btnPlayer[3]->setEnabled(three);
   v.panUser[3]->setEnabled(three);
   v.btnP_Order[3]->setEnabled(three);
   // Three players: the caption was set already (a restore may have marked
   // player 3 bankrupt on it).
   if (!three) v.btnP_Order[3]->setText(QString());
-  v.btnHor[3]->setVisible(three && !state_.aPlayer_PaSan[3]);
+  v.btnHor[3]->setVisible(three && !state_.bankrupt[3]);
   bool allComputers = true;
-  for (int p = 1; p <= state_.nPlayer_Num; ++p) allComputers = allComputers && state_.aPlayer_Type[p] == kComputer;
+  for (int p = 1; p <= state_.playerCount; ++p) allComputers = allComputers && state_.playerType[p] == kComputer;
   if (allComputers) v.btnPause->show();
 }
 
 void TfrmMainform::ShowRestoredGame() {
   MainView& v = *view_;
-  state_.flagGameOver = false;
+  state_.gameOver = false;
   ClearBoardMarks();
   ShowRanking();
-  for (int p = 1; p <= kMaxPlayers; ++p) PlaceToken(p, state_.aPosition_Hyn[p]);
+  for (int p = 1; p <= kMaxPlayers; ++p) PlaceToken(p, state_.position[p]);
   v.btnHor[1]->show();
   v.btnHor[2]->show();
-  if (state_.nPlayer_Num != 2) v.btnHor[3]->show();
+  if (state_.playerCount != 2) v.btnHor[3]->show();
   v.btnGo->hide();
   v.btnPause->setDownState(false);
   v.btnPause->hide();
-  v.btnP_Order[1]->setText(QtText(state_.aPlayer_Name[1]));
-  v.btnP_Order[2]->setText(QtText(state_.aPlayer_Name[2]));
-  if (state_.nPlayer_Num != 2) v.btnP_Order[3]->setText(QtText(state_.aPlayer_Name[3]));
-  v.btnP_Order[state_.nPlayer_Hyn == 2 || state_.nPlayer_Hyn == 3 ? state_.nPlayer_Hyn : 1]->setDownState(true);
+  v.btnP_Order[1]->setText(QtText(state_.playerName[1]));
+  v.btnP_Order[2]->setText(QtText(state_.playerName[2]));
+  if (state_.playerCount != 2) v.btnP_Order[3]->setText(QtText(state_.playerName[3]));
+  v.btnP_Order[state_.currentPlayer == 2 || state_.currentPlayer == 3 ? state_.currentPlayer : 1]->setDownState(true);
   for (int p = 1; p <= kMaxPlayers; ++p) ShowPlayer(p);
   v.panUser[1]->setEnabled(true);
   v.panUser[2]->setEnabled(true);
   ShowThirdPlayer();
-  if (state_.nPlayer_Num == 2) {
+  if (state_.playerCount == 2) {
     for (const char* name : {"panName3", "panMoney3", "panW_Name3", "panW_Num3"}) {
       if (auto* label = findChild<QLabel*>(name)) label->clear();
     }
@@ -390,7 +390,7 @@ void TfrmMainform::btnGoStartClick() {
   timer1_.setEnabled(false);
   CurrentPlayer();
   if (!MayRoll(state_, *this)) return;
-  view_->ColourDice(state_.nPlayer_Hyn);
+  view_->ColourDice(state_.currentPlayer);
   view_->panDice2->hide();
   view_->panDice->show();
   view_->panDice->repaint();
@@ -407,18 +407,18 @@ void TfrmMainform::RxDice2Stop() {
 }
 
 void TfrmMainform::Timer1Timer() {
-  if (state_.nBlinkStep < 1 || state_.nBlinkStep > 9) state_.nBlinkStep = 0;
-  ++state_.nBlinkStep;
+  if (state_.blinkStep < 1 || state_.blinkStep > 9) state_.blinkStep = 0;
+  ++state_.blinkStep;
   view_->Blink(0, 0);
-  if (state_.flagGameOver) return;
+  if (state_.gameOver) return;
   AnnounceWinnerIfWon(state_, *this);
-  view_->Blink(CurrentPlayer(), state_.nBlinkStep);
+  view_->Blink(CurrentPlayer(), state_.blinkStep);
   PlayComputerTurn(state_, *this);
 }
 
 void TfrmMainform::btnPauseClick() {
   view_->btnPause->setPicture(
-      PictureOrEmpty(state_.sAppDir, view_->btnPause->downState() ? pictures::kPauseStart : pictures::kPauseStop));
+      PictureOrEmpty(state_.appDir, view_->btnPause->downState() ? pictures::kPauseStart : pictures::kPauseStop));
 }
 
 void TfrmMainform::btnHelpClick() { frmHelp_->OpenFromBoard(); }
@@ -428,6 +428,11 @@ void TfrmMainform::mnuHelp1Click(int topic) { frmHelp_->OpenFromMenu(topic); }
 void TfrmMainform::btnPlayer1Click(int player) {
   frmSale_->PrepareSale(player);
   frmSale_->exec();
+  // The player to move gave up (a refused roll may have stopped the
+  // heartbeat): the heartbeat hands the turn on and the game goes on.
+  if (!state_.gameOver && state_.bankrupt[CurrentPlayer()] && !view_->panDice->isVisible()) {
+    timer1_.setEnabled(true);
+  }
 }
 
 void TfrmMainform::N9Click() { btnPlayer1Click(1); }

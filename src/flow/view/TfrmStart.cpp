@@ -47,7 +47,7 @@ TfrmStart::TfrmStart(TfrmMainform& main) : QDialog(&main), main_(main) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(636, 388);
   setStyleSheet("QDialog { background: #e8ecf8; }");
-  const std::string& dir = main.state().sAppDir;
+  const std::string& dir = main.state().appDir;
 
   auto* Panel2 = new QLabel("몇명이 할까요?", this);
   Panel2->setObjectName("Panel2");

@@ -88,7 +88,7 @@ TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFont(GulimChe(13));
   SetClientHeight(kOpenHeight);
-  const std::string& dir = main_.state().sAppDir;
+  const std::string& dir = main_.state().appDir;
 
   auto* title = new TitleLine(this);
   title->setObjectName("panTitle");
@@ -200,7 +200,7 @@ void TfrmMoon::btnMoon1Click() {
   Random& random = main_.random();
   random.ReseedFromClock();
   nCard = random.Between(1, kCardsPerDeck);
-  if (PictureLoad card = LoadPicture(main_.state().sAppDir, pictures::BonusCard(nDeck, nCard)); card.picture) {
+  if (PictureLoad card = LoadPicture(main_.state().appDir, pictures::BonusCard(nDeck, nCard)); card.picture) {
     imgMoon_->setPixmap(*card.picture);
   }
   const int frame = frameGeometry().height() - height();
@@ -210,7 +210,7 @@ void TfrmMoon::btnMoon1Click() {
 
 void TfrmMoon::Timer1Timer() {
   const GameState& s = main_.state();
-  const bool computer = IsPlayer(s.nPlayer_Hyn) && s.aPlayer_Type[s.nPlayer_Hyn] == kComputer;
+  const bool computer = IsPlayer(s.currentPlayer) && s.playerType[s.currentPlayer] == kComputer;
   switch (clock_.Tick(computer)) {
     case CardPickerClock::kPick:
       btnMoon1Click();

@@ -98,7 +98,7 @@ TfrmMove::TfrmMove(TfrmMainform& main) : QDialog(&main), main_(main) {
 
   BevelPanel* Panel1 = Panel(this, "Panel1", QRect(0, 0, 493, 459), kColumnBrown);
   QLabel* Image1 = Picture(Panel1, "Image1", QRect(0, 0, 493, 459), "배경");
-  Image1->setPixmap(PictureOrEmpty(main_.state().sAppDir, pictures::kLandingBackground));
+  Image1->setPixmap(PictureOrEmpty(main_.state().appDir, pictures::kLandingBackground));
 
   BuildHeader(Panel1);
   BuildSquareColumn(Panel1);
@@ -106,7 +106,7 @@ TfrmMove::TfrmMove(TfrmMainform& main) : QDialog(&main), main_(main) {
   BuildColourSets(Panel1);
 
   btnHelp_ = Button(Panel1, "btnHelp", QRect(450, 2, 41, 41), QDialogButtonBox::No);
-  btnHelp_->setPicture(PictureOrEmpty(main_.state().sAppDir, pictures::kHelpButton));
+  btnHelp_->setPicture(PictureOrEmpty(main_.state().appDir, pictures::kHelpButton));
   btnHelp_->setToolTip("도움말");
   btnHelp_->setAccessibleName("도움말");
   connect(btnHelp_, &SpeedButton::activated, this, &TfrmMove::btnHelpClick);
@@ -117,7 +117,7 @@ TfrmMove::TfrmMove(TfrmMainform& main) : QDialog(&main), main_(main) {
 }
 
 void TfrmMove::BuildHeader(QWidget* panel) {
-  const std::string& dir = main_.state().sAppDir;
+  const std::string& dir = main_.state().appDir;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     SpeedButton* holder =
         Button(panel, QStringLiteral("btnPlayer%1").arg(p), QRect(4 + 40 * (p - 1), 4, 41, 39), QDialogButtonBox::Yes);
@@ -197,7 +197,7 @@ void TfrmMove::BuildNotebook(QWidget* panel) {
 }
 
 void TfrmMove::BuildColourSets(QWidget* panel) {
-  const std::string& dir = main_.state().sAppDir;
+  const std::string& dir = main_.state().appDir;
   const char* const names[] = {"Green", "Red", "Blue"};
   const char* const colours[] = {"green", "red", "blue"};
   const char* const kinds[] = {"", "yes", "no", "next"};
@@ -246,7 +246,7 @@ void TfrmMove::FillFromSheet() {
   btnPlayerNum_->copyPictureFrom(btnPlayer_[p]);
   panPName_->setText(QtText(sheet.playerName));
 
-  const std::string& dir = main_.state().sAppDir;
+  const std::string& dir = main_.state().appDir;
   if (PictureLoad card = LoadPicture(dir, pictures::DeedCard(sheet.cardSquare)); card.picture) {
     imgStar_->setPixmap(*card.picture);
   }
@@ -306,7 +306,7 @@ void TfrmMove::SettleWithoutAnswer() {
 
 void TfrmMove::TimerMoveTimer() {
   const GameState& s = main_.state();
-  const bool computer = IsPlayer(s.nPlayer_Hyn) && s.aPlayer_Type[s.nPlayer_Hyn] == kComputer;
+  const bool computer = IsPlayer(s.currentPlayer) && s.playerType[s.currentPlayer] == kComputer;
   const LandingDialogClock::Outcome tick = clock_.Tick(computer);
   ShowColourSet(tick.colours);
   if (!tick.answer) return;

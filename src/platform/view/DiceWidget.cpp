@@ -29,7 +29,7 @@ void DiceWidget::onTick() {
   int next = random_.Between(1, 5);
   if (next >= face_) ++next;
   setFace(next);
-  if (clock_.elapsed() >= Pace::Scaled(kRollMs)) {
+  if (clock_.elapsed() >= Pace::Scaled(kRollMs) && (first_ == nullptr || !first_->isRolling())) {
     timer_.setEnabled(false);
     emit stopped();
   }

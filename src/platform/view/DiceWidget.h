@@ -10,7 +10,9 @@ namespace zelvanta {
 
 // An animated die: once started it changes to a random face other than the
 // one it shows at its own interval, makes one last change at the first tick
-// after 500 ms and then stops, reporting the stop.
+// after 500 ms and then stops, reporting the stop. A die told to stop after
+// another keeps rolling until that one has stopped, so when it reports its
+// stop both faces are final, however late the ticks arrive.
 class DiceWidget : public QWidget {
   Q_OBJECT
  public:
@@ -20,6 +22,7 @@ class DiceWidget : public QWidget {
   void setFace(int face);
   void start();
   bool isRolling() const { return timer_.isEnabled(); }
+  void stopAfter(const DiceWidget* first) { first_ = first; }
 
  signals:
   void stopped();
@@ -33,6 +36,7 @@ class DiceWidget : public QWidget {
   Random& random_;
   GameTimer timer_;
   QElapsedTimer clock_;
+  const DiceWidget* first_ = nullptr;
   int face_ = 1;
 };
 

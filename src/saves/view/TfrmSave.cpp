@@ -36,7 +36,7 @@ TfrmSave::TfrmSave(TfrmMainform& main) : QDialog(&main), main_(main) {
   setFixedSize(493, 459);
   setFont(QFont("굴림체", 10));
   setStyleSheet("QDialog { background: #1b2050; }");
-  const std::string& dir = main.state().sAppDir;
+  const std::string& dir = main.state().appDir;
 
   panTitle_ = new QLabel(this);
   panTitle_->setObjectName("panTitle");
@@ -125,12 +125,12 @@ void TfrmSave::FormShow() {
     btnSave_[n]->setAccessibleName(QString(saving ? "슬롯 %1에 저장" : "슬롯 %1 불러오기").arg(n));
   }
   Memo1_->clear();
-  for (int n = 1; n <= kSlotCount; ++n) btnMemo_[n]->setText(QtText(SlotCaption(main_.state().sConfigFile, n)));
+  for (int n = 1; n <= kSlotCount; ++n) btnMemo_[n]->setText(QtText(SlotCaption(main_.state().configFile, n)));
 }
 
 void TfrmSave::ShowSlotSummary(int n) {
   Memo1_->clear();
-  for (const std::string& line : SlotSummaryLines(main_.state(), main_.state().sConfigFile, n)) {
+  for (const std::string& line : SlotSummaryLines(main_.state(), main_.state().configFile, n)) {
     Memo1_->appendPlainText(QtText(line));
   }
   Memo1_->moveCursor(QTextCursor::Start);
@@ -142,7 +142,7 @@ void TfrmSave::btnMemo1Click(int n) { ShowSlotSummary(n); }
 void TfrmSave::btnDel1Click(int n) {
   if (!main_.AskOkCancel("   현재 저장된 게임을 삭제(Delete)할까요???   ", "게임 삭제")) return;
   try {
-    ClearSlot(main_.state().sConfigFile, n);
+    ClearSlot(main_.state().configFile, n);
     btnMemo_[n]->setText(kEmptySlotCaption);
   } catch (const IniWriteError& error) {
     main_.Warn(IniWriteFailureText("게임을 삭제하지 못했습니다.", error));
@@ -161,7 +161,7 @@ void TfrmSave::btnSave1Click(int n) {
 void TfrmSave::SaveInto(int n) {
   if (!main_.AskOkCancel("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
   try {
-    btnMemo_[n]->setText(QtText(WriteSlot(main_.state(), main_.state().sConfigFile, n, std::time(nullptr))));
+    btnMemo_[n]->setText(QtText(WriteSlot(main_.state(), main_.state().configFile, n, std::time(nullptr))));
   } catch (const IniWriteError& error) {
     main_.Warn(IniWriteFailureText("게임을 저장하지 못했습니다.", error));
   }
@@ -172,7 +172,7 @@ void TfrmSave::RestoreFrom(int n) {
   if (!main_.AskOkCancel("   현재 게임을 불러(Restore)올까요???   ", "게임 불러오기")) return;
   // The slot is checked before anything changes: an empty or damaged slot
   // leaves the running game as it was.
-  if (const auto refusal = RestoreSlot(main_.state(), main_.state().sConfigFile, n)) {
+  if (const auto refusal = RestoreSlot(main_.state(), main_.state().configFile, n)) {
     main_.Warn(RefusalText(*refusal));
     return;
   }

@@ -124,7 +124,7 @@ TfrmSale::TfrmSale(TfrmMainform& main)
 
 TfrmSale::~TfrmSale() = default;
 
-QPixmap TfrmSale::DesignPicture(const std::string& path) const { return PictureOrEmpty(main_.state().sAppDir, path); }
+QPixmap TfrmSale::DesignPicture(const std::string& path) const { return PictureOrEmpty(main_.state().appDir, path); }
 
 void TfrmSale::BuildTitle() {
   auto* panTitle = new BevelPanel(this);
@@ -326,14 +326,14 @@ void TfrmSale::ShowNotes(const NoteRow& row, const NoteCounts& notes) {
 
 void TfrmSale::ShowDeedPictures() {
   const int square = session_.ShownDeed();
-  const int stat = IsSquare(square) ? main_.state().aBoard_StatNum[square] : 0;
+  const int stat = IsSquare(square) ? main_.state().buildings[square] : 0;
   if (square == picturedDeed_ && stat == picturedStat_) return;
   picturedDeed_ = square;
   picturedStat_ = stat;
   imgStar_->clear();
   imgStat_->clear();
   if (!IsSquare(square)) return;
-  const std::string& dir = main_.state().sAppDir;
+  const std::string& dir = main_.state().appDir;
   if (const auto card = LoadPicture(dir, pictures::DeedCard(square)).picture) imgStar_->setPixmap(*card);
   if (stat > 0) {
     if (const auto building = LoadPicture(dir, pictures::BuildingCard(stat)).picture) imgStat_->setPixmap(*building);

@@ -147,7 +147,7 @@ MainView::MainView(QMainWindow& window, GameState& state, Random& random)
 
 MainView::~MainView() = default;
 
-QPixmap MainView::DesignPicture(const std::string& path) const { return PictureOrEmpty(state_.sAppDir, path); }
+QPixmap MainView::DesignPicture(const std::string& path) const { return PictureOrEmpty(state_.appDir, path); }
 
 void MainView::BuildBoard(QWidget* central) {
   Controls& c = *c_;
@@ -389,6 +389,8 @@ void MainView::BuildControlArea() {
   RxDice2 = new DiceWidget(100, random_, dice);
   RxDice2->setObjectName("RxDice2");
   RxDice2->setGeometry(76, 8, 66, 66);
+  // Only the second die's stop resolves the roll: the first must be final by then.
+  RxDice2->stopAfter(RxDice1);
   dice->hide();
   panDice = dice;
 
@@ -447,7 +449,7 @@ void MainView::ShowPlayer(int p) {
     btnHor[p]->hide();
   } else {
     for (int i = 1; i <= kSquares; ++i) {
-      if (state_.aBoard_Owner[i] == p) ShowSquareMark(i);
+      if (state_.owner[i] == p) ShowSquareMark(i);
     }
   }
   panUser[p]->repaint();
@@ -456,7 +458,7 @@ void MainView::ShowPlayer(int p) {
 void MainView::ShowBoardMarks() {
   ClearBoardMarks();
   for (int i = 1; i <= kSquares; ++i) {
-    if (state_.aBoard_Owner[i] > 0) ShowSquareMark(i);
+    if (state_.owner[i] > 0) ShowSquareMark(i);
   }
 }
 
@@ -471,11 +473,11 @@ void MainView::ClearBoardMarks() {
 void MainView::ShowSquareMark(int i) {
   Controls& c = *c_;
   if (!c.lblOwner[i]) return;
-  c.lblOwner[i]->setText(QString::fromStdString(OwnerMark(state_.aBoard_Owner[i])));
-  const int buildings = state_.aBoard_StatNum[i];
-  if (buildings > 0 && state_.aBoard_Kind[i] == kLand && c.ImgStat[i]) {
+  c.lblOwner[i]->setText(QString::fromStdString(OwnerMark(state_.owner[i])));
+  const int buildings = state_.buildings[i];
+  if (buildings > 0 && state_.kind[i] == kLand && c.ImgStat[i]) {
     // A picture that cannot be loaded is skipped: the control keeps what it showed.
-    const PictureLoad load = LoadPicture(state_.sAppDir, pictures::BoardBuilding(i, buildings));
+    const PictureLoad load = LoadPicture(state_.appDir, pictures::BoardBuilding(i, buildings));
     if (load.picture) c.ImgStat[i]->setPixmap(*load.picture);
   }
 }
@@ -499,7 +501,7 @@ void MainView::ShowSquareCard(int square) {
   const std::optional<CardPlace> place = CardPosition(square);
   if (!place) return;
   Controls& c = *c_;
-  const PictureLoad load = LoadPicture(state_.sAppDir, pictures::DeedCard(square));
+  const PictureLoad load = LoadPicture(state_.appDir, pictures::DeedCard(square));
   if (load.exists && !load.picture) {
     c.panStar->hide();
     return;
@@ -515,7 +517,7 @@ void MainView::PlaceToken(int p, int square) {
   // Any number other than 1 or 2 means player 3's token.
   const int q = p == 1 || p == 2 ? p : 3;
   if (!IsSquare(square)) return;
-  btnHor[q]->move(state_.aBoard_Left[q][square], state_.aBoard_Top[q][square]);
+  btnHor[q]->move(state_.tokenLeft[q][square], state_.tokenTop[q][square]);
 }
 
 void MainView::ShowWalkStep(int p, int square, int frame) {

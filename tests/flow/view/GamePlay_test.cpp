@@ -75,9 +75,9 @@ class GamePlayTest : public QObject {
     });
     QTest::mouseClick(w.view().btnGo, Qt::LeftButton);
     GameState& s = w.state();
-    QCOMPARE(s.nPlayer_Num, 2);
-    QCOMPARE(s.aPlayer_Name[1], std::string("해"));
-    QCOMPARE(s.aMoney_Hyn[2], 500);
+    QCOMPARE(s.playerCount, 2);
+    QCOMPARE(s.playerName[1], std::string("해"));
+    QCOMPARE(s.cash[2], 500);
     QVERIFY(w.view().panDice2->isVisible());
     QVERIFY(!w.view().btnGo->isVisible());
     QCOMPARE(w.view().statusMessage->text(), QString("[해]님!!!     주사위 버튼을 눌러 주세요!!!"));
@@ -85,9 +85,9 @@ class GamePlayTest : public QObject {
     Player player;
     int turns = 0;
     while (turns < 8) {
-      const int mover = s.nPlayer_Hyn;
-      const int doubles = s.aDoubleCount;
-      if (s.aMoney_Hyn[mover] <= 0) break;
+      const int mover = s.currentPlayer;
+      const int doubles = s.doublesInARow;
+      if (s.cash[mover] <= 0) break;
       QTest::mouseClick(w.view().btnGoStart, Qt::LeftButton);
       QTRY_VERIFY_WITH_TIMEOUT(w.view().panDice2->isVisible(), 10000);
       ++turns;
@@ -95,21 +95,45 @@ class GamePlayTest : public QObject {
       const int d2 = w.view().RxDice2->face();
       QVERIFY(d1 >= 1 && d1 <= 6 && d2 >= 1 && d2 <= 6);
       // Another roll after a double, unless it was the third or from the black hole.
-      const bool again = d1 == d2 && doubles < 2 && s.aPosition_Pre[mover] != 31 && s.aPosition_Hyn[mover] != 31;
-      if (!again) QVERIFY(s.nPlayer_Hyn != mover || s.aPosition_Hyn[mover] == 31);
+      const bool again = d1 == d2 && doubles < 2 && s.previousPosition[mover] != 31 && s.position[mover] != 31;
+      if (!again) QVERIFY(s.currentPlayer != mover || s.position[mover] == 31);
       QCOMPARE(w.view().statusMessage->text(), QString::fromStdString(DicePrompt(s)));
-      QVERIFY(w.view().btnP_Order[s.nPlayer_Hyn]->downState());
+      QVERIFY(w.view().btnP_Order[s.currentPlayer]->downState());
       for (int p = 1; p <= 2; ++p) {
         const auto* number = w.findChild<QLabel*>(QString("panW_Num%1").arg(p));
-        QCOMPARE(number->text().toInt(), s.aPosition_Hyn[p]);
-        QCOMPARE(w.view().btnHor[p]->pos(),
-                 QPoint(s.aBoard_Left[p][s.aPosition_Hyn[p]], s.aBoard_Top[p][s.aPosition_Hyn[p]]));
+        QCOMPARE(number->text().toInt(), s.position[p]);
+        QCOMPARE(w.view().btnHor[p]->pos(), QPoint(s.tokenLeft[p][s.position[p]], s.tokenTop[p][s.position[p]]));
       }
       QVERIFY(w.Timer1().isEnabled());
     }
     QVERIFY(turns >= 2);
     QVERIFY(player.landings >= 1);
     for (int p = 1; p <= 2; ++p) QCOMPARE(w.findChild<QListWidget*>(QString("lstOwner%1").arg(p))->count(), 0);
+  }
+
+  void aPersonWhoGivesUpOnTheirTurnLeavesTheComputersPlaying() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    Pace::SetScale(0.0);
+    NewGameSetup setup;
+    setup.players = 3;
+    setup.names = {"", "사람", "알파", "베타"};
+    setup.types = {0, kHuman, kComputer, kComputer};
+    setup.money = {0, 680, 680, 680};
+    w.StartNewGame(setup);
+    GameState& s = w.state();
+    s.cash[1] = 0;
+    Player player;
+    // No cash: the roll is refused and the heartbeat stops.
+    QTest::mouseClick(w.view().btnGoStart, Qt::LeftButton);
+    QVERIFY(!w.Timer1().isEnabled());
+    testing::WhenModalOpens<TfrmSale>([](TfrmSale* sale) { sale->findChild<SpeedButton*>("btnPasan")->click(); });
+    QTest::mouseClick(w.view().btnPlayer[1], Qt::LeftButton);
+    QVERIFY(s.bankrupt[1]);
+    QTRY_VERIFY_WITH_TIMEOUT(s.position[2] != 1 && s.position[3] != 1, 20000);
+    Pace::SetScale(0.01);
   }
 
   void twoComputersPlayToTheWinner() {
@@ -129,19 +153,19 @@ class GamePlayTest : public QObject {
     // player 2 has little cash left and nothing to sell.
     GameState& s = w.state();
     for (int square = 1; square <= kSquares; ++square) {
-      const int kind = s.aBoard_Kind[square];
+      const int kind = s.kind[square];
       if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
-      s.aBoard_Owner[square] = 1;
-      s.aBoard_StatNum[square] = kind == kLand ? 4 : 0;
+      s.owner[square] = 1;
+      s.buildings[square] = kind == kLand ? 4 : 0;
     }
-    s.aMoney_Hyn[2] = 30;
+    s.cash[2] = 30;
     w.ShowBoardMarks();
     QVERIFY(w.view().btnPause->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(w.state().flagGameOver, 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.state().gameOver, 240000);
     QTRY_VERIFY_WITH_TIMEOUT(!player.messages.isEmpty(), 5000);
-    const int winner = w.state().aPlayer_PaSan[1] ? 2 : 1;
-    QVERIFY(!w.state().aPlayer_PaSan[winner]);
-    QCOMPARE(player.messages.last(), "축하합니다.!!!  " + QString::fromStdString(w.state().aPlayer_Name[winner]) +
+    const int winner = w.state().bankrupt[1] ? 2 : 1;
+    QVERIFY(!w.state().bankrupt[winner]);
+    QCOMPARE(player.messages.last(), "축하합니다.!!!  " + QString::fromStdString(w.state().playerName[winner]) +
                                          "님이 게임에서 승리하였습니다...");
     QCOMPARE(player.messages.count(player.messages.last()), 1);
     QVERIFY(w.view().btnGo->isVisible());

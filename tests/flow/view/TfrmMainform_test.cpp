@@ -54,7 +54,7 @@ class TfrmMainformTest : public QObject {
       QCOMPARE(w.width(), 1016);
       QCOMPARE(w.view().statusMessage->text(), QString("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!"));
       QCOMPARE(CheckedSpeed(w), 3);
-      QCOMPARE(w.state().nSpeedDelay, 300);
+      QCOMPARE(w.state().stepDelay, 300);
       QVERIFY(Item(w, "mnSEnable")->isChecked());
       QVERIFY(!Item(w, "mnSDisable")->isChecked());
       QVERIFY(w.view().btnGo->isVisible());
@@ -68,7 +68,7 @@ class TfrmMainformTest : public QObject {
 
       Item(w, "HSpeed1")->trigger();
       QCOMPARE(CheckedSpeed(w), 1);
-      QCOMPARE(w.state().nSpeedDelay, 100);
+      QCOMPARE(w.state().stepDelay, 100);
       Item(w, "HSpeed3")->trigger();
 
       QString question;
@@ -120,8 +120,8 @@ class TfrmMainformTest : public QObject {
       TfrmMainform& w = windows.frmMainform;
       w.show();
       QCOMPARE(CheckedSpeed(w), checked);
-      QCOMPARE(w.state().nSpeedDelay, delay);
-      QCOMPARE(w.state().flagSound, sound);
+      QCOMPARE(w.state().stepDelay, delay);
+      QCOMPARE(w.state().soundOn, sound);
       testing::AnswerNextMessageBox(QMessageBox::Ok);
       QVERIFY(w.close());
     }
@@ -195,13 +195,13 @@ class TfrmMainformTest : public QObject {
     ProgramWindows windows(folder.path(), Random(1));
     TfrmMainform& w = windows.frmMainform;
     w.show();
-    QVERIFY(w.state().flagSound);
+    QVERIFY(w.state().soundOn);
     w.PlayWave("띵", 0);
-    QVERIFY(!w.state().flagSound);
+    QVERIFY(!w.state().soundOn);
     QVERIFY(Item(w, "mnSDisable")->isChecked());
     QVERIFY(!Item(w, "mnSEnable")->isChecked());
     Item(w, "mnSEnable")->trigger();
-    QVERIFY(w.state().flagSound);
+    QVERIFY(w.state().soundOn);
   }
 };
 

@@ -57,8 +57,8 @@ class TfrmStartTest : public QObject {
 
     QVERIFY(stillOpen);
     QCOMPARE(warning, QString("게임자 2의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요."));
-    QCOMPARE(w.state().nPlayer_Num, 2);
-    QCOMPARE(w.state().aPlayer_Name[2], std::string("둘"));
+    QCOMPARE(w.state().playerCount, 2);
+    QCOMPARE(w.state().playerName[2], std::string("둘"));
   }
 };
 

@@ -103,8 +103,8 @@ class TfrmMoonTest : public QObject {
     w.show();
     NewGame(w, kComputer);
     GameState& s = w.state();
-    s.aPosition_Pre[1] = 11;
-    s.aPosition_Hyn[1] = 14;
+    s.previousPosition[1] = 11;
+    s.position[1] = 14;
 
     bool ready = false;
     testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {

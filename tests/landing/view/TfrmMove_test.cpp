@@ -30,8 +30,8 @@ class TfrmMoveTest : public QObject {
   // Player 1 walks from square 1 onto sq with 1 and 2 on the dice.
   static void LandOn(TfrmMainform& w, int sq, LandingSheet& sheet) {
     GameState& s = w.state();
-    s.aPosition_Pre[1] = 1;
-    s.aPosition_Hyn[1] = sq;
+    s.previousPosition[1] = 1;
+    s.position[1] = sq;
     ResolveLanding(s, w, w.random(), 1, 2, sheet);
   }
 
@@ -105,8 +105,8 @@ class TfrmMoveTest : public QObject {
     QVERIFY(answered);
     QVERIFY(!windows.frmMove.isVisible());
     const GameState& s = w.state();
-    QCOMPARE(s.aBoard_Owner[2], owner);
-    QCOMPARE(s.aMoney_Hyn[1], cash);
+    QCOMPARE(s.owner[2], owner);
+    QCOMPARE(s.cash[1], cash);
     QCOMPARE(Panel(w, "panMoney1"), QString::fromStdString(PanelTexts(w.state(), 1).money));
     QVERIFY(w.Timer1().isEnabled());
     QVERIFY(!windows.frmMove.findChild<GameTimer*>("TimerMove")->isEnabled());
@@ -129,14 +129,14 @@ class TfrmMoveTest : public QObject {
     w.show();
     NewGame(w, kHuman);
     GameState& s = w.state();
-    s.aBoard_Owner[2] = 2;
-    s.flagLucky[1] = true;
+    s.owner[2] = 2;
+    s.rentTicket[1] = true;
     LandingSheet sheet;
     LandOn(w, 2, sheet);
-    QCOMPARE(sheet.nAnswerKind, kPayWithLuckyTicket);
-    const int32_t rent = sheet.nPendingRent;
+    QCOMPARE(sheet.offerKind, kPayWithLuckyTicket);
+    const int32_t rent = sheet.pendingRent;
     QVERIFY(rent > 0);
-    QCOMPARE(s.aMoney_Hyn[2], 680 + rent);
+    QCOMPARE(s.cash[2], 680 + rent);
 
     bool asked = false;
     testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
@@ -151,9 +151,9 @@ class TfrmMoveTest : public QObject {
 
     QVERIFY(asked);
     QVERIFY(!windows.frmMove.isVisible());
-    QCOMPARE(s.aMoney_Hyn[1], 680 - rent);
-    QCOMPARE(s.aMoney_Hyn[2], 680 + rent);
-    QVERIFY(s.flagLucky[1]);
+    QCOMPARE(s.cash[1], 680 - rent);
+    QCOMPARE(s.cash[2], 680 + rent);
+    QVERIFY(s.rentTicket[1]);
     TfrmHelp& help = windows.frmHelp;
     QCOMPARE(help.isVisible(), closer == "btnHelp");
     if (help.isVisible()) {
@@ -188,8 +188,8 @@ class TfrmMoveTest : public QObject {
     w.SetHeartbeat(false);
     QVERIFY(heartbeat);
     QVERIFY(!windows.frmMove.isVisible());
-    QCOMPARE(w.state().aBoard_Owner[2], owner);
-    QCOMPARE(w.state().aMoney_Hyn[1], cash);
+    QCOMPARE(w.state().owner[2], owner);
+    QCOMPARE(w.state().cash[1], cash);
     QCOMPARE(Panel(w, "panMoney1"), QString::fromStdString(PanelTexts(w.state(), 1).money));
   }
 };

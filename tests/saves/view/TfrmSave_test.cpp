@@ -40,7 +40,7 @@ class TfrmSaveTest : public QObject {
     TfrmMainform& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
-    w.state().aMoney_Hyn[2] = -35;
+    w.state().cash[2] = -35;
 
     QString caption;
     QStringList memo;
@@ -71,16 +71,16 @@ class TfrmSaveTest : public QObject {
     w.show();
     StartThreePlayerGame(w);
     GameState& s = w.state();
-    s.aPlayer_PaSan[3] = true;
-    s.nPlayer_Hyn = 2;
-    s.aPosition_Hyn[1] = 17;
-    s.aBoard_Owner[17] = 1;
-    s.aBoard_StatNum[17] = 2;
-    WriteSlot(s, s.sConfigFile, 4, 0);
+    s.bankrupt[3] = true;
+    s.currentPlayer = 2;
+    s.position[1] = 17;
+    s.owner[17] = 1;
+    s.buildings[17] = 2;
+    WriteSlot(s, s.configFile, 4, 0);
 
     // Another game is running with a deed the saved game does not have.
     StartThreePlayerGame(w);
-    s.aBoard_Owner[39] = 2;
+    s.owner[39] = 2;
     w.ShowPlayer(2);
     QCOMPARE(w.findChild<QLabel*>("lblOwner39")->text(), QString("②"));
 
@@ -90,19 +90,19 @@ class TfrmSaveTest : public QObject {
     });
     w.Restore1Click();
 
-    QCOMPARE(s.nPlayer_Hyn, 2);
+    QCOMPARE(s.currentPlayer, 2);
     QVERIFY(w.view().btnP_Order[2]->downState());
     QVERIFY(w.view().btnP_Order[3]->text().endsWith("[파산]"));
     QVERIFY(!w.view().btnHor[3]->isVisible());
     QVERIFY(w.view().btnHor[1]->isVisible());
-    QCOMPARE(w.view().btnHor[1]->pos(), QPoint(s.aBoard_Left[1][17], s.aBoard_Top[1][17]));
+    QCOMPARE(w.view().btnHor[1]->pos(), QPoint(s.tokenLeft[1][17], s.tokenTop[1][17]));
     QCOMPARE(w.view().statusMessage->text(), QString("[Player 2]님!!!     주사위 버튼을 눌러 주세요!!!"));
     QCOMPARE(w.findChild<QLabel*>("lblOwner39")->text(), QString());
     QCOMPARE(w.findChild<QLabel*>("lblOwner17")->text(), QString("①"));
     QVERIFY(w.findChild<QListWidget*>("lstOwner1")->count() == 1);
     QVERIFY(w.view().panDice2->isVisible());
     QVERIFY(w.Timer1().isEnabled());
-    QVERIFY(!s.flagGameOver);
+    QVERIFY(!s.gameOver);
   }
 
   void anEmptySlotIsNotRestored() {
@@ -111,7 +111,7 @@ class TfrmSaveTest : public QObject {
     TfrmMainform& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
-    w.state().aMoney_Hyn[1] = 1234;
+    w.state().cash[1] = 1234;
 
     // The question and then the refusal, each answered by whichever timer
     // comes first.
@@ -126,8 +126,8 @@ class TfrmSaveTest : public QObject {
     w.Restore1Click();
     const QString refusal = "2번 칸에는 저장된 게임이 없습니다.";
     QVERIFY2(first == refusal || second == refusal, qPrintable(first + " / " + second));
-    QCOMPARE(w.state().aMoney_Hyn[1], 1234);
-    QCOMPARE(w.state().nPlayer_Num, 3);
+    QCOMPARE(w.state().cash[1], 1234);
+    QCOMPARE(w.state().playerCount, 3);
   }
 
   void aRefusedSaveSaysWhy() {

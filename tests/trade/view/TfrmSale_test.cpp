@@ -27,20 +27,20 @@ struct Game {
   ProgramFolder folder{false};
   TfrmMainform main{folder.path(), Random(1)};
   TfrmSale sale{main};
-  TfrmHelp help{&main, main, main.state().sAppDir};
+  TfrmHelp help{&main, main, main.state().appDir};
   TfrmMessage message{&main};
 
   explicit Game(int players) {
     main.AttachDialogs(nullptr, nullptr, nullptr, &sale, &help, nullptr, &message);
     main.show();
     GameState& s = main.state();
-    s.nPlayer_Num = players;
-    s.nPlayer_Hyn = 1;
+    s.playerCount = players;
+    s.currentPlayer = 1;
     const char* const names[] = {"", "하늘", "바다", "구름"};
     for (int p = 1; p <= kMaxPlayers; ++p) {
-      s.aPlayer_Name[p] = names[p];
-      s.aPlayer_Type[p] = kHuman;
-      s.aMoney_Hyn[p] = 100;
+      s.playerName[p] = names[p];
+      s.playerType[p] = kHuman;
+      s.cash[p] = 100;
     }
   }
   GameState& state() { return main.state(); }
@@ -98,11 +98,11 @@ class TfrmSaleTest : public QObject {
   void humanSellsToTheBank() {
     Game g(3);
     GameState& s = g.state();
-    s.aBoard_Owner[2] = 1;
-    s.aBoard_StatNum[2] = 2;
-    s.aBoard_Owner[3] = 1;
-    s.aBoard_Owner[32] = 1;
-    s.aBoard_Owner[33] = 2;
+    s.owner[2] = 1;
+    s.buildings[2] = 2;
+    s.owner[3] = 1;
+    s.owner[32] = 1;
+    s.owner[33] = 2;
 
     QStringList opened, afterSale;
     QString seller, bank, buyerCash, question, notesOpened, notesAfter;
@@ -128,7 +128,7 @@ class TfrmSaleTest : public QObject {
       rowAfterSale = list->currentRow();
       priceAfterSale = price->value();
       notesAfter = CashNotes(*d);
-      cashAfterFirstSale = s.aMoney_Hyn[1];
+      cashAfterFirstSale = s.cash[1];
 
       price->setValue(500);
       AnswerNextMessageBox(QMessageBox::Ok);
@@ -153,12 +153,12 @@ class TfrmSaleTest : public QObject {
     QCOMPARE(rowAfterSale, 0);
     QCOMPARE(priceAfterSale, 60);
     QCOMPARE(notesAfter, QString("1 0 4 0 4 N_N_N"));
-    QCOMPARE(s.aBoard_Owner[2], 0);
-    QCOMPARE(s.aBoard_StatNum[2], 0);
+    QCOMPARE(s.owner[2], 0);
+    QCOMPARE(s.buildings[2], 0);
 
-    QCOMPARE(s.aMoney_Hyn[1], 644);
-    QCOMPARE(s.aBoard_Owner[32], 0);
-    QCOMPARE(s.aBoard_Owner[3], 1);
+    QCOMPARE(s.cash[1], 644);
+    QCOMPARE(s.owner[32], 0);
+    QCOMPARE(s.owner[3], 1);
     QVERIFY(!g.sale.isVisible());
     QVERIFY(!Control<GameTimer>(g.sale, "Timer1")->isEnabled());
   }
@@ -168,11 +168,11 @@ class TfrmSaleTest : public QObject {
   void computerWithoutCashOrDeedsGoesBankrupt() {
     Game g(2);
     GameState& s = g.state();
-    s.aPlayer_Name[2] = "컴퓨터";
-    s.aPlayer_Type[2] = kComputer;
-    s.aMoney_Hyn[2] = 0;
-    s.nPlayer_Hyn = 2;
-    s.aBoard_Owner[5] = 1;
+    s.playerName[2] = "컴퓨터";
+    s.playerType[2] = kComputer;
+    s.cash[2] = 0;
+    s.currentPlayer = 2;
+    s.owner[5] = 1;
 
     bool forced = false;
     QTimer::singleShot(5000, &g.sale, [&] {
@@ -183,8 +183,8 @@ class TfrmSaleTest : public QObject {
     g.main.RunSaleDialog(2);
 
     QVERIFY(!forced);
-    QVERIFY(s.aPlayer_PaSan[2]);
-    QVERIFY(!s.aPlayer_PaSan[1]);
+    QVERIFY(s.bankrupt[2]);
+    QVERIFY(!s.bankrupt[1]);
     QCOMPARE(g.message.lblMessage->text(), QString("컴퓨터님은 파산(게임포기)했습니다."));
     QVERIFY(!Control<GameTimer>(g.sale, "Timer1")->isEnabled());
   }

@@ -60,12 +60,12 @@ bool SameColour(const QColor& a, const QColor& b) {
 // A bare main window with the view over a fresh board.
 struct Screen {
   explicit Screen(const std::string& appDir) {
-    state.sAppDir = appDir;
+    state.appDir = appDir;
     InitBoard(state);
-    state.nPlayer_Num = 3;
-    state.aPlayer_Name = {"", "하나", "두리", "세나"};
-    state.aMoney_Hyn = {0, 800, 800, 800};
-    state.aPosition_Hyn = {0, 1, 1, 1};
+    state.playerCount = 3;
+    state.playerName = {"", "하나", "두리", "세나"};
+    state.cash = {0, 800, 800, 800};
+    state.position = {0, 1, 1, 1};
     view = std::make_unique<MainView>(window, state, random);
   }
   template <typename T = QWidget>
@@ -117,7 +117,7 @@ class MainViewTest : public QObject {
     }
     // Every square that can be owned has a mark, every land a building picture.
     for (int i = 1; i <= kSquares; ++i) {
-      const int kind = screen.state.aBoard_Kind[i];
+      const int kind = screen.state.kind[i];
       const bool ownable = kind == kLand || kind == kSpaceship || kind == kStar;
       QCOMPARE(screen.Label(QStringLiteral("lblOwner%1").arg(i)) != nullptr, ownable);
       QCOMPARE(screen.Label(QStringLiteral("ImgStat%1").arg(i)) != nullptr, kind == kLand);
@@ -146,24 +146,24 @@ class MainViewTest : public QObject {
     folder.Picture(pictures::BoardBuilding(12, 1), kBlue);
     Screen screen(folder.path());
     GameState& s = screen.state;
-    s.aMoney_Hyn[1] = 1234567;
-    s.aPosition_Hyn[1] = 31;
-    s.aBlackHallCount[1] = 2;
-    s.flagLucky[1] = true;
-    s.flagExitBlackHall[1] = false;
-    for (int i : {2, 3, 6, 12, 32, 36, 40}) s.aBoard_Owner[i] = 1;
-    s.aBoard_Owner[5] = 2;
-    s.aBoard_StatNum[2] = 4;
-    s.aBoard_StatNum[3] = 2;
-    s.aBoard_StatNum[12] = 1;
-    s.aBoard_StatNum[40] = 3;  // no picture file for it
+    s.cash[1] = 1234567;
+    s.position[1] = 31;
+    s.blackHoleStay[1] = 2;
+    s.rentTicket[1] = true;
+    s.escapeTicket[1] = false;
+    for (int i : {2, 3, 6, 12, 32, 36, 40}) s.owner[i] = 1;
+    s.owner[5] = 2;
+    s.buildings[2] = 4;
+    s.buildings[3] = 2;
+    s.buildings[12] = 1;
+    s.buildings[40] = 3;  // no picture file for it
     screen.view->btnP_Order[1]->setText("하나");
 
     screen.view->ShowPlayer(1);
 
     QCOMPARE(screen.Text("panName1"), QString("하나"));
     // Deeds 488 at price, buildings half of 420.
-    QCOMPARE(s.aMoney_JaBon[1], 1234567 + 488 + 210);
+    QCOMPARE(s.totalAssets[1], 1234567 + 488 + 210);
     QCOMPARE(screen.Text("panMoney1"), QString("1,234,567/1,235,265"));
     QCOMPARE(screen.Text("panW_Num1"), QString("31"));
     QCOMPARE(screen.Text("panW_Name1"), QString("블랙홀[1]"));
@@ -189,15 +189,15 @@ class MainViewTest : public QObject {
   void bankruptPlayerPanelIsEmptiedAndTheBoardLeftAlone() {
     Screen screen("");
     GameState& s = screen.state;
-    s.aBoard_Owner[9] = 2;
-    s.flagLucky[2] = true;
-    s.flagExitBlackHall[2] = true;
+    s.owner[9] = 2;
+    s.rentTicket[2] = true;
+    s.escapeTicket[2] = true;
     screen.view->btnHor[2]->show();
     screen.view->ShowPlayer(2);
     QCOMPARE(screen.Text("lblOwner9"), QString("②"));
 
-    s.aPlayer_PaSan[2] = true;
-    s.aMoney_JaBon[2] = -1;
+    s.bankrupt[2] = true;
+    s.totalAssets[2] = -1;
     screen.view->ShowPlayer(2);
 
     QCOMPARE(screen.Text("panName2"), QString("두리"));
@@ -209,7 +209,7 @@ class MainViewTest : public QObject {
     QCOMPARE(screen.Find<QListWidget>("lstOwner2")->count(), 0);
     QCOMPARE(screen.view->btnP_Order[2]->text(), QString("두리[파산]"));
     QVERIFY(screen.view->btnHor[2]->isHidden());
-    QCOMPARE(s.aMoney_JaBon[2], -1);
+    QCOMPARE(s.totalAssets[2], -1);
     QCOMPARE(screen.Text("lblOwner9"), QString("②"));
   }
 
@@ -221,20 +221,20 @@ class MainViewTest : public QObject {
     folder.Picture(pictures::BoardBuilding(40, 4), kBlue);
     Screen screen(folder.path());
     GameState& s = screen.state;
-    s.aBoard_Owner[2] = s.aBoard_Owner[3] = 1;
-    s.aBoard_StatNum[2] = 4;
-    s.aBoard_StatNum[3] = 2;
+    s.owner[2] = s.owner[3] = 1;
+    s.buildings[2] = 4;
+    s.buildings[3] = 2;
     screen.view->ShowPlayer(1);
     QVERIFY(SameColour(Colour(screen.Label("ImgStat2")), kRed));
 
     // Square 2 went back to the bank, square 3 grew a base whose picture is
     // unreadable, and a later square changed hands with a hotel.
-    s.aBoard_Owner[2] = 0;
-    s.aBoard_StatNum[2] = 0;
-    s.aBoard_StatNum[3] = 3;
-    s.aBoard_Owner[40] = 3;
-    s.aBoard_StatNum[40] = 4;
-    s.aBoard_Owner[16] = 2;
+    s.owner[2] = 0;
+    s.buildings[2] = 0;
+    s.buildings[3] = 3;
+    s.owner[40] = 3;
+    s.buildings[40] = 4;
+    s.owner[16] = 2;
     screen.view->ShowBoardMarks();
 
     QCOMPARE(screen.Text("lblOwner2"), QString());
@@ -283,9 +283,9 @@ class MainViewTest : public QObject {
     GameState& s = screen.state;
     // A three-player game was on the board before.
     screen.view->ShowRanking();
-    s.nPlayer_Num = players;
-    for (int p = 1; p <= 3; ++p) s.aMoney_Hyn[p] = cash[p - 1];
-    if (bankrupt) s.aPlayer_PaSan[bankrupt] = true;
+    s.playerCount = players;
+    for (int p = 1; p <= 3; ++p) s.cash[p] = cash[p - 1];
+    if (bankrupt) s.bankrupt[bankrupt] = true;
 
     screen.view->ShowRanking();
 
