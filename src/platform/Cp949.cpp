@@ -77,6 +77,8 @@ std::string Cp949ToUtf8Lenient(const std::string& cp949) {
   std::string out;
   while (left > 0 && !ToUtf8().Convert(in, left, out)) {
     out += '?';
+    // glibc may report an unassigned pair at the very end after taking it.
+    if (left == 0) break;
     ++in;
     --left;
   }

@@ -30,6 +30,7 @@ TEST(Cp949, LenientReadingShowsBytesThatAreNoCharacterAsQuestionMarks) {
   EXPECT_EQ(Cp949ToUtf8Lenient("\xb1\xe8\xff\xc3\xb6 Kim\x80"), "김?철 Kim?");
   EXPECT_EQ(Cp949ToUtf8Lenient("\x8c\x63\x8c"), "똠?");
   EXPECT_EQ(Cp949ToUtf8Lenient(""), "");
+  EXPECT_EQ(Cp949ToUtf8Lenient("%\xa2\xe8"), "%?");  // an unassigned pair the converter swallows
 }
 
 }  // namespace
