@@ -3,8 +3,9 @@
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
-#include "landing/DialogClocks.h"
+#include "landing/CardDecks.h"
 #include "landing/Landing.h"
+#include "landing/LandingSession.h"
 #include "trade/SaleSession.h"
 #include "ui/Assets.h"
 
@@ -54,24 +55,17 @@ void HeadlessGame::ShowRanking() {
   for (int p = 1; p <= s_.playerCount; ++p) CalcAssets(s_, p);
 }
 
-void HeadlessGame::RunLandingDialog(LandingSheet& sheet) {
-  LandingDialogClock clock;
-  const bool computer = s_.playerType[s_.currentPlayer] == kComputer;
-  bool answered = false;
-  for (int tick = 0; tick < 8 && !answered; ++tick) answered = clock.Tick(computer).answer;
-  if (answered && sheet.HasOffer()) AnswerYes(s_, *this, sheet);
-  RefreshPlayerPanels(s_, *this);
-}
-
-int HeadlessGame::PickCard(int) {
-  CardPickerClock clock;
-  for (int tick = 0; tick < 8 && clock.Tick(true) != CardPickerClock::kPick; ++tick) {
+void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
+  // Every player is a computer: the session's clock answers.
+  LandingSession session(s_, *this, sheet, landingClock_);
+  while (!session.OnTimer().close) {
   }
-  random_.ReseedFromClock();
-  return random_.Between(1, 13);
+  session.Close();
 }
 
-void HeadlessGame::RunSaleDialog(int seller) {
+int HeadlessGame::PickCard(int) { return DrawCard(random_); }
+
+void HeadlessGame::RaiseCash(int seller) {
   SaleSession sale(s_, *this);
   sale.PrepareSale(seller);
   sale.Shown();
@@ -82,7 +76,7 @@ void HeadlessGame::RunSaleDialog(int seller) {
   Check();
 }
 
-void HeadlessGame::RollDice() {
+void HeadlessGame::StartRoll() {
   // The turn cycle's own checks come first, as when the dice button is pressed.
   if (!MayRoll(s_, *this)) return;
   const int die1 = random_.Between(1, 6);

@@ -5,8 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "effects/GameHost.h"
+#include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
-#include "model/GameEffects.h"
 #include "model/GameState.h"
 #include "model/StateCheck.h"
 #include "platform/Random.h"
@@ -25,7 +26,7 @@ struct HeadlessResult {
 // A game of computer players played through the same rules the windows use,
 // with every wait at zero and every dialog answered the way its timer would
 // answer it. The state is checked after every heartbeat and every roll.
-class HeadlessGame : public GameEffects {
+class HeadlessGame : public GameHost {
  public:
   HeadlessGame(uint64_t seed, int players, int money = 680, bool monopoly = false);
 
@@ -34,10 +35,10 @@ class HeadlessGame : public GameEffects {
   // Called with the state after every resolved roll.
   void SetTurnObserver(std::function<void(const GameState&)> observer) { turnObserver_ = std::move(observer); }
 
-  void PlayWave(const std::string&, int) override {}
+  void PlayCue(Cue, CueStep) override {}
   void Wait(int) override {}
   void ShowNotice(const std::string&, const std::string&, int) override {}
-  bool AskOkCancel(const std::string&, const std::string&) override { return true; }
+  bool Confirm(const std::string&, const std::string&) override { return true; }
   void Warn(const std::string&) override {}
   void SetStatus(const std::string&) override {}
   void PlaceToken(int, int) override {}
@@ -46,15 +47,15 @@ class HeadlessGame : public GameEffects {
   void ShowPlayer(int p) override;
   void ShowBoardMarks() override {}
   void ShowRanking() override;
-  void PressOrderButton(int) override {}
+  void ShowPlayerToMove(int) override {}
   void SetHeartbeat(bool) override {}
-  void ShowDiceButton() override {}
+  void ShowDiceReady() override {}
   void ShowGameOver() override {}
   bool IsPaused() override { return false; }
-  void RunLandingDialog(LandingSheet& sheet) override;
+  void AnswerLanding(LandingSheet& sheet) override;
   int PickCard(int deck) override;
-  void RunSaleDialog(int seller) override;
-  void RollDice() override;
+  void RaiseCash(int seller) override;
+  void StartRoll() override;
 
  private:
   void Check();
@@ -62,6 +63,7 @@ class HeadlessGame : public GameEffects {
   GameState s_;
   Random random_;
   LandingSheet sheet_;
+  LandingDialogClock landingClock_;
   HeadlessResult result_;
   std::function<void(const GameState&)> turnObserver_;
 };

@@ -19,17 +19,17 @@ int Winner(const GameState& s) {
   return winner;
 }
 
-void AnnounceWinnerIfWon(GameState& s, GameEffects& fx) {
+void AnnounceWinnerIfWon(GameState& s, GameDisplay& fx) {
   if (s.gameOver || !IsGameWon(s)) return;
   const int winner = Winner(s);
   fx.ShowGameOver();
   // Set before the message: a tick arriving while it is open must stop early.
   s.gameOver = true;
-  fx.PlayWave("경쾌한연주소리", 0);
+  fx.PlayCue(Cue::kFanfare);
   fx.Warn("축하합니다.!!!  " + (winner > 0 ? s.playerName[winner] : std::string()) + "님이 게임에서 승리하였습니다...");
 }
 
-void PlayComputerTurn(GameState& s, GameEffects& fx) {
+void PlayComputerTurn(GameState& s, GameHost& fx) {
   // Once the winner is known nobody rolls again.
   if (s.gameOver) return;
   const int q = s.currentPlayer;
@@ -45,11 +45,11 @@ void PlayComputerTurn(GameState& s, GameEffects& fx) {
   if (!computer) return;
   if (s.cash[q] < 1) {
     fx.SetHeartbeat(false);
-    fx.RunSaleDialog(q);
+    fx.RaiseCash(q);
     fx.SetHeartbeat(true);
   }
   fx.Wait(4 * s.stepDelay);
-  if (IsPlayer(s.currentPlayer) && s.cash[s.currentPlayer] > 0) fx.RollDice();
+  if (IsPlayer(s.currentPlayer) && s.cash[s.currentPlayer] > 0) fx.StartRoll();
 }
 
 }  // namespace zelvanta

@@ -2,10 +2,10 @@
 
 namespace zelvanta {
 
-void MoveToken(GameState& s, GameEffects& fx, int p, int count) {
+void MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
   s.previousPosition[p] = s.position[p];
   int at = s.position[p];
-  fx.PlayWave("이동", 1);
+  fx.PlayCue(Cue::kStep, CueStep::kOpen);
   s.moverFrame = 1;
   for (int step = 0; step < count; ++step) {
     int next = at + 1;
@@ -13,7 +13,7 @@ void MoveToken(GameState& s, GameEffects& fx, int p, int count) {
     if (passesStart) next = kStartSquare;
     fx.ShowWalkStep(p, next, s.moverFrame);
     s.moverFrame = s.moverFrame % 3 + 1;
-    fx.PlayWave("이동", 2);
+    fx.PlayCue(Cue::kStep, CueStep::kReplay);
     if (passesStart) {
       Credit(s, p, kStartBonus);
       const int current = IsPlayer(s.currentPlayer) ? s.currentPlayer : p;
@@ -25,7 +25,7 @@ void MoveToken(GameState& s, GameEffects& fx, int p, int count) {
   }
   fx.EndWalk();
   s.position[p] = at;
-  fx.PlayWave("이동", 3);
+  fx.PlayCue(Cue::kStep, CueStep::kClose);
 }
 
 }  // namespace zelvanta

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/GameEffects.h"
+#include "effects/GameDisplay.h"
 #include "model/GameState.h"
 
 namespace zelvanta {
@@ -8,6 +8,6 @@ namespace zelvanta {
 // Walks player p's token count squares forward, one square per speed delay,
 // paying the start bonus on the step onto square 1, and records the square
 // reached.
-void MoveToken(GameState& s, GameEffects& fx, int p, int count);
+void MoveToken(GameState& s, GameDisplay& fx, int p, int count);
 
 }  // namespace zelvanta

@@ -10,26 +10,26 @@ namespace {
 const char* const kEscapedByTicket = "행운권(블랙홀 탈출)으로 블랙홀을 탈출했습니다!!!";
 
 // Walk the roll, settle the square, show the landing dialog, pass the turn.
-void WalkLandAndPass(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int die1, int die2) {
+void WalkLandAndPass(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int p, int die1, int die2) {
   MoveToken(s, fx, p, die1 + die2);
   ResolveLanding(s, fx, random, die1, die2, sheet);
-  fx.RunLandingDialog(sheet);
+  fx.AnswerLanding(sheet);
   NextPlayer(s, fx);
 }
 
-void StayInBlackHole(GameState& s, GameEffects& fx, int p) {
+void StayInBlackHole(GameState& s, GameHost& fx, int p) {
   fx.ShowPlayer(p);
   fx.ShowNotice("죄송합니다!!!  더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!", "블랙홀 탈출", 4 * s.stepDelay);
-  fx.PlayWave("꺼이", 0);
+  fx.PlayCue(Cue::kSigh);
   fx.SetStatus("죄송합니다!!!   더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!");
   NextPlayer(s, fx);
   s.doublesInARow = 0;
 }
 
-void RollFromBlackHole(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int die1, int die2) {
+void RollFromBlackHole(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int p, int die1, int die2) {
   const int stay = ++s.blackHoleStay[p];
   if (die1 == die2) {
-    fx.PlayWave("룰루룰루루", 0);
+    fx.PlayCue(Cue::kHumming);
     fx.Wait(2000);
     fx.SetStatus("축하!!!  더블로 블랙홀을 탈출합니다!!!");
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
@@ -43,7 +43,7 @@ void RollFromBlackHole(GameState& s, GameEffects& fx, Random& random, LandingShe
   } else if (!s.escapeTicket[p]) {
     StayInBlackHole(s, fx, p);
   } else if (s.playerType[p] == kComputer) {
-    fx.PlayWave("룰루룰루루", 0);
+    fx.PlayCue(Cue::kHumming);
     fx.Wait(2000);
     fx.ShowNotice(kEscapedByTicket, "블랙홀 탈출", 4 * s.stepDelay);
     s.escapeTicket[p] = false;
@@ -51,8 +51,8 @@ void RollFromBlackHole(GameState& s, GameEffects& fx, Random& random, LandingShe
     fx.SetStatus(kEscapedByTicket);
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
     s.doublesInARow = 0;
-  } else if (fx.AskOkCancel("행운권(블랙홀 탈출)으로 블랙홀을 탈출할까요???", "행운권 사용")) {
-    fx.PlayWave("룰루룰루루", 0);
+  } else if (fx.Confirm("행운권(블랙홀 탈출)으로 블랙홀을 탈출할까요???", "행운권 사용")) {
+    fx.PlayCue(Cue::kHumming);
     fx.Wait(2000);
     s.escapeTicket[p] = false;
     s.blackHoleStay[p] = 0;
@@ -68,11 +68,11 @@ void RollFromBlackHole(GameState& s, GameEffects& fx, Random& random, LandingShe
 
 }  // namespace
 
-bool MayRoll(GameState& s, GameEffects& fx) {
+bool MayRoll(GameState& s, GameHost& fx) {
   if (s.gameOver) return false;
   const int p = s.currentPlayer;
   if (s.bankrupt[p]) {
-    fx.PlayWave("띠이이잉", 0);
+    fx.PlayCue(Cue::kRefused);
     fx.Warn("죄송합니다!!! 파산한 게임자는 주사위를 던질 수 없습니다...");
     NextPlayer(s, fx);
     // The turn went on to someone else, who may be a computer: keep the game going.
@@ -80,14 +80,14 @@ bool MayRoll(GameState& s, GameEffects& fx) {
     return false;
   }
   if (s.cash[p] <= 0) {
-    fx.PlayWave("띠이이잉", 0);
+    fx.PlayCue(Cue::kRefused);
     fx.Warn("죄송합니다!!! 현재 현금이 없으므로 주사위를 던질수 없습니다. 권리증서를 판매하여 현금을 확보하세요...");
     return false;
   }
   return true;
 }
 
-void ResolveRoll(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int die1, int die2) {
+void ResolveRoll(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int die1, int die2) {
   fx.SetHeartbeat(false);
   const int p = s.currentPlayer;
   const int total = die1 + die2;
@@ -103,7 +103,7 @@ void ResolveRoll(GameState& s, GameEffects& fx, Random& random, LandingSheet& sh
     fx.PlaceToken(p, kBlackHoleSquare);
     RecordPosition(s, p, kBlackHoleSquare);
     fx.ShowPlayer(p);
-    fx.PlayWave("어린이웃음", 0);
+    fx.PlayCue(Cue::kChildrenLaugh);
     fx.ShowNotice("더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다.!!!", "더블 연속3회",
                   4 * s.stepDelay);
     s.blackHoleStay[p] = 1;
@@ -117,7 +117,7 @@ void ResolveRoll(GameState& s, GameEffects& fx, Random& random, LandingSheet& sh
   } else {
     MoveToken(s, fx, p, total);
     ResolveLanding(s, fx, random, die1, die2, sheet);
-    fx.RunLandingDialog(sheet);
+    fx.AnswerLanding(sheet);
     if (isDouble) {
       fx.SetStatus("축하합니다!!! 더블(Double)이므로 한번더!!!");
     } else {
@@ -126,7 +126,7 @@ void ResolveRoll(GameState& s, GameEffects& fx, Random& random, LandingSheet& sh
     }
   }
 
-  fx.ShowDiceButton();
+  fx.ShowDiceReady();
   fx.SetStatus(DicePrompt(s));
   fx.ShowRanking();
   fx.SetHeartbeat(true);

@@ -20,9 +20,9 @@ int NextPlayerNumber(const GameState& s) {
   return 1;
 }
 
-void NextPlayer(GameState& s, GameEffects& fx) {
+void NextPlayer(GameState& s, GameDisplay& fx) {
   const int next = NextPlayerNumber(s);
-  fx.PressOrderButton(next);
+  fx.ShowPlayerToMove(next);
   s.currentPlayer = next;
 }
 

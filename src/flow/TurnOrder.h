@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/GameEffects.h"
+#include "effects/GameDisplay.h"
 #include "model/GameState.h"
 
 namespace zelvanta {
@@ -10,7 +10,7 @@ namespace zelvanta {
 int NextPlayerNumber(const GameState& s);
 
 // Hands the turn on: presses that player's order button and records it.
-void NextPlayer(GameState& s, GameEffects& fx);
+void NextPlayer(GameState& s, GameDisplay& fx);
 
 // The dice prompt of the status line for the player to move.
 std::string DicePrompt(const GameState& s);

@@ -42,7 +42,12 @@ bool IsCard(int deck, int card) {
 
 }  // namespace
 
-int DeckOfSquare(int square) { return square == 8 || square == 18 || square == 28 ? kMoonDeck : kEarthDeck; }
+int DeckOfSquare(const GameState& s, int square) { return s.kind[square] == kMoon ? kMoonDeck : kEarthDeck; }
+
+int DrawCard(Random& random) {
+  random.ReseedFromClock();
+  return random.Between(1, kCardsPerDeck);
+}
 
 std::string CardText(int deck, int card) {
   if (!IsCard(deck, card)) return {};
@@ -52,10 +57,6 @@ std::string CardText(int deck, int card) {
 std::string DeckTitle(int deck) {
   if (deck == kMoonDeck) return "달에 도착하였습니다... 보너스 하나를 선택하세요!!!";
   return "지구에 도착하였습니다... 보너스 하나를 선택하세요!!!";
-}
-
-std::string CardPictureFile(int deck, int card) {
-  return (deck == kMoonDeck ? "Moon_" : "Earth_") + std::to_string(card) + ".JPG";
 }
 
 }  // namespace zelvanta

@@ -2,15 +2,22 @@
 
 #include <string>
 
+#include "model/GameState.h"
+#include "platform/Random.h"
+
 namespace zelvanta {
 
 constexpr int kMoonDeck = 1;
 constexpr int kEarthDeck = 2;
 constexpr int kCardsPerDeck = 13;
 
-// Deck drawn on a card square: the Moon deck on 8, 18 and 28, the Earth deck
-// on 14, 24 and 34.
-int DeckOfSquare(int square);
+// Deck drawn on a card square: the Moon deck on the Moon squares, the Earth
+// deck on the Earth squares.
+int DeckOfSquare(const GameState& s, int square);
+
+// The card a pick turns up, whoever picks: any of the deck's cards, each as
+// likely. The program draws afresh from the clock; a seeded game replays.
+int DrawCard(Random& random);
 
 // Text of card 1..13 of deck 1 (Moon) or 2 (Earth), as the landing dialog and
 // the card pictures show it; empty for a card that does not exist.
@@ -18,8 +25,5 @@ std::string CardText(int deck, int card);
 
 // Title line of the card picker for a deck.
 std::string DeckTitle(int deck);
-
-// File of a card's picture inside image/moon: "Moon_7.JPG", "Earth_13.JPG".
-std::string CardPictureFile(int deck, int card);
 
 }  // namespace zelvanta

@@ -6,31 +6,28 @@
 namespace zelvanta {
 namespace {
 
-constexpr int kVega = 32;
-constexpr int kAltair = 33;
-
 // A card move is a jump: no walk, no passing bonus of the walk, and the
 // destination's own rule does not run.
-void JumpTo(GameState& s, GameEffects& fx, int p, int square) {
+void JumpTo(GameState& s, GameHost& fx, int p, int square) {
   fx.PlaceToken(p, square);
   RecordPosition(s, p, square);
 }
 
 // A forward jump that passes the start pays the start bonus with the card.
-int32_t AdvanceTo(GameState& s, GameEffects& fx, int p, int from, int square) {
+int32_t AdvanceTo(GameState& s, GameHost& fx, int p, int from, int square) {
   JumpTo(s, fx, p, square);
   return from > square ? kStartBonus : 0;
 }
 
-void HoldInBlackHole(GameState& s, GameEffects& fx, int p) {
-  fx.PlayWave("아이고", 0);
+void HoldInBlackHole(GameState& s, GameHost& fx, int p) {
+  fx.PlayCue(Cue::kOops);
   s.blackHoleStay[p] = 1;
   RecordPosition(s, p, kBlackHoleSquare);
 }
 
 // Each applies card n of its deck for player p drawn on square sq and returns
 // the amount credited to the drawer (negative for a charge).
-int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
+int32_t ApplyMoonCard(GameState& s, GameHost& fx, int p, int sq, int n) {
   switch (n) {
     case 1:
       return -28;
@@ -51,12 +48,12 @@ int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
       if (sq + 3 == kBlackHoleSquare) {
         HoldInBlackHole(s, fx, p);
       } else if (sq + 3 == kGoToStartSquare) {
-        fx.PlayWave("야호", 0);
+        fx.PlayCue(Cue::kHooray);
         JumpTo(s, fx, p, kStartSquare);
       }
       return 80;
     case 9:
-      fx.PlayWave("볼링하는소리", 0);
+      fx.PlayCue(Cue::kBowling);
       return -40;
     case 10: {
       // Only players still in the game pay; a bankrupt player has nothing left.
@@ -80,17 +77,17 @@ int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
   }
 }
 
-int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int sq, int n) {
+int32_t ApplyEarthCard(GameState& s, GameHost& fx, Random& random, int p, int sq, int n) {
   switch (n) {
     case 1:
       s.escapeTicket[p] = true;
       return 0;
     case 2:
-      return AdvanceTo(s, fx, p, sq, 36);
+      return AdvanceTo(s, fx, p, sq, kGalaxyShipSquare);
     case 3:
       return 80;
     case 4:
-      return AdvanceTo(s, fx, p, sq, 16);
+      return AdvanceTo(s, fx, p, sq, kVenusShipSquare);
     case 5:
       if (sq - 3 == kBlackHoleSquare) {
         fx.PlaceToken(p, kBlackHoleSquare);
@@ -99,19 +96,19 @@ int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int
       }
       if (sq - 3 == kGoToStartSquare) {
         fx.PlaceToken(p, kGoToStartSquare);
-        fx.PlayWave("야호", 0);
+        fx.PlayCue(Cue::kHooray);
         JumpTo(s, fx, p, kStartSquare);
         return kStartBonus;
       }
       JumpTo(s, fx, p, sq - 3);
       return 0;
     case 6:
-      return AdvanceTo(s, fx, p, sq, 12);
+      return AdvanceTo(s, fx, p, sq, kMarsSquare);
     case 7:
-      JumpTo(s, fx, p, 39);
+      JumpTo(s, fx, p, kPlutoSquare);
       return 0;
     case 8:
-      return AdvanceTo(s, fx, p, sq, random.Between(kVega, kAltair));
+      return AdvanceTo(s, fx, p, sq, random.Between(kVegaSquare, kAltairSquare));
     case 9: {
       int32_t buildings = 0;
       for (int i = 1; i <= kSquares; ++i) {
@@ -120,14 +117,14 @@ int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int
       return 10 * buildings;
     }
     case 10:
-      JumpTo(s, fx, p, 40);
+      JumpTo(s, fx, p, kGeminiSquare);
       return 0;
     case 11:
       return 60;
     case 12:
-      return AdvanceTo(s, fx, p, sq, 23);
+      return AdvanceTo(s, fx, p, sq, kPiscesSquare);
     case 13:
-      return AdvanceTo(s, fx, p, sq, 26);
+      return AdvanceTo(s, fx, p, sq, kJupiterShipSquare);
     default:
       return 0;
   }
@@ -135,8 +132,8 @@ int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int
 
 }  // namespace
 
-void ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
-  const int deck = DeckOfSquare(sq);
+void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
+  const int deck = DeckOfSquare(s, sq);
   const int n = fx.PickCard(deck);
   const int32_t amount = deck == kMoonDeck ? ApplyMoonCard(s, fx, p, sq, n) : ApplyEarthCard(s, fx, random, p, sq, n);
   WriteLines(sheet, s.squareName[sq] + " 보너스", MoneyText(amount), s.cash[p] + amount, CardText(deck, n));

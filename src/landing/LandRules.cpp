@@ -73,13 +73,13 @@ RentTier RentOf(const GameState& s, int sq) {
   return {land + buildingRents[built], what + " ", what + "를 지불합니다!!!"};
 }
 
-void CollectRent(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner) {
+void CollectRent(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner) {
   if (s.buildings[sq] > 4) s.buildings[sq] = 4;
   const RentTier tier = RentOf(s, sq);
   const int32_t cash = s.cash[p];
   WriteLines(sheet, tier.label, PaymentText(tier.rent), cash - tier.rent, tier.message);
   if (IsOwnerInStation(s, owner)) {
-    fx.PlayWave("야호", 0);
+    fx.PlayCue(Cue::kHooray);
     WriteLines(sheet, "임대료 ", "0 만원", cash, "소유권자가 [우주정거장]에 있어 임대료 없음!!");
     SetAnswerButtons(sheet, 1);
   } else if (s.rentTicket[p]) {
@@ -98,7 +98,7 @@ void CollectRent(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int 
 
 }  // namespace
 
-void ResolveLand(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner) {
+void ResolveLand(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner) {
   if (owner == 0) {
     OfferPurchase(s, sheet, p, sq);
   } else if (owner == p) {

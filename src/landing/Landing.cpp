@@ -30,44 +30,35 @@ void FillHeader(const GameState& s, int p, int sq, int die1, int die2, LandingSh
 
 }  // namespace
 
-void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet) {
+void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int die2, LandingSheet& sheet) {
   const int p = s.currentPlayer;
   const int sq = s.position[p];
   FillHeader(s, p, sq, die1, die2, sheet);
   const int owner = s.owner[sq];
-  switch (sq) {
-    case 1:
+  switch (s.kind[sq]) {
+    case kStart:
       ResolveStart(s, fx, sheet, p, sq, owner);
       break;
-    case 4:
-    case 38:
+    case kFund:
       ResolveFee(s, fx, sheet, p, sq, owner);
       break;
-    case 11:
+    case kSpaceStation:
       ResolveSpaceStation(s, fx, sheet, p, sq, owner);
       break;
-    case 21:
+    case kGoToStart:
       ResolveGoToStart(s, fx, sheet, p, sq, owner);
       break;
-    case 31:
+    case kBlackHole:
       ResolveBlackHole(s, fx, sheet, p, sq, owner);
       break;
-    case 6:
-    case 16:
-    case 26:
-    case 36:
+    case kSpaceship:
       ResolveSpaceship(s, fx, sheet, p, sq, owner);
       break;
-    case 32:
-    case 33:
+    case kStar:
       ResolveStar(s, fx, sheet, p, sq, owner);
       break;
-    case 8:
-    case 18:
-    case 28:
-    case 14:
-    case 24:
-    case 34:
+    case kMoon:
+    case kEarth:
       ResolveCard(s, fx, random, sheet, p, sq, owner);
       break;
     default:
@@ -88,26 +79,26 @@ bool IsOwnerInStation(const GameState& s, int owner) {
 
 void SetAnswerButtons(LandingSheet& sheet, int mode) { sheet.answerMode = mode == 2 ? 2 : 1; }
 
-void AnswerYes(GameState& s, GameEffects& fx, const LandingSheet& sheet) {
+void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
   if (!sheet.HasOffer()) return;
   const int p = s.currentPlayer;
   const int sq = s.position[p];
   switch (sheet.offerKind) {
     case kBuyLand:
-      fx.PlayWave("잘했습니다", 0);
+      fx.PlayCue(Cue::kGoodBuy);
       Charge(s, p, s.price[sq]);
       s.owner[sq] = p;
       RecordPosition(s, p, sq);
       break;
     case kBuildBase:
-      fx.PlayWave("훌륭합니다", 0);
+      fx.PlayCue(Cue::kExcellent);
       Charge(s, p, s.baseCost[sq]);
       s.owner[sq] = p;
       s.buildings[sq] = std::min(s.buildings[sq] + 1, 4);
       RecordPosition(s, p, sq);
       break;
     case kBuildHotel:
-      fx.PlayWave("박수소리", 0);
+      fx.PlayCue(Cue::kApplause);
       fx.Wait(2000);
       Charge(s, p, s.hotelCost[sq]);
       s.owner[sq] = p;
@@ -115,13 +106,13 @@ void AnswerYes(GameState& s, GameEffects& fx, const LandingSheet& sheet) {
       RecordPosition(s, p, sq);
       break;
     case kPayWithLuckyTicket:
-      fx.PlayWave("수고했어요", 0);
+      fx.PlayCue(Cue::kWellDone);
       s.rentTicket[p] = false;
       RecordPosition(s, p, sq);
       break;
     case kBuyStar:
     case kBuySpaceship:
-      fx.PlayWave("잘했습니다", 0);
+      fx.PlayCue(Cue::kGoodBuy);
       Charge(s, p, s.price[sq]);
       s.owner[sq] = p;
       s.buildings[sq] = 0;
@@ -131,13 +122,13 @@ void AnswerYes(GameState& s, GameEffects& fx, const LandingSheet& sheet) {
   }
 }
 
-void AnswerNo(GameState& s, GameEffects& fx, const LandingSheet& sheet) {
+void AnswerNo(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
   if (!sheet.HasOffer() || sheet.offerKind != kPayWithLuckyTicket) return;
-  fx.PlayWave("수고했어요", 0);
+  fx.PlayCue(Cue::kWellDone);
   Charge(s, s.currentPlayer, sheet.pendingRent);
 }
 
-void CloseWithoutAnswer(GameState& s, GameEffects& fx, const LandingSheet& sheet) { AnswerNo(s, fx, sheet); }
+void CloseWithoutAnswer(GameState& s, GameDisplay& fx, const LandingSheet& sheet) { AnswerNo(s, fx, sheet); }
 
 void WriteLines(LandingSheet& sheet, const std::string& label, const std::string& amount, int32_t remainder,
                 const std::string& message) {
@@ -151,7 +142,7 @@ bool KeepsReserve(const GameState& s, int p) { return s.playerType[p] == kComput
 
 std::string PaymentText(int32_t amount) { return "-" + MoneyText(amount); }
 
-void RefreshPlayerPanels(const GameState& s, GameEffects& fx) {
+void RefreshPlayerPanels(const GameState& s, GameDisplay& fx) {
   fx.ShowPlayer(1);
   fx.ShowPlayer(2);
   if (s.playerCount == 3) fx.ShowPlayer(3);

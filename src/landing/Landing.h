@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "effects/GameHost.h"
 #include "landing/LandingSheet.h"
-#include "model/GameEffects.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
 
@@ -22,7 +22,7 @@ enum AnswerKind : int32_t {
 // Fills the landing dialog for the player to move, standing on the square
 // just reached, and runs that square's rule: fees, rent and card effects are
 // applied at once, purchases and buildings are left as an offer for Yes.
-void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet);
+void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int die2, LandingSheet& sheet);
 
 // True when sq is a land whose colour pair belongs wholly to one player.
 bool IsMonopoly(const GameState& s, int sq);
@@ -36,15 +36,15 @@ void SetAnswerButtons(LandingSheet& sheet, int mode);
 // The dialog's answers for the player to move. Yes and No count only while
 // the sheet shows them, so a kind left over from an earlier landing is never
 // applied.
-void AnswerYes(GameState& s, GameEffects& fx, const LandingSheet& sheet);
-void AnswerNo(GameState& s, GameEffects& fx, const LandingSheet& sheet);
+void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet);
+void AnswerNo(GameState& s, GameDisplay& fx, const LandingSheet& sheet);
 // The dialog closed by the help button or the token picture. Any offer is
 // declined, except that the lucky-ticket question is settled as No: the owner
 // has been paid already, so the payer must not walk away with rent and ticket.
-void CloseWithoutAnswer(GameState& s, GameEffects& fx, const LandingSheet& sheet);
+void CloseWithoutAnswer(GameState& s, GameDisplay& fx, const LandingSheet& sheet);
 
 // Panels of the players in the game refreshed, as the dialog does on Next and
 // on closing.
-void RefreshPlayerPanels(const GameState& s, GameEffects& fx);
+void RefreshPlayerPanels(const GameState& s, GameDisplay& fx);
 
 }  // namespace zelvanta

@@ -5,10 +5,6 @@
 namespace zelvanta {
 namespace {
 
-constexpr int kSpaceshipSquares[] = {6, 16, 26, 36};
-constexpr int kVega = 32;
-constexpr int kAltair = 33;
-
 void Collect(GameState& s, int p, int owner, int32_t rent) {
   Charge(s, p, rent);
   Credit(s, owner, rent);
@@ -16,7 +12,7 @@ void Collect(GameState& s, int p, int owner, int32_t rent) {
 
 }  // namespace
 
-void ResolveSpaceship(GameState& s, GameEffects&, LandingSheet& sheet, int p, int sq, int owner) {
+void ResolveSpaceship(GameState& s, GameDisplay&, LandingSheet& sheet, int p, int sq, int owner) {
   RecordPosition(s, p, sq);
   const int32_t cash = s.cash[p];
   const std::string& name = s.squareName[sq];
@@ -48,7 +44,7 @@ void ResolveSpaceship(GameState& s, GameEffects&, LandingSheet& sheet, int p, in
   }
 }
 
-void ResolveStar(GameState& s, GameEffects&, LandingSheet& sheet, int p, int sq, int owner) {
+void ResolveStar(GameState& s, GameDisplay&, LandingSheet& sheet, int p, int sq, int owner) {
   RecordPosition(s, p, sq);
   const int32_t cash = s.cash[p];
   const std::string& name = s.squareName[sq];
@@ -66,7 +62,7 @@ void ResolveStar(GameState& s, GameEffects&, LandingSheet& sheet, int p, int sq,
   } else if (IsOwnerInStation(s, owner)) {
     WriteLines(sheet, "임대료 ", "0 만원", cash, "다행!!! 소유권자가 [우주정거장]에 있어 임대료 없음!!!");
     SetAnswerButtons(sheet, 1);
-  } else if (s.owner[kVega] == s.owner[kAltair]) {
+  } else if (s.owner[kVegaSquare] == s.owner[kAltairSquare]) {
     const int32_t rent = s.oneBaseRent[sq];
     WriteLines(sheet, "[견우성/직녀성] 임대료 ", PaymentText(rent), cash - rent, "임대료를 지불합니다!!!");
     Collect(s, p, owner, rent);

@@ -4,9 +4,9 @@
 
 namespace zelvanta {
 
-void ResolveStart(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int, int) {
+void ResolveStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int, int) {
   const int32_t cash = s.cash[p];
-  fx.PlayWave("수고하였습니다", 0);
+  fx.PlayCue(Cue::kBackAtStart);
   // The start bonus was paid by the walk onto this square, not here.
   WriteLines(sheet, "임대료 ", "0 만원", cash, "처음으로 돌아왔습니다!!!");
   SetAnswerButtons(sheet, 1);
@@ -14,27 +14,27 @@ void ResolveStart(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int
   s.previousCash[p] = cash;
 }
 
-void ResolveFee(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int) {
+void ResolveFee(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int) {
   const int32_t cash = s.cash[p];
   const int32_t fee = s.price[sq];
-  fx.PlayWave("고맙습니다", 0);
+  fx.PlayCue(Cue::kThankYou);
   WriteLines(sheet, s.squareName[sq] + " ", PaymentText(fee), cash - fee, s.squareName[sq] + " 지불합니다!!!");
   SetAnswerButtons(sheet, 1);
   RecordPosition(s, p, sq);
   Charge(s, p, fee);
 }
 
-void ResolveSpaceStation(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int) {
-  fx.PlayWave("아이고", 0);
+void ResolveSpaceStation(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int) {
+  fx.PlayCue(Cue::kOops);
   RecordPosition(s, p, kSpaceStationSquare);
   s.visitedStation[p] = true;
   WriteLines(sheet, s.squareName[sq] + " 임대료", "0 만원", s.cash[p], "머물러 있는 동안 임대료 수익 없음!!!");
   SetAnswerButtons(sheet, 1);
 }
 
-void ResolveGoToStart(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int, int) {
+void ResolveGoToStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int, int) {
   const int32_t cash = s.cash[p];
-  fx.PlayWave("수고했어요", 0);
+  fx.PlayCue(Cue::kWellDone);
   // The token jumps, so the walk's passing bonus is not paid on top of this.
   fx.PlaceToken(p, kStartSquare);
   WriteLines(sheet, " [출발]통과축하금", MoneyText(kStartBonus), cash + kStartBonus, "출발로 갑니다!!!");
@@ -43,8 +43,8 @@ void ResolveGoToStart(GameState& s, GameEffects& fx, LandingSheet& sheet, int p,
   Credit(s, p, kStartBonus);
 }
 
-void ResolveBlackHole(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int) {
-  fx.PlayWave("비명소리", 0);
+void ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int) {
+  fx.PlayCue(Cue::kScream);
   fx.Wait(1000);
   ++s.blackHoleStay[p];
   RecordPosition(s, p, kBlackHoleSquare);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "effects/GameHost.h"
 #include "landing/LandingSheet.h"
-#include "model/GameEffects.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
 
@@ -13,15 +13,15 @@ namespace zelvanta {
 // The rules of the squares, run by ResolveLanding for player p on square sq
 // with the square's owner (0 for the bank). Each fills the money lines and
 // the message of the sheet and sets its answer buttons.
-void ResolveStart(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveFee(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveSpaceStation(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveGoToStart(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveBlackHole(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveSpaceship(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveStar(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveLand(GameState& s, GameEffects& fx, LandingSheet& sheet, int p, int sq, int owner);
+void ResolveStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
+void ResolveFee(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
+void ResolveSpaceStation(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
+void ResolveGoToStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
+void ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
+void ResolveSpaceship(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
+void ResolveStar(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
+void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int p, int sq, int owner);
+void ResolveLand(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
 
 // The four lines a rule writes: the label, the amount, the cash that would
 // remain, and the message.

@@ -88,10 +88,22 @@ enum SquareKind : int32_t {
   kGoToStart = 9,
 };
 
+// Squares the rules name.
 constexpr int kStartSquare = 1;
 constexpr int kSpaceStationSquare = 11;
 constexpr int kGoToStartSquare = 21;
 constexpr int kBlackHoleSquare = 31;
+constexpr int kVegaSquare = 32;
+constexpr int kAltairSquare = 33;
+constexpr int kSpaceshipSquares[] = {6, 16, 26, 36};
+// Where the Earth cards send a token.
+constexpr int kMarsSquare = 12;
+constexpr int kVenusShipSquare = 16;
+constexpr int kPiscesSquare = 23;
+constexpr int kJupiterShipSquare = 26;
+constexpr int kGalaxyShipSquare = 36;
+constexpr int kPlutoSquare = 39;
+constexpr int kGeminiSquare = 40;
 
 inline bool IsPlayer(int p) { return p >= 1 && p <= kMaxPlayers; }
 inline bool IsSquare(int sq) { return sq >= 1 && sq <= kSquares; }

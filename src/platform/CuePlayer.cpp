@@ -2,27 +2,25 @@
 
 namespace zelvanta {
 
-std::filesystem::path CuePlayer::CuePath(const std::string& appDir, const std::string& name) {
-  return std::filesystem::path(appDir) / "wav" / (name + ".wav");
+std::filesystem::path CuePlayer::CuePath(const std::string& appDir, Cue cue) {
+  return std::filesystem::path(appDir) / "wav" / (std::string(CueWord(cue)) + ".wav");
 }
 
-bool CuePlayer::PlayWave(const std::string& appDir, bool& soundOn, const std::string& name, int mode) {
+bool CuePlayer::Play(const std::string& appDir, bool& soundOn, Cue cue, CueStep step) {
   if (!soundOn) return false;
   bool ok = true;
-  switch (mode) {
-    case kOpenAndPlay:
-      ok = player_.Open(CuePath(appDir, name)) && player_.Play();
+  switch (step) {
+    case CueStep::kOpenAndPlay:
+      ok = player_.Open(CuePath(appDir, cue)) && player_.Play();
       break;
-    case kOpen:
-      ok = player_.Open(CuePath(appDir, name));
+    case CueStep::kOpen:
+      ok = player_.Open(CuePath(appDir, cue));
       break;
-    case kPlay:
+    case CueStep::kReplay:
       ok = player_.Play();
       break;
-    case kClose:
+    case CueStep::kClose:
       player_.Close();
-      break;
-    default:
       break;
   }
   if (ok) return false;

@@ -210,8 +210,6 @@ FileUpdate::FileUpdate(std::string path) : path_(std::move(path)) {
       }
       if (Clock::now() >= deadline) throw FileError(kLockTimeout);
     }
-    device_ = st.st_dev;
-    inode_ = st.st_ino;
     // No write bit at all means the player made the file read-only; an
     // administrator, whom the system lets write anyway, is held to that too.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw FileError("읽기 전용 파일입니다.");

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,8 +48,6 @@ class FileUpdate {
 
   std::string path_;
   int fd_ = -1;
-  dev_t device_ = 0;
-  ino_t inode_ = 0;
   bool created_ = false;
   bool replaced_ = false;
   std::string content_;

@@ -82,7 +82,7 @@ NoteCounts CountNotes(int32_t amount) {
   return notes;
 }
 
-SaleSession::SaleSession(GameState& state, GameEffects& effects)
+SaleSession::SaleSession(GameState& state, GameHost& effects)
     : s_(state), fx_(effects), cashNotes_(CountNotes(0)), priceNotes_(CountNotes(0)) {}
 
 void SaleSession::PrepareSale(int p) {
@@ -192,7 +192,7 @@ void SaleSession::ShowBuyer() {
 
 bool SaleSession::ChooseSeller(int p) {
   if (!IsPlayer(p) || !sellerEnabled_[p]) return false;
-  fx_.PlayWave("띵", 0);
+  fx_.PlayCue(Cue::kDing);
   PrepareSale(p);
   return true;
 }
@@ -200,13 +200,13 @@ bool SaleSession::ChooseSeller(int p) {
 bool SaleSession::ChooseBuyer(int b) {
   if (b != kBank && (!IsPlayer(b) || !buyerEnabled_[b])) return false;
   buyer_ = b;
-  fx_.PlayWave("띵", 0);
+  fx_.PlayCue(Cue::kDing);
   ShowBuyer();
   return true;
 }
 
 void SaleSession::SelectLine(int line) {
-  fx_.PlayWave("띵", 0);
+  fx_.PlayCue(Cue::kDing);
   if (entryCount == 0) {
     ShowDeedPicture(kNoDeedPicture);
     SetPrice(0);
@@ -225,12 +225,12 @@ void SaleSession::SetPrice(int price) { price_ = std::clamp(price, 0, kMaxSalePr
 void SaleSession::Shown() {
   ticksShown = 0;
   priceNotes_ = CountNotes(0);
-  fx_.PlayWave("반갑습니다", 0);
+  fx_.PlayCue(Cue::kWelcome);
 }
 
 void SaleSession::Closed() {
   ticksShown = 0;
-  fx_.PlayWave("감사합니다", 0);
+  fx_.PlayCue(Cue::kThanks);
 }
 
 }  // namespace zelvanta

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/GameEffects.h"
+#include "effects/GameHost.h"
 #include "model/GameState.h"
 #include "model/Money.h"
 
@@ -50,7 +50,7 @@ enum class TickOutcome {
 // directly.
 class SaleSession {
  public:
-  SaleSession(GameState& state, GameEffects& effects);
+  SaleSession(GameState& state, GameHost& effects);
 
   // The sale list, entries 1..nSale_Count in display order (entry k is line
   // k-1 of the list box). Read freely; change only through the operations.
@@ -125,7 +125,7 @@ class SaleSession {
   void ShowDeedPicture(int square) { shownDeed_ = square; }
 
   GameState& s_;
-  GameEffects& fx_;
+  GameHost& fx_;
   int seller_ = 1;
   int buyer_ = kBank;
   int selectedLine_ = -1;

@@ -16,7 +16,7 @@ SellOutcome SaleSession::Sell() {
   // Whose turn it is decides between telling and asking, not who sells.
   if (IsPlayer(s_.currentPlayer) && s_.playerType[s_.currentPlayer] == kComputer) {
     fx_.ShowNotice("현재의 권리증서를 판매합니다!!!", "권리증서 판매", 4 * s_.stepDelay);
-  } else if (!fx_.AskOkCancel("     현재의   [권리증서]를   판매할까요???      ", "[권리증서] 판매")) {
+  } else if (!fx_.Confirm("     현재의   [권리증서]를   판매할까요???      ", "[권리증서] 판매")) {
     return SellOutcome::kDeclined;
   }
 
@@ -45,9 +45,9 @@ void SaleSession::RefreshPanels() {
 bool SaleSession::DeclareBankrupt() {
   const int p = seller_;
   const std::string& name = s_.playerName[p];
-  fx_.PlayWave("띵", 0);
-  if (!fx_.AskOkCancel(name + "님!!!      파산신청(게임포기)을 할까요???", "파산신청")) return false;
-  if (!fx_.AskOkCancel("파산자는 게임을 계속할 수 없습니다.    파산신청을 하시겠습니까??", name + "님의 파산신청")) {
+  fx_.PlayCue(Cue::kDing);
+  if (!fx_.Confirm(name + "님!!!      파산신청(게임포기)을 할까요???", "파산신청")) return false;
+  if (!fx_.Confirm("파산자는 게임을 계속할 수 없습니다.    파산신청을 하시겠습니까??", name + "님의 파산신청")) {
     return false;
   }
   s_.bankrupt[p] = true;
@@ -77,7 +77,7 @@ TickOutcome SaleSession::Tick() {
       ticksShown = 0;
       return TickOutcome::kClose;
     }
-    fx_.PlayWave("띵", 0);
+    fx_.PlayCue(Cue::kDing);
     SelectLine(0);
     return TickOutcome::kRepaint;
   }

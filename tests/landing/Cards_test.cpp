@@ -227,11 +227,11 @@ TEST_F(CardTest, StarTripGoesToEitherStar) {
   EXPECT_EQ(reached, (std::set<int>{32, 33}));
 }
 
-TEST(CardDecks, TextsTitlesAndPictures) {
-  EXPECT_EQ(DeckOfSquare(8), kMoonDeck);
-  EXPECT_EQ(DeckOfSquare(28), kMoonDeck);
-  EXPECT_EQ(DeckOfSquare(14), kEarthDeck);
-  EXPECT_EQ(DeckOfSquare(34), kEarthDeck);
+TEST(CardDecks, DecksTextsAndTitles) {
+  GameState s;
+  InitBoard(s);
+  for (int sq : {8, 18, 28}) EXPECT_EQ(DeckOfSquare(s, sq), kMoonDeck) << sq;
+  for (int sq : {14, 24, 34}) EXPECT_EQ(DeckOfSquare(s, sq), kEarthDeck) << sq;
   EXPECT_EQ(CardText(kMoonDeck, 13), "행운권 - 1번 임대료를 지불하지 않함");
   EXPECT_EQ(CardText(kEarthDeck, 13), "쥬피터로 전진. 출발통과때 80만원 받음.");
   EXPECT_EQ(CardText(kEarthDeck, 0), "");
@@ -239,8 +239,6 @@ TEST(CardDecks, TextsTitlesAndPictures) {
   EXPECT_EQ(CardText(3, 1), "");
   EXPECT_EQ(DeckTitle(kMoonDeck), "달에 도착하였습니다... 보너스 하나를 선택하세요!!!");
   EXPECT_EQ(DeckTitle(kEarthDeck), "지구에 도착하였습니다... 보너스 하나를 선택하세요!!!");
-  EXPECT_EQ(CardPictureFile(kMoonDeck, 7), "Moon_7.JPG");
-  EXPECT_EQ(CardPictureFile(kEarthDeck, 13), "Earth_13.JPG");
 }
 
 }  // namespace

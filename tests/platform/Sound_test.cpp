@@ -78,8 +78,8 @@ class SoundTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  fs::path Cue(const std::string& name, int ms) {
-    const fs::path file = dir_ / "wav" / (name + ".wav");
+  fs::path WriteCue(Cue cue, int ms) {
+    const fs::path file = CuePlayer::CuePath(appDir_, cue);
     WriteTone(file, ms);
     return file;
   }
@@ -90,7 +90,7 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, PlaysWithoutWaitingAndStartsAgainOnceFinished) {
   SoundPlayer player;
-  ASSERT_TRUE(player.Open(Cue("띵", 300)));
+  ASSERT_TRUE(player.Open(WriteCue(Cue::kDing, 300)));
   EXPECT_TRUE(player.IsOpen());
   EXPECT_FALSE(player.IsPlaying());
 
@@ -111,7 +111,7 @@ TEST_F(SoundTest, PlaysWithoutWaitingAndStartsAgainOnceFinished) {
 }
 
 TEST_F(SoundTest, RefusesFilesItCannotPlayAndDropsTheSoundOpenBefore) {
-  const fs::path good = Cue("띵", 50);
+  const fs::path good = WriteCue(Cue::kDing, 50);
   std::ofstream(dir_ / "wav" / "글.wav") << "not a sound at all";
   std::ofstream(dir_ / "wav" / "빈.wav");
   const fs::path bad[] = {dir_ / "wav" / "없음.wav", dir_ / "wav", dir_ / "wav" / "글.wav", dir_ / "wav" / "빈.wav"};
@@ -128,24 +128,24 @@ TEST_F(SoundTest, RefusesFilesItCannotPlayAndDropsTheSoundOpenBefore) {
 }
 
 TEST_F(SoundTest, CueModesOpenPlayAndClose) {
-  Cue("이동", 60);
-  Cue("띵", 300);
+  WriteCue(Cue::kStep, 60);
+  WriteCue(Cue::kDing, 300);
   CuePlayer cues;
   bool soundOn = true;
 
-  EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "이동", CuePlayer::kOpen));
+  EXPECT_FALSE(cues.Play(appDir_, soundOn, Cue::kStep, CueStep::kOpen));
   EXPECT_TRUE(cues.IsOpen());
   EXPECT_FALSE(cues.IsPlaying());
   // A walk: the step plays at every square, each time from its beginning.
   for (int square = 0; square < 3; ++square) {
-    EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "이동", CuePlayer::kPlay));
+    EXPECT_FALSE(cues.Play(appDir_, soundOn, Cue::kStep, CueStep::kReplay));
     EXPECT_TRUE(cues.IsPlaying());
     EXPECT_TRUE(WaitUntil([&] { return !cues.IsPlaying(); }));
   }
-  EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "이동", CuePlayer::kClose));
+  EXPECT_FALSE(cues.Play(appDir_, soundOn, Cue::kStep, CueStep::kClose));
   EXPECT_FALSE(cues.IsOpen());
 
-  EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "띵", CuePlayer::kOpenAndPlay));
+  EXPECT_FALSE(cues.Play(appDir_, soundOn, Cue::kDing, CueStep::kOpenAndPlay));
   EXPECT_TRUE(cues.IsPlaying());
   EXPECT_TRUE(soundOn);
 }
@@ -154,25 +154,25 @@ TEST_F(SoundTest, ACueThatCannotPlaySwitchesSoundOffOnce) {
   struct Case {
     const char* what;
     std::function<void(CuePlayer&, bool&)> before;
-    const char* name;
-    int mode;
+    Cue cue;
+    CueStep step;
   };
-  Cue("띵", 50);
-  std::ofstream(dir_ / "wav" / "고장.wav") << "RIFF broken";
+  WriteCue(Cue::kDing, 50);
+  std::ofstream(CuePlayer::CuePath(appDir_, Cue::kScream)) << "RIFF broken";
   const auto nothing = [](CuePlayer&, bool&) {};
   const Case cases[] = {
-      {"missing file, open and play", nothing, "없는소리", CuePlayer::kOpenAndPlay},
-      {"missing file, open", nothing, "없는소리", CuePlayer::kOpen},
-      {"broken file", nothing, "고장", CuePlayer::kOpenAndPlay},
-      {"play with nothing open", nothing, "띵", CuePlayer::kPlay},
+      {"missing file, open and play", nothing, Cue::kSeeHelp, CueStep::kOpenAndPlay},
+      {"missing file, open", nothing, Cue::kSeeHelp, CueStep::kOpen},
+      {"broken file", nothing, Cue::kScream, CueStep::kOpenAndPlay},
+      {"play with nothing open", nothing, Cue::kDing, CueStep::kReplay},
       {"play after close",
        [this](CuePlayer& cues, bool& flag) {
-         cues.PlayWave(appDir_, flag, "띵", CuePlayer::kOpen);
-         cues.PlayWave(appDir_, flag, "띵", CuePlayer::kClose);
+         cues.Play(appDir_, flag, Cue::kDing, CueStep::kOpen);
+         cues.Play(appDir_, flag, Cue::kDing, CueStep::kClose);
        },
-       "띵", CuePlayer::kPlay},
-      {"no audio device", [](CuePlayer&, bool&) { setenv("SDL_AUDIODRIVER", "no-such-device", 1); }, "띵",
-       CuePlayer::kOpenAndPlay},
+       Cue::kDing, CueStep::kReplay},
+      {"no audio device", [](CuePlayer&, bool&) { setenv("SDL_AUDIODRIVER", "no-such-device", 1); }, Cue::kDing,
+       CueStep::kOpenAndPlay},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -182,27 +182,27 @@ TEST_F(SoundTest, ACueThatCannotPlaySwitchesSoundOffOnce) {
     c.before(cues, soundOn);
     ASSERT_TRUE(soundOn);
 
-    EXPECT_TRUE(cues.PlayWave(appDir_, soundOn, c.name, c.mode));
+    EXPECT_TRUE(cues.Play(appDir_, soundOn, c.cue, c.step));
     EXPECT_FALSE(soundOn);
     EXPECT_FALSE(cues.IsOpen());
     // Already off: the next cue is not even tried.
-    EXPECT_FALSE(cues.PlayWave(appDir_, soundOn, "띵", CuePlayer::kOpenAndPlay));
+    EXPECT_FALSE(cues.Play(appDir_, soundOn, Cue::kDing, CueStep::kOpenAndPlay));
     EXPECT_FALSE(soundOn);
     EXPECT_FALSE(cues.IsOpen());
   }
 }
 
 TEST_F(SoundTest, WithSoundOffNothingIsTouched) {
-  Cue("띵", 300);
+  WriteCue(Cue::kDing, 300);
   CuePlayer cues;
   bool soundOn = true;
-  ASSERT_FALSE(cues.PlayWave(appDir_, soundOn, "띵", CuePlayer::kOpen));
+  ASSERT_FALSE(cues.Play(appDir_, soundOn, Cue::kDing, CueStep::kOpen));
 
   soundOn = false;
   const std::string nowhere = (dir_ / "no-program-here").string() + "/";
-  for (int mode : {CuePlayer::kOpenAndPlay, CuePlayer::kOpen, CuePlayer::kPlay, CuePlayer::kClose}) {
-    SCOPED_TRACE(mode);
-    EXPECT_FALSE(cues.PlayWave(nowhere, soundOn, "없는소리", mode));
+  for (CueStep step : {CueStep::kOpenAndPlay, CueStep::kOpen, CueStep::kReplay, CueStep::kClose}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    EXPECT_FALSE(cues.Play(nowhere, soundOn, Cue::kSeeHelp, step));
     EXPECT_FALSE(soundOn);
     // The cue opened while sound was on is neither replaced, played nor closed.
     EXPECT_TRUE(cues.IsOpen());
@@ -216,11 +216,11 @@ TEST_F(SoundTest, TheCuesSamplesReachTheAudioDevice) {
   const fs::path raw = dir_ / "device.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
-  Cue("박수소리", 200);
+  WriteCue(Cue::kApplause, 200);
   {
     CuePlayer cues;
     bool soundOn = true;
-    ASSERT_FALSE(cues.PlayWave(appDir_, soundOn, "박수소리", CuePlayer::kOpenAndPlay));
+    ASSERT_FALSE(cues.Play(appDir_, soundOn, Cue::kApplause, CueStep::kOpenAndPlay));
     ASSERT_TRUE(WaitUntil([&] { return !cues.IsPlaying(); }));
   }  // the device closes with the player and the file is complete
 
@@ -239,6 +239,17 @@ TEST_F(SoundTest, TheCuesSamplesReachTheAudioDevice) {
   EXPECT_GT(sounding, kRate * 200 / 1000);
   EXPECT_GT(peak, kAmplitude * 9 / 10);
   EXPECT_LE(peak, kAmplitude);
+}
+
+// The game plays exactly the cues the generator makes.
+TEST(Cues, EveryCueHasItsFileInTheGeneratorsList) {
+  std::ifstream list(fs::path(ZELVANTA_SOURCE_DIR) / "assets" / "sound" / "cues.txt");
+  std::vector<std::string> listed;
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty()) listed.push_back(line);
+  }
+  const std::vector<std::string> played(kCueWords.begin(), kCueWords.end());
+  EXPECT_EQ(played, listed);
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 namespace zelvanta::testing {
 
-void RecordingEffects::PlayWave(const std::string& cue, int mode) {
-  log.push_back("wave:" + cue + ":" + std::to_string(mode));
+void RecordingEffects::PlayCue(Cue cue, CueStep step) {
+  log.push_back("wave:" + std::string(CueWord(cue)) + ":" + std::to_string(static_cast<int>(step)));
 }
 void RecordingEffects::Wait(int ms) { log.push_back("wait:" + std::to_string(ms)); }
 void RecordingEffects::ShowNotice(const std::string& text, const std::string& caption, int ms) {
   log.push_back("notice:" + text + "|" + caption + "|" + std::to_string(ms));
 }
-bool RecordingEffects::AskOkCancel(const std::string& text, const std::string& caption) {
+bool RecordingEffects::Confirm(const std::string& text, const std::string& caption) {
   log.push_back("ask:" + text + "|" + caption);
   if (okAnswers.empty()) return true;
   const bool answer = okAnswers.front();
@@ -30,7 +30,7 @@ void RecordingEffects::EndWalk() { log.push_back("endwalk"); }
 void RecordingEffects::ShowPlayer(int p) { log.push_back("showplayer:" + std::to_string(p)); }
 void RecordingEffects::ShowBoardMarks() { log.push_back("boardmarks"); }
 void RecordingEffects::ShowRanking() { log.push_back("ranking"); }
-void RecordingEffects::PressOrderButton(int p) {
+void RecordingEffects::ShowPlayerToMove(int p) {
   currentOrderButton = p;
   log.push_back("order:" + std::to_string(p));
 }
@@ -38,10 +38,10 @@ void RecordingEffects::SetHeartbeat(bool on) {
   heartbeat = on;
   log.push_back(on ? "heartbeat:on" : "heartbeat:off");
 }
-void RecordingEffects::ShowDiceButton() { log.push_back("dicebutton"); }
+void RecordingEffects::ShowDiceReady() { log.push_back("dicebutton"); }
 void RecordingEffects::ShowGameOver() { log.push_back("gameover"); }
 bool RecordingEffects::IsPaused() { return paused; }
-void RecordingEffects::RunLandingDialog(LandingSheet& sheet) {
+void RecordingEffects::AnswerLanding(LandingSheet& sheet) {
   log.push_back("landing:" + std::to_string(sheet.square));
   if (onLandingDialog) onLandingDialog(sheet);
 }
@@ -52,11 +52,11 @@ int RecordingEffects::PickCard(int deck) {
   cards.pop_front();
   return card;
 }
-void RecordingEffects::RunSaleDialog(int seller) {
+void RecordingEffects::RaiseCash(int seller) {
   log.push_back("sale:" + std::to_string(seller));
   if (onSaleDialog) onSaleDialog(seller);
 }
-void RecordingEffects::RollDice() {
+void RecordingEffects::StartRoll() {
   log.push_back("roll");
   if (onRollDice) onRollDice();
 }

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "effects/GameHost.h"
 #include "landing/LandingSheet.h"
-#include "model/GameEffects.h"
 
 namespace zelvanta::testing {
 
 // Records every request of the rules as one line of text ("wave:띵:0",
 // "notice:text|caption|1200", ...) and answers questions from scripted queues.
-class RecordingEffects : public GameEffects {
+class RecordingEffects : public GameHost {
  public:
   std::vector<std::string> log;
   std::deque<bool> okAnswers;  // empty: OK
@@ -24,10 +24,10 @@ class RecordingEffects : public GameEffects {
   std::function<void(int)> onSaleDialog;
   std::function<void()> onRollDice;
 
-  void PlayWave(const std::string& cue, int mode) override;
+  void PlayCue(Cue cue, CueStep step) override;
   void Wait(int ms) override;
   void ShowNotice(const std::string& text, const std::string& caption, int ms) override;
-  bool AskOkCancel(const std::string& text, const std::string& caption) override;
+  bool Confirm(const std::string& text, const std::string& caption) override;
   void Warn(const std::string& text) override;
   void SetStatus(const std::string& text) override;
   void PlaceToken(int p, int square) override;
@@ -36,15 +36,15 @@ class RecordingEffects : public GameEffects {
   void ShowPlayer(int p) override;
   void ShowBoardMarks() override;
   void ShowRanking() override;
-  void PressOrderButton(int p) override;
+  void ShowPlayerToMove(int p) override;
   void SetHeartbeat(bool on) override;
-  void ShowDiceButton() override;
+  void ShowDiceReady() override;
   void ShowGameOver() override;
   bool IsPaused() override;
-  void RunLandingDialog(LandingSheet& sheet) override;
+  void AnswerLanding(LandingSheet& sheet) override;
   int PickCard(int deck) override;
-  void RunSaleDialog(int seller) override;
-  void RollDice() override;
+  void RaiseCash(int seller) override;
+  void StartRoll() override;
 
   // Lines of the log that start with prefix, in order.
   std::vector<std::string> Lines(const std::string& prefix) const;

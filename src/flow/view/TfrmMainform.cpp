@@ -101,11 +101,11 @@ void TfrmMainform::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmMainform::FormClose() {
-  if (!AskOkCancel("      Zelvanta게임을 종료할까요???        ", "프로그램 종료")) return false;
+  if (!Confirm("      Zelvanta게임을 종료할까요???        ", "프로그램 종료")) return false;
   timer1_.setEnabled(false);
-  PlayWave("안녕히계세요", 0);
+  PlayCue(Cue::kGoodbye);
   Wait(1000);
-  PlayWave("다음에만나요", 0);
+  PlayCue(Cue::kSeeYouNextTime);
   Wait(1000);
   cues_->Close();
   int level = 5;
@@ -227,10 +227,10 @@ void TfrmMainform::NextPlayer() { zelvanta::NextPlayer(state_, *this); }
 
 void TfrmMainform::ClearBoardMarks() { view_->ClearBoardMarks(); }
 
-// GameEffects ---------------------------------------------------------------
+// GameHost ---------------------------------------------------------------
 
-void TfrmMainform::PlayWave(const std::string& cue, int mode) {
-  if (cues_->PlayWave(state_.appDir, state_.soundOn, cue, mode)) SetSound(false);
+void TfrmMainform::PlayCue(Cue cue, CueStep step) {
+  if (cues_->Play(state_.appDir, state_.soundOn, cue, step)) SetSound(false);
 }
 
 void TfrmMainform::Wait(int ms) { Pace::Wait(ms); }
@@ -240,7 +240,7 @@ void TfrmMainform::ShowNotice(const std::string& text, const std::string& captio
   if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
 }
 
-bool TfrmMainform::AskOkCancel(const std::string& text, const std::string& caption) {
+bool TfrmMainform::Confirm(const std::string& text, const std::string& caption) {
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
   return QMessageBox::question(parent, QtText(caption), QtText(text), QMessageBox::Ok | QMessageBox::Cancel) ==
          QMessageBox::Ok;
@@ -265,14 +265,14 @@ void TfrmMainform::ShowBoardMarks() { view_->ShowBoardMarks(); }
 
 void TfrmMainform::ShowRanking() { view_->ShowRanking(); }
 
-void TfrmMainform::PressOrderButton(int p) {
+void TfrmMainform::ShowPlayerToMove(int p) {
   view_->btnP_Order[IsPlayer(p) ? p : 1]->setDownState(true);
   CurrentPlayer();
 }
 
 void TfrmMainform::SetHeartbeat(bool on) { timer1_.setEnabled(on); }
 
-void TfrmMainform::ShowDiceButton() {
+void TfrmMainform::ShowDiceReady() {
   view_->panDice->hide();
   view_->panDice2->show();
 }
@@ -285,16 +285,16 @@ void TfrmMainform::ShowGameOver() {
 
 bool TfrmMainform::IsPaused() { return view_->btnPause->downState(); }
 
-void TfrmMainform::RunLandingDialog(LandingSheet& sheet) { frmMove_->ShowLanding(sheet); }
+void TfrmMainform::AnswerLanding(LandingSheet& sheet) { frmMove_->ShowLanding(sheet); }
 
 int TfrmMainform::PickCard(int deck) { return frmMoon_->PickCard(deck); }
 
-void TfrmMainform::RunSaleDialog(int seller) {
+void TfrmMainform::RaiseCash(int seller) {
   frmSale_->PrepareSale(seller);
   frmSale_->exec();
 }
 
-void TfrmMainform::RollDice() { btnGoStartClick(); }
+void TfrmMainform::StartRoll() { btnGoStartClick(); }
 
 // Handlers ------------------------------------------------------------------
 
@@ -303,7 +303,7 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   v.panStar->hide();
   v.btnPause->setDownState(false);
   v.btnPause->hide();
-  PlayWave("경쾌한연주소리", 0);
+  PlayCue(Cue::kFanfare);
   SetUpNewGame(state_, setup);
   ClearBoardMarks();
   for (int p = 1; p <= kMaxPlayers; ++p) PlaceToken(p, kStartSquare);
@@ -381,7 +381,7 @@ void TfrmMainform::N2Click() {
 }
 
 void TfrmMainform::btnGoClick() {
-  PlayWave("이름을입력하세요", 0);
+  PlayCue(Cue::kEnterNames);
   N2Click();
 }
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "effects/GameHost.h"
 #include "flow/NewGame.h"
 #include "landing/LandingSheet.h"
-#include "model/GameEffects.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
 #include "platform/view/Pace.h"
@@ -26,8 +26,8 @@ class TfrmSave;
 class TfrmMessage;
 
 // The main window: owns the one game state, shows it through MainView, plays
-// the turns, and serves the rules as their GameEffects.
-class TfrmMainform : public QMainWindow, public GameEffects {
+// the turns, and serves the rules as their GameHost.
+class TfrmMainform : public QMainWindow, public GameHost {
   Q_OBJECT
  public:
   // appDir: the program's folder, where image/, wav/ and Config.INI live.
@@ -65,11 +65,11 @@ class TfrmMainform : public QMainWindow, public GameEffects {
   // to date and the heartbeat started.
   void ShowRestoredGame();
 
-  // GameEffects.
-  void PlayWave(const std::string& cue, int mode) override;
+  // GameHost.
+  void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override;
   void Wait(int ms) override;
   void ShowNotice(const std::string& text, const std::string& caption, int ms) override;
-  bool AskOkCancel(const std::string& text, const std::string& caption) override;
+  bool Confirm(const std::string& text, const std::string& caption) override;
   void Warn(const std::string& text) override;
   void SetStatus(const std::string& text) override;
   void PlaceToken(int p, int square) override;
@@ -78,15 +78,15 @@ class TfrmMainform : public QMainWindow, public GameEffects {
   void ShowPlayer(int p) override;
   void ShowBoardMarks() override;
   void ShowRanking() override;
-  void PressOrderButton(int p) override;
+  void ShowPlayerToMove(int p) override;
   void SetHeartbeat(bool on) override;
-  void ShowDiceButton() override;
+  void ShowDiceReady() override;
   void ShowGameOver() override;
   bool IsPaused() override;
-  void RunLandingDialog(LandingSheet& sheet) override;
+  void AnswerLanding(LandingSheet& sheet) override;
   int PickCard(int deck) override;
-  void RunSaleDialog(int seller) override;
-  void RollDice() override;
+  void RaiseCash(int seller) override;
+  void StartRoll() override;
 
   // Handlers.
   void FormShow();

@@ -129,7 +129,7 @@ void TfrmStart::showEvent(QShowEvent* event) {
 
 void TfrmStart::FormShow() {
   move(main_.CenterLeft(frameGeometry().width()), main_.CenterTop(frameGeometry().height()));
-  main_.PlayWave("이름을입력하세요", 0);
+  main_.PlayCue(Cue::kEnterNames);
   cboP_Count_->setCurrentIndex(0);
   for (int p = 1; p <= 3; ++p) P_Type_[p]->setCurrentIndex(0);
   UpdatePlayerRows();

@@ -187,7 +187,7 @@ void TfrmMoon::FormShow() {
   move(main_.CenterLeft(frameGeometry().width()), main_.CenterTop(frameGeometry().height()));
   Timer1_->setEnabled(true);
   clock_.Reset();
-  main_.PlayWave("안녕하세요", 0);
+  main_.PlayCue(Cue::kHello);
   panButton_->setEnabled(true);
   panTitle_->setText(QString::fromStdString(DeckTitle(nDeck)));
 }
@@ -195,11 +195,9 @@ void TfrmMoon::FormShow() {
 void TfrmMoon::btnMoon1Click() {
   // One card per landing, whichever way the second press comes.
   if (CardDrawn()) return;
-  main_.PlayWave("띵", 0);
+  main_.PlayCue(Cue::kDing);
   panButton_->setEnabled(false);
-  Random& random = main_.random();
-  random.ReseedFromClock();
-  nCard = random.Between(1, kCardsPerDeck);
+  nCard = DrawCard(main_.random());
   if (PictureLoad card = LoadPicture(main_.state().appDir, pictures::BonusCard(nDeck, nCard)); card.picture) {
     imgMoon_->setPixmap(*card.picture);
   }
@@ -238,7 +236,7 @@ void TfrmMoon::done(int result) {
 void TfrmMoon::FormClose() {
   Timer1_->setEnabled(false);
   clock_.Reset();
-  main_.PlayWave("안녕히계세요", 0);
+  main_.PlayCue(Cue::kGoodbye);
 }
 
 }  // namespace zelvanta

@@ -225,16 +225,14 @@ void TfrmMove::ShowColourSet(LandingDialogClock::ColourSet colours) {
 }
 
 void TfrmMove::ShowLanding(LandingSheet& sheet) {
-  sheet_ = &sheet;
-  answered_ = false;
+  session_.emplace(main_.state(), main_, sheet, clock_);
   move(main_.x() + 95, main_.y() + 131);
-  FillFromSheet();
+  FillFromSheet(sheet);
   exec();
-  sheet_ = nullptr;
+  session_.reset();
 }
 
-void TfrmMove::FillFromSheet() {
-  const LandingSheet& sheet = *sheet_;
+void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
   const int p = sheet.player == 2 || sheet.player == 3 ? sheet.player : 1;
   const QColor colour = PlayerColour(p);
   for (QWidget* w :
@@ -275,53 +273,36 @@ void TfrmMove::FillFromSheet() {
 }
 
 void TfrmMove::btnYesClick() {
-  if (!sheet_) return;
-  answered_ = true;
-  AnswerYes(main_.state(), main_, *sheet_);
+  if (session_) session_->Yes();
 }
 
 void TfrmMove::btnNoClick() {
-  if (!sheet_) return;
-  answered_ = true;
-  AnswerNo(main_.state(), main_, *sheet_);
+  if (session_) session_->No();
 }
 
 void TfrmMove::btnNextClick() {
-  answered_ = true;
-  RefreshPlayerPanels(main_.state(), main_);
+  if (session_) session_->Next();
 }
 
 void TfrmMove::btnHelpClick() {
-  SettleWithoutAnswer();
+  if (session_) session_->SettleWithoutAnswer();
   main_.frmHelp().OpenFromDialog(kHelpTopic);
 }
 
-void TfrmMove::btnPlayerNumClick() { SettleWithoutAnswer(); }
-
-void TfrmMove::SettleWithoutAnswer() {
-  if (!sheet_ || answered_) return;
-  answered_ = true;
-  CloseWithoutAnswer(main_.state(), main_, *sheet_);
+void TfrmMove::btnPlayerNumClick() {
+  if (session_) session_->SettleWithoutAnswer();
 }
 
 void TfrmMove::TimerMoveTimer() {
-  const GameState& s = main_.state();
-  const bool computer = IsPlayer(s.currentPlayer) && s.playerType[s.currentPlayer] == kComputer;
-  const LandingDialogClock::Outcome tick = clock_.Tick(computer);
+  if (!session_) return;
+  const LandingSession::Tick tick = session_->OnTimer();
   ShowColourSet(tick.colours);
-  if (!tick.answer) return;
-  if (!btnYes_->isHidden()) btnYesClick();
-  close();
+  if (tick.close) close();
 }
 
 void TfrmMove::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
-}
-
-void TfrmMove::FormShow() {
-  TimerMove_->setEnabled(true);
-  clock_.Reset();
+  if (!event->spontaneous()) TimerMove_->setEnabled(true);
 }
 
 // Every way of closing passes here: the answer buttons, the help button and
@@ -329,17 +310,11 @@ void TfrmMove::FormShow() {
 // close that gave no answer is settled like one before the dialog goes.
 void TfrmMove::done(int result) {
   if (isVisible()) {
-    SettleWithoutAnswer();
-    FormClose();
+    TimerMove_->setEnabled(false);
+    if (session_) session_->Close();
+    main_.Timer1().setEnabled(true);
   }
   QDialog::done(result);
-}
-
-void TfrmMove::FormClose() {
-  RefreshPlayerPanels(main_.state(), main_);
-  TimerMove_->setEnabled(false);
-  main_.Timer1().setEnabled(true);
-  clock_.Reset();
 }
 
 }  // namespace zelvanta

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "landing/DialogClocks.h"
+#include "landing/LandingSession.h"
 #include "landing/LandingSheet.h"
 
 class QLabel;
@@ -42,22 +44,16 @@ class TfrmMove : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormShow();
-  void FormClose();
   void BuildHeader(QWidget* panel);
   void BuildSquareColumn(QWidget* panel);
   void BuildNotebook(QWidget* panel);
   void BuildColourSets(QWidget* panel);
-  void FillFromSheet();
+  void FillFromSheet(const LandingSheet& sheet);
   void ShowColourSet(LandingDialogClock::ColourSet colours);
-  void SettleWithoutAnswer();
 
   TfrmMainform& main_;
-  LandingSheet* sheet_ = nullptr;
   LandingDialogClock clock_;
-  // The shown sheet has been answered (or settled) already, so closing the
-  // dialog must not settle it again.
-  bool answered_ = false;
+  std::optional<LandingSession> session_;  // while a landing is shown
 
   std::array<SpeedButton*, 4> btnPlayer_{};  // btnPlayer1..3
   SpeedButton* btnPlayerNum_ = nullptr;

@@ -140,7 +140,7 @@ void TfrmSave::ShowSlotSummary(int n) {
 void TfrmSave::btnMemo1Click(int n) { ShowSlotSummary(n); }
 
 void TfrmSave::btnDel1Click(int n) {
-  if (!main_.AskOkCancel("   현재 저장된 게임을 삭제(Delete)할까요???   ", "게임 삭제")) return;
+  if (!main_.Confirm("   현재 저장된 게임을 삭제(Delete)할까요???   ", "게임 삭제")) return;
   try {
     ClearSlot(main_.state().configFile, n);
     btnMemo_[n]->setText(kEmptySlotCaption);
@@ -159,7 +159,7 @@ void TfrmSave::btnSave1Click(int n) {
 }
 
 void TfrmSave::SaveInto(int n) {
-  if (!main_.AskOkCancel("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
+  if (!main_.Confirm("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
   try {
     btnMemo_[n]->setText(QtText(WriteSlot(main_.state(), main_.state().configFile, n, std::time(nullptr))));
   } catch (const IniWriteError& error) {
@@ -169,14 +169,14 @@ void TfrmSave::SaveInto(int n) {
 }
 
 void TfrmSave::RestoreFrom(int n) {
-  if (!main_.AskOkCancel("   현재 게임을 불러(Restore)올까요???   ", "게임 불러오기")) return;
+  if (!main_.Confirm("   현재 게임을 불러(Restore)올까요???   ", "게임 불러오기")) return;
   // The slot is checked before anything changes: an empty or damaged slot
   // leaves the running game as it was.
   if (const auto refusal = RestoreSlot(main_.state(), main_.state().configFile, n)) {
     main_.Warn(RefusalText(*refusal));
     return;
   }
-  main_.PlayWave("경쾌한연주소리", 0);
+  main_.PlayCue(Cue::kFanfare);
   main_.ShowRestoredGame();
   accept();
 }

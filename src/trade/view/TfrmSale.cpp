@@ -381,11 +381,11 @@ void TfrmSale::lstOwner1Click(int line) {
   Refresh();
 }
 
-void TfrmSale::P_SelMoneyClick() { main_.PlayWave("띵", 0); }
+void TfrmSale::P_SelMoneyClick() { main_.PlayCue(Cue::kDing); }
 
-void TfrmSale::P_SelMoneyTopClick() { main_.PlayWave("띵", 0); }
+void TfrmSale::P_SelMoneyTopClick() { main_.PlayCue(Cue::kDing); }
 
-void TfrmSale::P_SelMoneyBottomClick() { main_.PlayWave("띵", 0); }
+void TfrmSale::P_SelMoneyBottomClick() { main_.PlayCue(Cue::kDing); }
 
 void TfrmSale::btnYesClick() {
   session_.Sell();

@@ -75,7 +75,7 @@ class NoteFan : public QWidget {
 
 }  // namespace
 
-TfrmHelp::TfrmHelp(QWidget* mainWindow, GameEffects& effects, const std::string& appDir)
+TfrmHelp::TfrmHelp(QWidget* mainWindow, GameHost& effects, const std::string& appDir)
     : QDialog(mainWindow), mainWindow_(mainWindow), effects_(effects), appDir_(appDir) {
   setObjectName("frmHelp");
   setWindowTitle("Zelvanta게임 도움말!!!");
@@ -243,20 +243,20 @@ void TfrmHelp::SelectTopic(int topic) {
 
 void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
   SelectTopic(topic);
-  if (cueFirst) effects_.PlayWave("도움말을보세요", 0);
+  if (cueFirst) effects_.PlayCue(Cue::kSeeHelp);
   show();
   raise();
   activateWindow();
-  if (!cueFirst) effects_.PlayWave("도움말을보세요", 0);
+  if (!cueFirst) effects_.PlayCue(Cue::kSeeHelp);
 }
 
 void TfrmHelp::btnHelp1Click(int topic) {
-  effects_.PlayWave("띵", 0);
+  effects_.PlayCue(Cue::kDing);
   Notebook1->setCurrentIndex(topic - 1);
 }
 
 void TfrmHelp::RxSpeedButton16Click() {
-  effects_.PlayWave("띵", 0);
+  effects_.PlayCue(Cue::kDing);
   hide();
 }
 

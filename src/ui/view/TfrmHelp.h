@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "model/GameEffects.h"
+#include "effects/GameHost.h"
 #include "ui/view/HelpTexts.h"
 
 class QPlainTextEdit;
@@ -19,7 +19,7 @@ class SpeedButton;
 class TfrmHelp : public QDialog {
   Q_OBJECT
  public:
-  TfrmHelp(QWidget* mainWindow, GameEffects& effects, const std::string& appDir);
+  TfrmHelp(QWidget* mainWindow, GameHost& effects, const std::string& appDir);
 
   // Opens the window without waiting for it, or brings it forward. Topic
   // 1..8 is selected first (no "띵"); 0 keeps the page last shown. The cue
@@ -51,7 +51,7 @@ class TfrmHelp : public QDialog {
   QPlainTextEdit* AddMemo(QWidget* page, int pageIndex);
 
   QWidget* mainWindow_;
-  GameEffects& effects_;
+  GameHost& effects_;
   std::string appDir_;
 };
 

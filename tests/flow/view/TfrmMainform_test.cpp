@@ -196,7 +196,7 @@ class TfrmMainformTest : public QObject {
     TfrmMainform& w = windows.frmMainform;
     w.show();
     QVERIFY(w.state().soundOn);
-    w.PlayWave("띵", 0);
+    w.PlayCue(Cue::kDing);
     QVERIFY(!w.state().soundOn);
     QVERIFY(Item(w, "mnSDisable")->isChecked());
     QVERIFY(!Item(w, "mnSEnable")->isChecked());

@@ -122,7 +122,7 @@ class TfrmMoonTest : public QObject {
     QCOMPARE(sheet.amountLabel, std::string("지구 보너스"));
     QCOMPARE(sheet.message, CardText(kEarthDeck, picker.nCard));
 
-    w.RunLandingDialog(sheet);
+    w.AnswerLanding(sheet);
     w.SetHeartbeat(false);
     QVERIFY(!windows.frmMove.isVisible());
     QCOMPARE(windows.frmMove.findChild<QLabel*>("lblMass1")->text(), QString::fromStdString(sheet.message));

@@ -100,7 +100,7 @@ class TfrmMoveTest : public QObject {
       QTest::mouseClick(Button(d, button.toUtf8().constData()), Qt::LeftButton);
       answered = true;
     });
-    w.RunLandingDialog(sheet);
+    w.AnswerLanding(sheet);
 
     QVERIFY(answered);
     QVERIFY(!windows.frmMove.isVisible());
@@ -147,7 +147,7 @@ class TfrmMoveTest : public QObject {
         QTest::mouseClick(Button(d, closer.toUtf8().constData()), Qt::LeftButton);
       }
     });
-    w.RunLandingDialog(sheet);
+    w.AnswerLanding(sheet);
 
     QVERIFY(asked);
     QVERIFY(!windows.frmMove.isVisible());
@@ -182,7 +182,7 @@ class TfrmMoveTest : public QObject {
     LandingSheet sheet;
     LandOn(w, square, sheet);
 
-    w.RunLandingDialog(sheet);
+    w.AnswerLanding(sheet);
 
     const bool heartbeat = w.Timer1().isEnabled();
     w.SetHeartbeat(false);

@@ -44,7 +44,7 @@ inline void SetUpTwoPlayers(TfrmMainform& w, int typeOfPlayer1) {
   setup.types = {0, typeOfPlayer1, kHuman, kHuman};
   setup.money = {0, 680, 680, 680};
   SetUpNewGame(w.state(), setup);
-  w.PressOrderButton(1);
+  w.ShowPlayerToMove(1);
 }
 
 // Presses `button` on the next message box that opens (polling every 10 ms,

@@ -180,7 +180,7 @@ class TfrmSaleTest : public QObject {
       forced = true;
       g.sale.reject();
     });
-    g.main.RunSaleDialog(2);
+    g.main.RaiseCash(2);
 
     QVERIFY(!forced);
     QVERIFY(s.bankrupt[2]);

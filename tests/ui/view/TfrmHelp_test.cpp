@@ -18,9 +18,9 @@ class CueWatch : public testing::RecordingEffects {
  public:
   QWidget* help = nullptr;
   std::vector<std::string> cues;
-  void PlayWave(const std::string& cue, int mode) override {
-    RecordingEffects::PlayWave(cue, mode);
-    cues.push_back(cue + (help && help->isVisible() ? " shown" : " hidden"));
+  void PlayCue(Cue cue, CueStep step) override {
+    RecordingEffects::PlayCue(cue, step);
+    cues.push_back(std::string(CueWord(cue)) + (help && help->isVisible() ? " shown" : " hidden"));
   }
 };
 

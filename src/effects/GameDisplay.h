@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Cues.h"
+
+namespace zelvanta {
+
+// What the rules show the players while they change the state: sounds, the
+// pace of play, notices, the status line, the tokens and the board. The main
+// window shows it all; the headless runner shows nothing; tests record it.
+class GameDisplay {
+ public:
+  virtual ~GameDisplay() = default;
+
+  virtual void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) = 0;
+  // Blocking wait: nothing else of the game runs meanwhile.
+  virtual void Wait(int ms) = 0;
+  // Timed notice over the board; returns when it has been taken away.
+  virtual void ShowNotice(const std::string& text, const std::string& caption, int ms) = 0;
+  // A refusal or the winner, shown until the player acknowledges it.
+  virtual void Warn(const std::string& text) = 0;
+  // The status line, painted at once.
+  virtual void SetStatus(const std::string& text) = 0;
+
+  // Token of player p put straight onto a square (no walk, no bonus).
+  virtual void PlaceToken(int p, int square) = 0;
+  // One step of a walk: the token on square, framed by mover frame 1..3.
+  virtual void ShowWalkStep(int p, int square, int frame) = 0;
+  virtual void EndWalk() = 0;
+
+  virtual void ShowPlayer(int p) = 0;
+  virtual void ShowBoardMarks() = 0;
+  virtual void ShowRanking() = 0;
+  // Player p is the one to move.
+  virtual void ShowPlayerToMove(int p) = 0;
+  // The roll is over: the dice make way for the dice button.
+  virtual void ShowDiceReady() = 0;
+  // The game is over: the big start button comes back, the dice go away.
+  virtual void ShowGameOver() = 0;
+};
+
+}  // namespace zelvanta

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "effects/GameDisplay.h"
+
+namespace zelvanta {
+
+struct LandingSheet;
+
+// What the rules ask of the players and of the table around them: answers,
+// cards, sales and rolls, and the heartbeat that plays the computers' turns.
+// A person answers through a dialog; a computer's answer comes from the same
+// rules the headless runner uses (LandingSession, DrawCard, SaleSession).
+class GameRequests {
+ public:
+  virtual ~GameRequests() = default;
+
+  // A question with OK and Cancel; true for OK.
+  virtual bool Confirm(const std::string& text, const std::string& caption) = 0;
+  // The landing of a prepared sheet answered; returns once it is settled.
+  virtual void AnswerLanding(LandingSheet& sheet) = 0;
+  // A card picked from deck 1 (Moon) or 2 (Earth); returns its number 1..13.
+  virtual int PickCard(int deck) = 0;
+  // A computer without cash sells a deed or goes bankrupt.
+  virtual void RaiseCash(int seller) = 0;
+  // The dice rolled for the player to move; the roll is resolved when they stop.
+  virtual void StartRoll() = 0;
+  // The heartbeat that blinks the name to move and plays the computers' turns.
+  virtual void SetHeartbeat(bool on) = 0;
+  // A game of computers held by the pause button.
+  virtual bool IsPaused() = 0;
+};
+
+}  // namespace zelvanta

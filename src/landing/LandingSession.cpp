@@ -1,0 +1,47 @@
+#include "landing/LandingSession.h"
+
+#include "landing/Landing.h"
+
+namespace zelvanta {
+
+LandingSession::LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, LandingDialogClock& clock)
+    : s_(s), fx_(fx), sheet_(sheet), clock_(clock) {
+  clock_.Reset();
+}
+
+void LandingSession::Yes() {
+  answered_ = true;
+  AnswerYes(s_, fx_, sheet_);
+}
+
+void LandingSession::No() {
+  answered_ = true;
+  AnswerNo(s_, fx_, sheet_);
+}
+
+void LandingSession::Next() {
+  answered_ = true;
+  RefreshPlayerPanels(s_, fx_);
+}
+
+void LandingSession::SettleWithoutAnswer() {
+  if (answered_) return;
+  answered_ = true;
+  CloseWithoutAnswer(s_, fx_, sheet_);
+}
+
+LandingSession::Tick LandingSession::OnTimer() {
+  const int p = s_.currentPlayer;
+  const bool computer = IsPlayer(p) && s_.playerType[p] == kComputer;
+  const LandingDialogClock::Outcome tick = clock_.Tick(computer);
+  if (tick.answer && sheet_.HasOffer()) Yes();
+  return {tick.colours, tick.answer};
+}
+
+void LandingSession::Close() {
+  SettleWithoutAnswer();
+  RefreshPlayerPanels(s_, fx_);
+  clock_.Reset();
+}
+
+}  // namespace zelvanta

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "effects/GameDisplay.h"
+#include "landing/DialogClocks.h"
+#include "landing/LandingSheet.h"
+#include "model/GameState.h"
+
+namespace zelvanta {
+
+// A landing while its dialog is open: the answer buttons of a person, the
+// clock that answers for a computer, and the settling of the sheet however the
+// dialog closes. The landing dialog and the headless runner both drive one, so
+// a computer answers the same way in both.
+//
+//   LandingSession session(state, display, sheet, clock);
+//   session.Yes();                        // a person pressed 예, or
+//   while (!session.Tick().close) {}      // a computer's clock answered
+//   session.Close();                      // settles and refreshes the panels
+class LandingSession {
+ public:
+  struct Tick {
+    LandingDialogClock::ColourSet colours;  // the answer buttons' pictures now
+    bool close;                             // the computer has answered
+  };
+
+  // The clock outlives the session: its button colours run on from one
+  // landing to the next. It is reset here.
+  LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, LandingDialogClock& clock);
+
+  void Yes();
+  void No();
+  void Next();
+  // The help button or the token picture closes the dialog without an answer.
+  void SettleWithoutAnswer();
+  // The dialog's 500 ms timer: a computer to move accepts any offer on the
+  // fourth tick, and the dialog closes.
+  Tick OnTimer();
+  // However the dialog closed: an unanswered sheet is settled, the panels are
+  // refreshed and the clock starts again.
+  void Close();
+
+ private:
+  GameState& s_;
+  GameDisplay& fx_;
+  LandingSheet& sheet_;
+  LandingDialogClock& clock_;
+  bool answered_ = false;
+};
+
+}  // namespace zelvanta
