@@ -63,13 +63,10 @@ int main(int argc, char** argv) {
   zelvanta::MainView view(window, state, random);
   window.resize(1016, 705);
   window.show();
-  for (int p = 1; p <= 3; ++p) {
-    view.panUser[p]->setEnabled(true);
-    view.PlaceToken(p, state.position[p]);
-    view.btnHor[p]->show();
-  }
+  state.playerCount = 3;
+  state.currentPlayer = 1;
+  view.ShowGameInProgress();
   view.ShowBoardMarks();
-  view.ShowRanking();
   QWidget* board = window.findChild<QWidget*>("panBoard");
 
   const double paint = MedianMicroseconds(300, [&] { board->grab(); });

@@ -81,16 +81,18 @@ int main(int argc, char** argv) {
     }
   }
 
+  auto* die1 = w.findChild<DiceWidget*>("RxDice1");
+  auto* die2 = w.findChild<DiceWidget*>("RxDice2");
+  QObject::disconnect(&w.view(), &MainView::diceStopped, &w, nullptr);
   std::vector<double> stops;
   for (int i = 0; i < 10; ++i) {
     QElapsedTimer clock;
     double stoppedAt = -1;
     QMetaObject::Connection probe =
-        QObject::connect(w.view().RxDice2, &DiceWidget::stopped, [&] { stoppedAt = clock.nsecsElapsed() / 1e6; });
-    QObject::disconnect(w.view().RxDice2, &DiceWidget::stopped, &w, nullptr);
+        QObject::connect(die2, &DiceWidget::stopped, [&] { stoppedAt = clock.nsecsElapsed() / 1e6; });
     clock.start();
-    w.view().RxDice1->start();
-    w.view().RxDice2->start();
+    die1->start();
+    die2->start();
     while (stoppedAt < 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QObject::disconnect(probe);
     stops.push_back(stoppedAt);
@@ -112,8 +114,8 @@ int main(int argc, char** argv) {
   // Two computers at speed level 1 for a while: rolls per minute of play.
   w.SetSpeed(1);
   int rolls = 0;
-  QObject::connect(w.view().RxDice2, &DiceWidget::stopped, &w, &TfrmMainform::RxDice2Stop);
-  QObject::connect(w.view().RxDice2, &DiceWidget::stopped, [&] { ++rolls; });
+  QObject::connect(&w.view(), &MainView::diceStopped, &w, &TfrmMainform::onDiceStopped);
+  QObject::connect(die2, &DiceWidget::stopped, [&] { ++rolls; });
   QTimer answerer;  // the winner's message box, should the game end
   QObject::connect(&answerer, &QTimer::timeout, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();

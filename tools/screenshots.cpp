@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "flow/TurnOrder.h"
 #include "flow/view/ProgramWindows.h"
 #include "landing/Landing.h"
 #include "platform/view/Fonts.h"
@@ -44,7 +45,7 @@ void SetUpMidGame(TfrmMainform& w) {
   for (int p = 1; p <= 3; ++p) w.ShowPlayer(p);
   w.ShowBoardMarks();
   w.ShowRanking();
-  w.NextPlayer();
+  NextPlayer(s, w);
   w.SetStatus("[별님]님!!!     주사위 버튼을 눌러 주세요!!!");
 }
 
@@ -88,14 +89,14 @@ int main(int argc, char** argv) {
   s.previousPosition[2] = 9;
   s.position[2] = 13;
   LandingSheet sheet;
-  ResolveLanding(s, w, w.random(), 2, 2, sheet);
+  ResolveLanding(s, w, w.dialogContext().random, 2, 2, sheet);
   windows.frmMove.ShowLanding(sheet);
 
   QTimer::singleShot(50, [&] {
     Save(windows.frmSale, out + "/sale.png");
     windows.frmSale.reject();
   });
-  w.btnPlayer1Click(3);
+  w.onSellDeedsClicked(3);
 
   // The card picker after a pick.
   QTimer::singleShot(50, [&] {

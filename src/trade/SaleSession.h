@@ -48,11 +48,18 @@ enum class TickOutcome {
 // the bankruptcy and a computer seller's timer. The window TfrmSale only
 // mirrors this object into its controls; the headless game runner drives it
 // directly.
+//
+//   SaleSession sale(state, host);
+//   sale.PrepareSale(2);       // player 2's deeds, cheapest first, to the bank
+//   sale.Shown();
+//   sale.SelectLine(0);
+//   sale.Sell();               // or, for a computer: Tick() once a second
+//   sale.Closed();
 class SaleSession {
  public:
   SaleSession(GameState& state, GameHost& effects);
 
-  // The sale list, entries 1..nSale_Count in display order (entry k is line
+  // The sale list, entries 1..entryCount in display order (entry k is line
   // k-1 of the list box). Read freely; change only through the operations.
   int entryCount = 0;
   std::array<int32_t, kSaleRoom + 1> entrySquare{};
@@ -73,30 +80,30 @@ class SaleSession {
   // Exchange sort of entries 1..n by value plus key.
   void SortSaleList(int n);
 
-  // btnPlayer1Click: a seller button pressed. False when that button is
+  // onSellerClicked: a seller button pressed. False when that button is
   // disabled (then nothing happens).
   bool ChooseSeller(int p);
-  // btnBuy4Click: buyer 0 (the bank) or 1..3 pressed. False when disabled.
+  // onBuyerClicked: buyer 0 (the bank) or 1..3 pressed. False when disabled.
   bool ChooseBuyer(int b);
-  // lstOwner1Click: a click on line `line` (0-based) of the deed list puts the
+  // onDeedLineClicked: a click on line `line` (0-based) of the deed list puts the
   // deed's picture up and its bank value into the price.
   void SelectLine(int line);
   // The spin edit's value, kept within 0..99999.
   void SetPrice(int price);
 
-  // FormShow and FormClose: the counter restarts, greeting and thanks cues.
+  // OnShown and OnClosed: the counter restarts, greeting and thanks cues.
   void Shown();
   void Closed();
 
-  // btnYesClick: sells the selected deed to the chosen buyer at the price.
+  // onSellClicked: sells the selected deed to the chosen buyer at the price.
   SellOutcome Sell();
-  // btnCloseClick: every player panel in the game brought up to date; the
+  // onCloseClicked: every player panel in the game brought up to date; the
   // window closes afterwards.
   void RefreshPanels();
-  // btnPasanClick: the seller gives up after two confirmations. True when the
+  // onBankruptClicked: the seller gives up after two confirmations. True when the
   // player went bankrupt and the dialog must close.
   bool DeclareBankrupt();
-  // Timer1Timer, once a second while the dialog is shown.
+  // onTimer, once a second while the dialog is shown.
   TickOutcome Tick();
 
   int Seller() const { return seller_; }

@@ -28,6 +28,7 @@
 #include "saves/view/TfrmSave.h"
 #include "trade/view/TfrmSale.h"
 #include "ui/Centring.h"
+#include "ui/view/AboutBox.h"
 #include "ui/view/MainView.h"
 #include "ui/view/TfrmHelp.h"
 #include "ui/view/TfrmMessage.h"
@@ -40,9 +41,10 @@ constexpr int kHeartbeatMs = 500;
 
 }  // namespace
 
-TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
-    : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), timer1_(kHeartbeatMs, this) {
+TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::string& configFile)
+    : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), heartbeat_(kHeartbeatMs, this) {
   state_.appDir = appDir;
+  state_.configFile = configFile;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
   view_ = std::make_unique<MainView>(*this, state_, random_);
@@ -51,58 +53,40 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
   // line and the menu fill the inside exactly.
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
-  FormCreate();
+  if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
+  if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
+  SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
 }
 
 TfrmMainform::~TfrmMainform() = default;
-
-void TfrmMainform::AttachDialogs(TfrmStart* start, TfrmMove* move, TfrmMoon* moon, TfrmSale* sale, TfrmHelp* help,
-                                 TfrmSave* save, TfrmMessage* message) {
-  frmStart_ = start;
-  frmMove_ = move;
-  frmMoon_ = moon;
-  frmSale_ = sale;
-  frmHelp_ = help;
-  frmSave_ = save;
-  frmMessage_ = message;
-}
-
-void TfrmMainform::FormCreate() {
-  std::string dir = state_.appDir;
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  state_.appDir = dir;
-  state_.configFile = dir + "Config.INI";
-  SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
-}
 
 void TfrmMainform::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!shown_) {
     shown_ = true;
-    FormShow();
+    onFirstShow();
   }
 }
 
-void TfrmMainform::FormShow() {
-  ClearBoardMarks();
+void TfrmMainform::onFirstShow() {
+  view_->ClearBoardMarks();
   InitBoard(state_);
-  view_->btnGo->setPicture(PictureOrEmpty(state_.appDir, pictures::kStartButton));
   RemoveLeftoverTemporaryFiles(state_.configFile);
   SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
   SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
 }
 
 void TfrmMainform::closeEvent(QCloseEvent* event) {
-  if (FormClose()) {
+  if (ConfirmExit()) {
     event->accept();
   } else {
     event->ignore();
   }
 }
 
-bool TfrmMainform::FormClose() {
+bool TfrmMainform::ConfirmExit() {
   if (!Confirm("      Zelvanta게임을 종료할까요???        ", "프로그램 종료")) return false;
-  timer1_.setEnabled(false);
+  heartbeat_.setEnabled(false);
   PlayCue(Cue::kGoodbye);
   Wait(1000);
   PlayCue(Cue::kSeeYouNextTime);
@@ -136,17 +120,17 @@ void TfrmMainform::BuildMenu() {
 
   QMenu* file = bar->addMenu("파일");
   file->setObjectName("N1");
-  connect(item(file, "N2", "게임시작!!!!"), &QAction::triggered, this, &TfrmMainform::N2Click);
+  connect(item(file, "N2", "게임시작!!!!"), &QAction::triggered, this, &TfrmMainform::onNewGameMenu);
   separator(file, "N5");
-  connect(item(file, "Save1", "게임 저장(Save)"), &QAction::triggered, this, &TfrmMainform::Save1Click);
+  connect(item(file, "Save1", "게임 저장(Save)"), &QAction::triggered, this, &TfrmMainform::onSaveMenu);
   connect(item(file, "Restore1", "저장된 게임 불러오기(Restore)"), &QAction::triggered, this,
-          &TfrmMainform::Restore1Click);
+          &TfrmMainform::onRestoreMenu);
   separator(file, "N6");
   connect(item(file, "N7", "끝내기"), &QAction::triggered, this, &QWidget::close);
 
   QMenu* game = bar->addMenu("게임");
   game->setObjectName("N8");
-  connect(item(game, "N9", "권리증서 판매"), &QAction::triggered, this, &TfrmMainform::N9Click);
+  connect(item(game, "N9", "권리증서 판매"), &QAction::triggered, this, &TfrmMainform::onSellDeedsMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도");
   speed->setObjectName("N11");
@@ -155,7 +139,7 @@ void TfrmMainform::BuildMenu() {
     const std::string caption = "속도 " + std::to_string(level);
     HSpeed_[level] = item(speed, name.c_str(), caption.c_str());
     HSpeed_[level]->setCheckable(true);
-    connect(HSpeed_[level], &QAction::triggered, this, [this, level] { HSpeed1Click(level); });
+    connect(HSpeed_[level], &QAction::triggered, this, [this, level] { onSpeedMenu(level); });
   }
   QMenu* sound = game->addMenu("소리");
   sound->setObjectName("N13");
@@ -169,30 +153,43 @@ void TfrmMainform::BuildMenu() {
 
   QMenu* help = bar->addMenu("도움말");
   help->setObjectName("N3");
-  connect(item(help, "mnuHelp1", "Zelvanta 게임이란???"), &QAction::triggered, this, [this] { mnuHelp1Click(1); });
+  connect(item(help, "mnuHelp1", "Zelvanta 게임이란???"), &QAction::triggered, this, [this] { onHelpMenu(1); });
   separator(help, "N12");
   const char* const topics[] = {"토지 및 임대료",      "우주선/견우성/직녀성", "기지 및 호텔 짓기", "지구와 달 보너스",
                                 "적십자회비/환경기금", "우주정거장/블랙홀",    "권리증서매매/파산"};
   for (int k = 2; k <= 8; ++k) {
     const std::string name = "mnuHelp" + std::to_string(k);
-    connect(item(help, name.c_str(), topics[k - 2]), &QAction::triggered, this, [this, k] { mnuHelp1Click(k); });
+    connect(item(help, name.c_str(), topics[k - 2]), &QAction::triggered, this, [this, k] { onHelpMenu(k); });
   }
+  separator(help, "N14");
+  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::onAboutMenu);
 }
 
 void TfrmMainform::WireControls() {
   MainView& v = *view_;
-  connect(&timer1_, &GameTimer::tick, this, &TfrmMainform::Timer1Timer);
-  connect(v.btnGo, &SpeedButton::activated, this, &TfrmMainform::btnGoClick);
-  connect(v.btnGoStart, &SpeedButton::activated, this, &TfrmMainform::btnGoStartClick);
-  connect(v.RxDice2, &DiceWidget::stopped, this, &TfrmMainform::RxDice2Stop);
-  connect(v.btnPause, &SpeedButton::activated, this, &TfrmMainform::btnPauseClick);
-  connect(v.btnHelp, &SpeedButton::activated, this, &TfrmMainform::btnHelpClick);
-  for (int p = 1; p <= kMaxPlayers; ++p) {
-    connect(v.btnPlayer[p], &SpeedButton::activated, this, [this, p] { btnPlayer1Click(p); });
-    connect(v.btnHor[p], &SpeedButton::activated, this, [this, p] { btnPlayer1Click(p); });
-    // An order button pressed by hand makes its player the one to move.
-    connect(v.btnP_Order[p], &SpeedButton::activated, this, [this] { CurrentPlayer(); });
-  }
+  connect(&heartbeat_, &GameTimer::tick, this, &TfrmMainform::onHeartbeat);
+  connect(&v, &MainView::bigStartClicked, this, &TfrmMainform::onBigStartClicked);
+  connect(&v, &MainView::diceClicked, this, &TfrmMainform::onDiceClicked);
+  connect(&v, &MainView::diceStopped, this, &TfrmMainform::onDiceStopped);
+  connect(&v, &MainView::pauseClicked, this, &TfrmMainform::onPauseClicked);
+  connect(&v, &MainView::helpClicked, this, &TfrmMainform::onHelpClicked);
+  connect(&v, &MainView::sellClicked, this, &TfrmMainform::onSellDeedsClicked);
+  // An order button pressed by hand makes its player the one to move.
+  connect(&v, &MainView::orderClicked, this, [this] { CurrentPlayer(); });
+}
+
+void TfrmMainform::AttachDialogs(TfrmStart* start, TfrmMove* move, TfrmMoon* moon, TfrmSale* sale, TfrmHelp* help,
+                                 TfrmSave* save, TfrmMessage* message) {
+  frmStart_ = start;
+  frmMove_ = move;
+  frmMoon_ = moon;
+  frmSale_ = sale;
+  frmHelp_ = help;
+  frmSave_ = save;
+  frmMessage_ = message;
+  // A test may attach only the dialogs it needs.
+  if (frmStart_) connect(frmStart_, &TfrmStart::gameSetUp, this, &TfrmMainform::StartNewGame);
+  if (frmSave_) connect(frmSave_, &TfrmSave::gameRestored, this, &TfrmMainform::ShowRestoredGame);
 }
 
 void TfrmMainform::SetSpeed(int level) {
@@ -206,28 +203,12 @@ void TfrmMainform::SetSound(bool on) {
   mnSDisable_->setChecked(!on);
 }
 
-void TfrmMainform::HSpeed1Click(int level) { SetSpeed(level); }
-
-int TfrmMainform::CenterLeft(int width) const { return CentreLeft(x(), frameGeometry().width(), width); }
-
-int TfrmMainform::CenterTop(int height) const { return CentreTop(y(), frameGeometry().height(), height); }
-
 int TfrmMainform::CurrentPlayer() {
-  int p = 3;
-  if (view_->btnP_Order[1]->downState()) {
-    p = 1;
-  } else if (view_->btnP_Order[2]->downState()) {
-    p = 2;
-  }
-  state_.currentPlayer = p;
-  return p;
+  state_.currentPlayer = view_->PlayerToMove();
+  return state_.currentPlayer;
 }
 
-void TfrmMainform::NextPlayer() { zelvanta::NextPlayer(state_, *this); }
-
-void TfrmMainform::ClearBoardMarks() { view_->ClearBoardMarks(); }
-
-// GameHost ---------------------------------------------------------------
+// GameDisplay ----------------------------------------------------------------
 
 void TfrmMainform::PlayCue(Cue cue, CueStep step) {
   if (cues_->Play(state_.appDir, state_.soundOn, cue, step)) SetSound(false);
@@ -238,12 +219,6 @@ void TfrmMainform::Wait(int ms) { Pace::Wait(ms); }
 void TfrmMainform::ShowNotice(const std::string& text, const std::string& caption, int ms) {
   frmMessage_->ShowNotice(QtText(text), QtText(caption), ms);
   if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
-}
-
-bool TfrmMainform::Confirm(const std::string& text, const std::string& caption) {
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  return QMessageBox::question(parent, QtText(caption), QtText(text), QMessageBox::Ok | QMessageBox::Cancel) ==
-         QMessageBox::Ok;
 }
 
 void TfrmMainform::Warn(const std::string& text) {
@@ -266,24 +241,21 @@ void TfrmMainform::ShowBoardMarks() { view_->ShowBoardMarks(); }
 void TfrmMainform::ShowRanking() { view_->ShowRanking(); }
 
 void TfrmMainform::ShowPlayerToMove(int p) {
-  view_->btnP_Order[IsPlayer(p) ? p : 1]->setDownState(true);
+  view_->ShowPlayerToMove(p);
   CurrentPlayer();
 }
 
-void TfrmMainform::SetHeartbeat(bool on) { timer1_.setEnabled(on); }
+void TfrmMainform::ShowDiceReady() { view_->ShowDiceReady(); }
 
-void TfrmMainform::ShowDiceReady() {
-  view_->panDice->hide();
-  view_->panDice2->show();
+void TfrmMainform::ShowGameOver() { view_->ShowGameOver(); }
+
+// GameRequests ---------------------------------------------------------------
+
+bool TfrmMainform::Confirm(const std::string& text, const std::string& caption) {
+  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+  return QMessageBox::question(parent, QtText(caption), QtText(text), QMessageBox::Ok | QMessageBox::Cancel) ==
+         QMessageBox::Ok;
 }
-
-void TfrmMainform::ShowGameOver() {
-  view_->btnGo->show();
-  view_->panDice->hide();
-  view_->panDice2->hide();
-}
-
-bool TfrmMainform::IsPaused() { return view_->btnPause->downState(); }
 
 void TfrmMainform::AnswerLanding(LandingSheet& sheet) { frmMove_->ShowLanding(sheet); }
 
@@ -294,119 +266,69 @@ void TfrmMainform::RaiseCash(int seller) {
   frmSale_->exec();
 }
 
-void TfrmMainform::StartRoll() { btnGoStartClick(); }
+void TfrmMainform::StartRoll() { onDiceClicked(); }
 
-// Handlers ------------------------------------------------------------------
+void TfrmMainform::SetHeartbeat(bool on) { heartbeat_.setEnabled(on); }
 
-void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
-  MainView& v = *view_;
-  v.panStar->hide();
-  v.btnPause->setDownState(false);
-  v.btnPause->hide();
-  PlayCue(Cue::kFanfare);
-  SetUpNewGame(state_, setup);
-  ClearBoardMarks();
-  for (int p = 1; p <= kMaxPlayers; ++p) PlaceToken(p, kStartSquare);
-  v.btnHor[1]->show();
-  v.btnHor[2]->show();
-  v.btnP_Order[1]->setText(QtText(state_.playerName[1]));
-  v.btnP_Order[2]->setText(QtText(state_.playerName[2]));
-  if (state_.playerCount == 3) v.btnP_Order[3]->setText(QtText(state_.playerName[3]));
-  v.btnP_Order[1]->setDownState(true);
-  v.panUser[1]->setEnabled(true);
-  v.panUser[2]->setEnabled(true);
-  ShowThirdPlayer();
-  for (int p = 1; p <= kMaxPlayers; ++p) ShowPlayer(p);
-  timer1_.setEnabled(true);
-  v.btnGo->hide();
-  v.panDice->hide();
-  v.panDice2->show();
-  CurrentPlayer();
-  SetStatus(DicePrompt(state_));
-  ShowRanking();
+bool TfrmMainform::IsPaused() { return view_->IsPaused(); }
+
+// DialogHost -----------------------------------------------------------------
+
+QPoint TfrmMainform::CentredOnMain(const QSize& frame) const {
+  const QRect main = frameGeometry();
+  return {CentreLeft(main.x(), main.width(), frame.width()), CentreTop(main.y(), main.height(), frame.height())};
 }
 
-void TfrmMainform::ShowThirdPlayer() {
-  MainView& v = *view_;
-  const bool three = state_.playerCount == 3;
-  v.btnPlayer[3]->setEnabled(three);
-  v.panUser[3]->setEnabled(three);
-  v.btnP_Order[3]->setEnabled(three);
-  // Three players: the caption was set already (a restore may have marked
-  // player 3 bankrupt on it).
-  if (!three) v.btnP_Order[3]->setText(QString());
-  v.btnHor[3]->setVisible(three && !state_.bankrupt[3]);
-  bool allComputers = true;
-  for (int p = 1; p <= state_.playerCount; ++p) allComputers = allComputers && state_.playerType[p] == kComputer;
-  if (allComputers) v.btnPause->show();
+QPoint TfrmMainform::MainTopLeft() const { return pos(); }
+
+void TfrmMainform::OpenHelp(int topic) { frmHelp_->OpenFromDialog(topic); }
+
+// Handlers -------------------------------------------------------------------
+
+void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
+  PlayCue(Cue::kFanfare);
+  SetUpNewGame(state_, setup);
+  view_->ShowGameInProgress();
+  CurrentPlayer();
+  SetStatus(DicePrompt(state_));
+  heartbeat_.setEnabled(true);
 }
 
 void TfrmMainform::ShowRestoredGame() {
-  MainView& v = *view_;
   state_.gameOver = false;
-  ClearBoardMarks();
-  ShowRanking();
-  for (int p = 1; p <= kMaxPlayers; ++p) PlaceToken(p, state_.position[p]);
-  v.btnHor[1]->show();
-  v.btnHor[2]->show();
-  if (state_.playerCount != 2) v.btnHor[3]->show();
-  v.btnGo->hide();
-  v.btnPause->setDownState(false);
-  v.btnPause->hide();
-  v.btnP_Order[1]->setText(QtText(state_.playerName[1]));
-  v.btnP_Order[2]->setText(QtText(state_.playerName[2]));
-  if (state_.playerCount != 2) v.btnP_Order[3]->setText(QtText(state_.playerName[3]));
-  v.btnP_Order[state_.currentPlayer == 2 || state_.currentPlayer == 3 ? state_.currentPlayer : 1]->setDownState(true);
-  for (int p = 1; p <= kMaxPlayers; ++p) ShowPlayer(p);
-  v.panUser[1]->setEnabled(true);
-  v.panUser[2]->setEnabled(true);
-  ShowThirdPlayer();
-  if (state_.playerCount == 2) {
-    for (const char* name : {"panName3", "panMoney3", "panW_Name3", "panW_Num3"}) {
-      if (auto* label = findChild<QLabel*>(name)) label->clear();
-    }
-  }
-  v.panDice->hide();
-  v.panDice2->show();
+  view_->ShowGameInProgress();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
-  ShowRanking();
-  timer1_.setEnabled(true);
+  heartbeat_.setEnabled(true);
 }
 
-void TfrmMainform::N2Click() {
-  timer1_.setEnabled(false);
+void TfrmMainform::onNewGameMenu() {
+  heartbeat_.setEnabled(false);
   frmStart_->exec();
-  view_->panControl->setEnabled(true);
+  view_->EnableControls();
 }
 
-void TfrmMainform::btnGoClick() {
+void TfrmMainform::onBigStartClicked() {
   PlayCue(Cue::kEnterNames);
-  N2Click();
+  onNewGameMenu();
 }
 
-void TfrmMainform::btnGoStartClick() {
-  view_->panStar->hide();
-  timer1_.setEnabled(false);
+void TfrmMainform::onDiceClicked() {
+  view_->HideSquareCard();
+  heartbeat_.setEnabled(false);
   CurrentPlayer();
   if (!MayRoll(state_, *this)) return;
-  view_->ColourDice(state_.currentPlayer);
-  view_->panDice2->hide();
-  view_->panDice->show();
-  view_->panDice->repaint();
-  view_->RxDice1->start();
-  view_->RxDice2->start();
+  view_->StartDice(state_.currentPlayer);
 }
 
-void TfrmMainform::RxDice2Stop() {
+void TfrmMainform::onDiceStopped() {
   // ResolveRoll stops the heartbeat itself before anything else.
-  view_->RxDice1->repaint();
-  view_->RxDice2->repaint();
+  const auto [die1, die2] = view_->DiceFaces();
   CurrentPlayer();
-  ResolveRoll(state_, *this, random_, landingSheet_, view_->RxDice1->face(), view_->RxDice2->face());
+  ResolveRoll(state_, *this, random_, landingSheet_, die1, die2);
 }
 
-void TfrmMainform::Timer1Timer() {
+void TfrmMainform::onHeartbeat() {
   if (state_.blinkStep < 1 || state_.blinkStep > 9) state_.blinkStep = 0;
   ++state_.blinkStep;
   view_->Blink(0, 0);
@@ -416,29 +338,34 @@ void TfrmMainform::Timer1Timer() {
   PlayComputerTurn(state_, *this);
 }
 
-void TfrmMainform::btnPauseClick() {
-  view_->btnPause->setPicture(
-      PictureOrEmpty(state_.appDir, view_->btnPause->downState() ? pictures::kPauseStart : pictures::kPauseStop));
-}
+void TfrmMainform::onPauseClicked() { view_->ShowPauseState(); }
 
-void TfrmMainform::btnHelpClick() { frmHelp_->OpenFromBoard(); }
+void TfrmMainform::onHelpClicked() { frmHelp_->OpenFromBoard(); }
 
-void TfrmMainform::mnuHelp1Click(int topic) { frmHelp_->OpenFromMenu(topic); }
+void TfrmMainform::onHelpMenu(int topic) { frmHelp_->OpenFromMenu(topic); }
 
-void TfrmMainform::btnPlayer1Click(int player) {
+void TfrmMainform::onSpeedMenu(int level) { SetSpeed(level); }
+
+void TfrmMainform::onSellDeedsClicked(int player) {
   frmSale_->PrepareSale(player);
   frmSale_->exec();
   // The player to move gave up (a refused roll may have stopped the
   // heartbeat): the heartbeat hands the turn on and the game goes on.
-  if (!state_.gameOver && state_.bankrupt[CurrentPlayer()] && !view_->panDice->isVisible()) {
-    timer1_.setEnabled(true);
-  }
+  if (!state_.gameOver && state_.bankrupt[CurrentPlayer()] && !view_->IsRolling()) heartbeat_.setEnabled(true);
 }
 
-void TfrmMainform::N9Click() { btnPlayer1Click(1); }
+void TfrmMainform::onSellDeedsMenu() { onSellDeedsClicked(1); }
 
-void TfrmMainform::Save1Click() { frmSave_->Open(1); }
+void TfrmMainform::onSaveMenu() { frmSave_->Open(1); }
 
-void TfrmMainform::Restore1Click() { frmSave_->Open(2); }
+void TfrmMainform::onRestoreMenu() { frmSave_->Open(2); }
+
+void TfrmMainform::onAboutMenu() {
+  // The computers wait while the box is open, as they do for any question.
+  const bool running = heartbeat_.isEnabled();
+  heartbeat_.setEnabled(false);
+  ShowAboutBox(this);
+  heartbeat_.setEnabled(running);
+}
 
 }  // namespace zelvanta

@@ -10,6 +10,7 @@
 #include "model/GameState.h"
 #include "platform/Random.h"
 #include "platform/view/Pace.h"
+#include "ui/view/DialogHost.h"
 
 class QAction;
 
@@ -26,22 +27,28 @@ class TfrmSave;
 class TfrmMessage;
 
 // The main window: owns the one game state, shows it through MainView, plays
-// the turns, and serves the rules as their GameHost.
-class TfrmMainform : public QMainWindow, public GameHost {
+// the turns, serves the rules as their GameHost and the dialogs as their
+// DialogHost. It knows its dialogs; they know it only through those two.
+//
+//   ProgramWindows windows(appDir, Random::FromClock());
+//   windows.frmMainform.show();   // the dialogs come with it
+class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   Q_OBJECT
  public:
-  // appDir: the program's folder, where image/, wav/ and Config.INI live.
-  TfrmMainform(const std::string& appDir, Random random);
+  // appDir: the folder holding image/ and wav/. configFile: where the settings
+  // and saved games are kept; by default Config.INI in appDir.
+  TfrmMainform(const std::string& appDir, Random random, const std::string& configFile = {});
   ~TfrmMainform() override;
 
+  // What every dialog is made with.
+  DialogContext dialogContext() { return {this, state_, random_, *this, *this}; }
   // The dialogs, created after the main window in their fixed order.
   void AttachDialogs(TfrmStart* start, TfrmMove* move, TfrmMoon* moon, TfrmSale* sale, TfrmHelp* help, TfrmSave* save,
                      TfrmMessage* message);
 
   GameState& state() { return state_; }
-  Random& random() { return random_; }
   MainView& view() { return *view_; }
-  GameTimer& Timer1() { return timer1_; }
+  GameTimer& heartbeat() { return heartbeat_; }
   TfrmStart& frmStart() { return *frmStart_; }
   TfrmMove& frmMove() { return *frmMove_; }
   TfrmMoon& frmMoon() { return *frmMoon_; }
@@ -50,26 +57,21 @@ class TfrmMainform : public QMainWindow, public GameHost {
   TfrmSave& frmSave() { return *frmSave_; }
   TfrmMessage& frmMessage() { return *frmMessage_; }
 
-  // Settings and services.
   void SetSpeed(int level);
   void SetSound(bool on);
-  int CenterLeft(int width) const;
-  int CenterTop(int height) const;
+  // The player whose order button is down, copied into the state.
   int CurrentPlayer();
-  void NextPlayer();
-  void ClearBoardMarks();
-  // The new-game dialog's start: state reset and the window set up for the
+  // The new-game dialog's setup: state reset and the window set up for the
   // first turn.
   void StartNewGame(const NewGameSetup& setup);
   // After a saved game was read into the state: the whole window brought up
   // to date and the heartbeat started.
   void ShowRestoredGame();
 
-  // GameHost.
+  // GameDisplay.
   void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override;
   void Wait(int ms) override;
   void ShowNotice(const std::string& text, const std::string& caption, int ms) override;
-  bool Confirm(const std::string& text, const std::string& caption) override;
   void Warn(const std::string& text) override;
   void SetStatus(const std::string& text) override;
   void PlaceToken(int p, int square) override;
@@ -79,47 +81,54 @@ class TfrmMainform : public QMainWindow, public GameHost {
   void ShowBoardMarks() override;
   void ShowRanking() override;
   void ShowPlayerToMove(int p) override;
-  void SetHeartbeat(bool on) override;
   void ShowDiceReady() override;
   void ShowGameOver() override;
-  bool IsPaused() override;
+
+  // GameRequests.
+  bool Confirm(const std::string& text, const std::string& caption) override;
   void AnswerLanding(LandingSheet& sheet) override;
   int PickCard(int deck) override;
   void RaiseCash(int seller) override;
   void StartRoll() override;
+  void SetHeartbeat(bool on) override;
+  bool IsPaused() override;
 
-  // Handlers.
-  void FormShow();
-  void N2Click();
-  void btnGoClick();
-  void btnGoStartClick();
-  void RxDice2Stop();
-  void Timer1Timer();
-  void btnPauseClick();
-  void btnHelpClick();
-  void mnuHelp1Click(int topic);
-  void HSpeed1Click(int level);
-  void btnPlayer1Click(int player);
-  void N9Click();
-  void Save1Click();
-  void Restore1Click();
+  // DialogHost.
+  QPoint CentredOnMain(const QSize& frame) const override;
+  QPoint MainTopLeft() const override;
+  void OpenHelp(int topic) override;
+
+  // Handlers of the menu and the controls.
+  void onNewGameMenu();
+  void onBigStartClicked();
+  void onDiceClicked();
+  void onDiceStopped();
+  void onHeartbeat();
+  void onPauseClicked();
+  void onHelpClicked();
+  void onHelpMenu(int topic);
+  void onSpeedMenu(int level);
+  void onSellDeedsClicked(int player);
+  void onSellDeedsMenu();
+  void onSaveMenu();
+  void onRestoreMenu();
+  void onAboutMenu();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate();
-  bool FormClose();
+  void onFirstShow();
+  bool ConfirmExit();
   void BuildMenu();
   void WireControls();
-  void ShowThirdPlayer();
 
   GameState state_;
   Random random_;
   std::unique_ptr<CuePlayer> cues_;
   std::unique_ptr<MainView> view_;
-  GameTimer timer1_;
+  GameTimer heartbeat_;
   LandingSheet landingSheet_;
   bool shown_ = false;
 

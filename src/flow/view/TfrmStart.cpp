@@ -9,14 +9,16 @@
 #include <QSpinBox>
 
 #include "flow/NewGame.h"
-#include "flow/view/TfrmMainform.h"
 #include "platform/Pictures.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/PlayerName.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
+
+const char* const kHeadingStyle = "font: bold 14px; color: #1c1c44;";
 
 constexpr int kRowTop[] = {0, 132, 180, 228};
 constexpr int kDefaultMoney = 680;
@@ -30,24 +32,15 @@ class NameValidator : public QValidator {
   }
 };
 
-QLabel* Heading(QWidget* parent, const char* name, const char* text, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(place);
-  label->setStyleSheet("font: bold 14px; color: #1c1c44;");
-  return label;
-}
-
 }  // namespace
 
-TfrmStart::TfrmStart(TfrmMainform& main) : QDialog(&main), main_(main) {
+TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), game_(context.game), host_(context.host) {
   setObjectName("frmStart");
   setWindowTitle("Zelvanta 게임을 시작합니다!!!");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(636, 388);
   setStyleSheet("QDialog { background: #e8ecf8; }");
-  const std::string& dir = main.state().appDir;
+  const std::string& dir = context.state.appDir;
 
   auto* Panel2 = new QLabel("몇명이 할까요?", this);
   Panel2->setObjectName("Panel2");
@@ -58,17 +51,17 @@ TfrmStart::TfrmStart(TfrmMainform& main) : QDialog(&main), main_(main) {
   cboP_Count_->setObjectName("cboP_Count");
   cboP_Count_->addItems({"2 명", "3 명"});
   cboP_Count_->setGeometry(236, 26, 100, 32);
-  connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &TfrmStart::cboP_CountChange);
+  connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &TfrmStart::onPlayerCountChanged);
 
-  Heading(this, "Label1", "색", {24, 96, 60, 28});
-  Heading(this, "Label2", "이름", {96, 96, 220, 28});
-  Heading(this, "Label3", "종류", {328, 96, 120, 28});
-  Heading(this, "Label4", "돈(만원)", {460, 96, 110, 28});
+  MakeCaption(this, "Label1", "색", {24, 96, 60, 28}, kHeadingStyle);
+  MakeCaption(this, "Label2", "이름", {96, 96, 220, 28}, kHeadingStyle);
+  MakeCaption(this, "Label3", "종류", {328, 96, 120, 28}, kHeadingStyle);
+  MakeCaption(this, "Label4", "돈(만원)", {460, 96, 110, 28}, kHeadingStyle);
   auto* btnEq_Money = new QPushButton("=", this);
   btnEq_Money->setObjectName("btnEq_Money");
   btnEq_Money->setGeometry(574, 96, 32, 28);
   btnEq_Money->setToolTip("모두 680만원으로");
-  connect(btnEq_Money, &QPushButton::clicked, this, &TfrmStart::btnEq_MoneyClick);
+  connect(btnEq_Money, &QPushButton::clicked, this, &TfrmStart::onEqualMoneyClicked);
 
   thirdRowFrame_ = new QFrame(this);
   thirdRowFrame_->setObjectName("Shape13");
@@ -111,7 +104,7 @@ TfrmStart::TfrmStart(TfrmMainform& main) : QDialog(&main), main_(main) {
   btnStart_->setObjectName("btnStart");
   btnStart_->setGeometry(400, 330, 150, 44);
   btnStart_->setStyleSheet("font: bold 16px;");
-  connect(btnStart_, &QPushButton::clicked, this, &TfrmStart::btnStartClick);
+  connect(btnStart_, &QPushButton::clicked, this, &TfrmStart::onStartClicked);
 
   btnClose_ = new SpeedButton(this);
   btnClose_->setObjectName("btnClose");
@@ -119,24 +112,24 @@ TfrmStart::TfrmStart(TfrmMainform& main) : QDialog(&main), main_(main) {
   btnClose_->setPicture(PictureOrEmpty(dir, pictures::kCloseButton));
   btnClose_->setToolTip("닫기");
   btnClose_->setAccessibleName("닫기");
-  connect(btnClose_, &SpeedButton::activated, this, &TfrmStart::btnCloseClick);
+  connect(btnClose_, &SpeedButton::activated, this, &TfrmStart::onCloseClicked);
 }
 
 void TfrmStart::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  FormShow();
+  OnShown();
 }
 
-void TfrmStart::FormShow() {
-  move(main_.CenterLeft(frameGeometry().width()), main_.CenterTop(frameGeometry().height()));
-  main_.PlayCue(Cue::kEnterNames);
+void TfrmStart::OnShown() {
+  move(host_.CentredOnMain(frameGeometry().size()));
+  game_.PlayCue(Cue::kEnterNames);
   cboP_Count_->setCurrentIndex(0);
   for (int p = 1; p <= 3; ++p) P_Type_[p]->setCurrentIndex(0);
   UpdatePlayerRows();
   P_Name_[1]->setFocus();
 }
 
-void TfrmStart::cboP_CountChange() { UpdatePlayerRows(); }
+void TfrmStart::onPlayerCountChanged() { UpdatePlayerRows(); }
 
 void TfrmStart::UpdatePlayerRows() {
   const bool three = cboP_Count_->currentText() == "3 명";
@@ -145,20 +138,20 @@ void TfrmStart::UpdatePlayerRows() {
   }
 }
 
-void TfrmStart::btnEq_MoneyClick() {
+void TfrmStart::onEqualMoneyClicked() {
   for (int p = 1; p <= 3; ++p) P_Money_[p]->setValue(kDefaultMoney);
 }
 
-void TfrmStart::btnCloseClick() { reject(); }
+void TfrmStart::onCloseClicked() { reject(); }
 
-void TfrmStart::btnStartClick() {
+void TfrmStart::onStartClicked() {
   NewGameSetup setup;
   setup.players = cboP_Count_->currentText() == "2 명" ? 2 : 3;
   // The validator sees only typing; a name set from outside (accessibility
   // tools) is checked here before it can reach a saved game.
   for (int p = 1; p <= setup.players; ++p) {
     if (!IsAcceptablePlayerName(P_Name_[p]->text().toStdString())) {
-      main_.Warn("게임자 " + std::to_string(p) + "의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요.");
+      game_.Warn("게임자 " + std::to_string(p) + "의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요.");
       P_Name_[p]->setFocus();
       return;
     }
@@ -169,7 +162,7 @@ void TfrmStart::btnStartClick() {
     setup.money[p] = P_Money_[p]->value();
   }
   setup.monopoly = chkBuyStat_->isChecked();
-  main_.StartNewGame(setup);
+  emit gameSetUp(setup);
   accept();
 }
 

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include "flow/NewGame.h"
+#include "ui/view/DialogHost.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -13,27 +16,31 @@ class QSpinBox;
 namespace zelvanta {
 
 class SpeedButton;
-class TfrmMainform;
 
 // The new-game dialog: player count, names, types, starting money and the
 // monopoly option. Names and money stay as typed from one opening to the next.
 class TfrmStart : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmStart(TfrmMainform& main);
+  explicit TfrmStart(const DialogContext& context);
 
-  void FormShow();
-  void cboP_CountChange();
+  void OnShown();
+  void onPlayerCountChanged();
   void UpdatePlayerRows();
-  void btnEq_MoneyClick();
-  void btnCloseClick();
-  void btnStartClick();
+  void onEqualMoneyClicked();
+  void onCloseClicked();
+  void onStartClicked();
+
+ signals:
+  // 시작 was pressed: the main window starts the game so set up.
+  void gameSetUp(const NewGameSetup& setup);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  TfrmMainform& main_;
+  GameHost& game_;
+  DialogHost& host_;
   QComboBox* cboP_Count_ = nullptr;
   QLabel* Panel_[4] = {};  // token pictures of players 1..3
   QLineEdit* P_Name_[4] = {};

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QShowEvent>
 
-#include "flow/view/TfrmMainform.h"
 #include "landing/CardDecks.h"
 #include "platform/Pictures.h"
 #include "platform/view/Look.h"
@@ -14,6 +13,7 @@
 #include "platform/view/SpeedButton.h"
 #include "ui/view/BevelPanel.h"
 #include "ui/view/TfrmHelp.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
@@ -54,25 +54,9 @@ class TitleLine : public QLabel {
   QPixmap band_;
 };
 
-BevelPanel* Panel(QWidget* parent, const char* name, const QRect& place, const QColor& colour) {
-  auto* panel = new BevelPanel(parent);
-  panel->setObjectName(name);
-  panel->setGeometry(place);
-  panel->setColour(colour);
-  return panel;
-}
-
-SpeedButton* PictureButton(QWidget* parent, const QString& name, const QRect& place, const QPixmap& picture) {
-  auto* button = new SpeedButton(parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  button->setPicture(picture);
-  return button;
-}
-
 // A card back that looks the same whether the cards can be picked or not.
 SpeedButton* CardBack(QWidget* parent, const char* name, const QPixmap& picture) {
-  SpeedButton* holder = PictureButton(parent, name, QRect(0, 0, 139, 74), picture);
+  SpeedButton* holder = MakePictureButton(parent, name, QRect(0, 0, 139, 74), picture);
   QIcon icon(picture);
   icon.addPixmap(picture, QIcon::Disabled);
   holder->setIcon(icon);
@@ -82,13 +66,18 @@ SpeedButton* CardBack(QWidget* parent, const char* name, const QPixmap& picture)
 
 }  // namespace
 
-TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
+TfrmMoon::TfrmMoon(const DialogContext& context)
+    : QDialog(context.parent),
+      state_(context.state),
+      random_(context.random),
+      game_(context.game),
+      host_(context.host) {
   setObjectName("frmMoon");
   setWindowTitle("  ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFont(GulimChe(13));
   SetClientHeight(kOpenHeight);
-  const std::string& dir = main_.state().appDir;
+  const std::string& dir = state_.appDir;
 
   auto* title = new TitleLine(this);
   title->setObjectName("panTitle");
@@ -101,7 +90,7 @@ TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
   title->setPalette(gold);
   panTitle_ = title;
 
-  panButton_ = Panel(this, "panButton", QRect(0, 31, kWidth, 235), kPickerPink);
+  panButton_ = MakePanel(this, "panButton", QRect(0, 31, kWidth, 235), kPickerPink);
   KeepColoursWhenDisabled(panButton_);
   // The card picked stays framed, so the player sees which one it was.
   panButton_->setStyleSheet(
@@ -117,12 +106,12 @@ TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
     card->setText(k == 1 ? " " : "주사위");
     card->setToolButtonStyle(Qt::ToolButtonIconOnly);
     card->setAccessibleName(QStringLiteral("카드 %1").arg(k));
-    connect(card, &SpeedButton::activated, this, &TfrmMoon::btnMoon1Click);
+    connect(card, &SpeedButton::activated, this, &TfrmMoon::onCardClicked);
     if (k == 1) btnMoon1_ = card;
   }
 
-  BevelPanel* Panel3 = Panel(this, "Panel3", QRect(0, 266, kWidth, 187), kPickerPink);
-  BevelPanel* Panel2 = Panel(Panel3, "Panel2", QRect(4, 4, 329, 178), kCardFrame);
+  BevelPanel* Panel3 = MakePanel(this, "Panel3", QRect(0, 266, kWidth, 187), kPickerPink);
+  BevelPanel* Panel2 = MakePanel(Panel3, "Panel2", QRect(4, 4, 329, 178), kCardFrame);
   Panel2->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 0);
   imgMoon_ = new QLabel(Panel2);
   imgMoon_->setObjectName("imgMoon");
@@ -136,32 +125,32 @@ TfrmMoon::TfrmMoon(TfrmMainform& main) : QDialog(&main), main_(main) {
   Image1->setPixmap(PictureOrEmpty(dir, pictures::kPickerDecoration));
 
   SpeedButton* ok =
-      PictureButton(Panel3, "RxSpeedButton16", QRect(656, 136, 45, 44), PictureOrEmpty(dir, pictures::kOkButton));
+      MakePictureButton(Panel3, "RxSpeedButton16", QRect(656, 136, 45, 44), PictureOrEmpty(dir, pictures::kOkButton));
   ok->setAutoRaise(true);
   ok->setToolTip("확인");
   ok->setAccessibleName("확인");
-  connect(ok, &SpeedButton::activated, this, &TfrmMoon::RxSpeedButton16Click);
+  connect(ok, &SpeedButton::activated, this, &TfrmMoon::onOkClicked);
   SpeedButton* help =
-      PictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), PictureOrEmpty(dir, pictures::kHelpButton));
+      MakePictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), PictureOrEmpty(dir, pictures::kHelpButton));
   help->setAutoRaise(true);
   help->setModalResult(QDialogButtonBox::No);
   help->setToolTip("도움말");
   help->setAccessibleName("도움말");
-  connect(help, &SpeedButton::activated, this, &TfrmMoon::btnHelpClick);
+  connect(help, &SpeedButton::activated, this, &TfrmMoon::onHelpClicked);
 
   Timer1_ = new GameTimer(kTimer1Ms, this);
   Timer1_->setObjectName("Timer1");
-  connect(Timer1_, &GameTimer::tick, this, &TfrmMoon::Timer1Timer);
+  connect(Timer1_, &GameTimer::tick, this, &TfrmMoon::onTimer);
 }
 
 int TfrmMoon::PickCard(int deck) {
   SetupDeck(deck);
   exec();
-  return nCard;
+  return card_;
 }
 
 void TfrmMoon::SetupDeck(int deck) {
-  nDeck = deck;
+  deck_ = deck;
   btnMoon1_->copyPictureFrom(deck == kMoonDeck ? btnGlyphMoon_ : btnGlyphEarth_);
   panTitle_->setText(QString::fromStdString(DeckTitle(deck)));
   for (int k = 1; k <= 15; ++k) {
@@ -180,38 +169,38 @@ bool TfrmMoon::CardDrawn() const { return !panButton_->isEnabled(); }
 
 void TfrmMoon::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) OnShown();
 }
 
-void TfrmMoon::FormShow() {
-  move(main_.CenterLeft(frameGeometry().width()), main_.CenterTop(frameGeometry().height()));
+void TfrmMoon::OnShown() {
+  move(host_.CentredOnMain(frameGeometry().size()));
   Timer1_->setEnabled(true);
   clock_.Reset();
-  main_.PlayCue(Cue::kHello);
+  game_.PlayCue(Cue::kHello);
   panButton_->setEnabled(true);
-  panTitle_->setText(QString::fromStdString(DeckTitle(nDeck)));
+  panTitle_->setText(QString::fromStdString(DeckTitle(deck_)));
 }
 
-void TfrmMoon::btnMoon1Click() {
+void TfrmMoon::onCardClicked() {
   // One card per landing, whichever way the second press comes.
   if (CardDrawn()) return;
-  main_.PlayCue(Cue::kDing);
+  game_.PlayCue(Cue::kDing);
   panButton_->setEnabled(false);
-  nCard = DrawCard(main_.random());
-  if (PictureLoad card = LoadPicture(main_.state().appDir, pictures::BonusCard(nDeck, nCard)); card.picture) {
+  card_ = DrawCard(random_);
+  if (PictureLoad card = LoadPicture(state_.appDir, pictures::BonusCard(deck_, card_)); card.picture) {
     imgMoon_->setPixmap(*card.picture);
   }
   const int frame = frameGeometry().height() - height();
   SetClientHeight(kOpenHeight);
-  move(x(), main_.CenterTop(kOpenHeight + frame));
+  move(x(), host_.CentredOnMain(QSize(width(), kOpenHeight + frame)).y());
 }
 
-void TfrmMoon::Timer1Timer() {
-  const GameState& s = main_.state();
+void TfrmMoon::onTimer() {
+  const GameState& s = state_;
   const bool computer = IsPlayer(s.currentPlayer) && s.playerType[s.currentPlayer] == kComputer;
   switch (clock_.Tick(computer)) {
     case CardPickerClock::kPick:
-      btnMoon1Click();
+      onCardClicked();
       break;
     case CardPickerClock::kClose:
       done(QDialog::Accepted);
@@ -222,21 +211,21 @@ void TfrmMoon::Timer1Timer() {
 }
 
 // OK: the picker closes with the result OK.
-void TfrmMoon::RxSpeedButton16Click() { done(QDialog::Accepted); }
+void TfrmMoon::onOkClicked() { done(QDialog::Accepted); }
 
-void TfrmMoon::btnHelpClick() { main_.frmHelp().OpenFromDialog(kHelpTopic); }
+void TfrmMoon::onHelpClicked() { host_.OpenHelp(kHelpTopic); }
 
 void TfrmMoon::reject() {}
 
 void TfrmMoon::done(int result) {
-  if (isVisible()) FormClose();
+  if (isVisible()) OnClosed();
   QDialog::done(result);
 }
 
-void TfrmMoon::FormClose() {
+void TfrmMoon::OnClosed() {
   Timer1_->setEnabled(false);
   clock_.Reset();
-  main_.PlayCue(Cue::kGoodbye);
+  game_.PlayCue(Cue::kGoodbye);
 }
 
 }  // namespace zelvanta

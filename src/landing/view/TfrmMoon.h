@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "landing/DialogClocks.h"
+#include "ui/view/DialogHost.h"
 
 class QLabel;
 class QShowEvent;
@@ -13,7 +14,6 @@ namespace zelvanta {
 class BevelPanel;
 class GameTimer;
 class SpeedButton;
-class TfrmMainform;
 
 // The card picker of the Earth and Moon squares: fifteen face-down cards,
 // one pick, the drawn card revealed below. A computer's pick and close are
@@ -21,7 +21,7 @@ class TfrmMainform;
 class TfrmMoon : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmMoon(TfrmMainform& main);
+  explicit TfrmMoon(const DialogContext& context);
 
   // Prepares the picker for deck 1 (Moon) or 2 (Earth), shows it modally
   // and returns the card drawn, 1..13.
@@ -29,30 +29,35 @@ class TfrmMoon : public QDialog {
   void SetupDeck(int deck);
 
   // Handlers.
-  void btnMoon1Click();
-  void Timer1Timer();
-  void RxSpeedButton16Click();
-  void btnHelpClick();
+  void onCardClicked();
+  void onTimer();
+  void onOkClicked();
+  void onHelpClicked();
 
   void done(int result) override;
   // Escape and the window system cannot close the picker: it closes only
   // through OK, help or a computer's timer, always with a card drawn.
   void reject() override;
 
-  int32_t nDeck = 0;
-  int32_t nCard = 0;
+  // The card of the last pick, 1..13.
+  int drawnCard() const { return card_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormShow();
-  void FormClose();
+  void OnShown();
+  void OnClosed();
   bool CardDrawn() const;
   void SetClientHeight(int height);
 
-  TfrmMainform& main_;
+  GameState& state_;
+  Random& random_;
+  GameHost& game_;
+  DialogHost& host_;
   CardPickerClock clock_;
+  int deck_ = 0;
+  int card_ = 0;
 
   QLabel* panTitle_ = nullptr;
   BevelPanel* panButton_ = nullptr;

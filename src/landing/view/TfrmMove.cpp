@@ -5,7 +5,6 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 
-#include "flow/view/TfrmMainform.h"
 #include "landing/Landing.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
@@ -15,6 +14,7 @@
 #include "platform/view/SpeedButton.h"
 #include "ui/view/BevelPanel.h"
 #include "ui/view/TfrmHelp.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
@@ -61,23 +61,6 @@ QLabel* MoneyLine(QWidget* parent, const char* name, const QRect& place, const c
   return label;
 }
 
-QLabel* Picture(QWidget* parent, const char* name, const QRect& place, const QString& description) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setGeometry(place);
-  label->setScaledContents(true);
-  label->setAccessibleName(description);
-  return label;
-}
-
-BevelPanel* Panel(QWidget* parent, const char* name, const QRect& place, const QColor& colour) {
-  auto* panel = new BevelPanel(parent);
-  panel->setObjectName(name);
-  panel->setGeometry(place);
-  panel->setColour(colour);
-  return panel;
-}
-
 SpeedButton* Button(QWidget* parent, const QString& name, const QRect& place, int modalResult) {
   auto* button = new SpeedButton(parent);
   button->setObjectName(name);
@@ -89,16 +72,21 @@ SpeedButton* Button(QWidget* parent, const QString& name, const QRect& place, in
 
 }  // namespace
 
-TfrmMove::TfrmMove(TfrmMainform& main) : QDialog(&main), main_(main) {
+TfrmMove::TfrmMove(const DialogContext& context)
+    : QDialog(context.parent),
+      state_(context.state),
+      random_(context.random),
+      game_(context.game),
+      host_(context.host) {
   setObjectName("frmMove");
   setWindowTitle("   ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(493, 459);
   setFont(DialogFont(11));
 
-  BevelPanel* Panel1 = Panel(this, "Panel1", QRect(0, 0, 493, 459), kColumnBrown);
-  QLabel* Image1 = Picture(Panel1, "Image1", QRect(0, 0, 493, 459), "배경");
-  Image1->setPixmap(PictureOrEmpty(main_.state().appDir, pictures::kLandingBackground));
+  BevelPanel* Panel1 = MakePanel(this, "Panel1", QRect(0, 0, 493, 459), kColumnBrown);
+  QLabel* Image1 = MakePicture(Panel1, "Image1", QRect(0, 0, 493, 459), "배경");
+  Image1->setPixmap(PictureOrEmpty(state_.appDir, pictures::kLandingBackground));
 
   BuildHeader(Panel1);
   BuildSquareColumn(Panel1);
@@ -106,18 +94,18 @@ TfrmMove::TfrmMove(TfrmMainform& main) : QDialog(&main), main_(main) {
   BuildColourSets(Panel1);
 
   btnHelp_ = Button(Panel1, "btnHelp", QRect(450, 2, 41, 41), QDialogButtonBox::No);
-  btnHelp_->setPicture(PictureOrEmpty(main_.state().appDir, pictures::kHelpButton));
+  btnHelp_->setPicture(PictureOrEmpty(state_.appDir, pictures::kHelpButton));
   btnHelp_->setToolTip("도움말");
   btnHelp_->setAccessibleName("도움말");
-  connect(btnHelp_, &SpeedButton::activated, this, &TfrmMove::btnHelpClick);
+  connect(btnHelp_, &SpeedButton::activated, this, &TfrmMove::onHelpClicked);
 
   TimerMove_ = new GameTimer(kTimerMoveMs, this);
   TimerMove_->setObjectName("TimerMove");
-  connect(TimerMove_, &GameTimer::tick, this, &TfrmMove::TimerMoveTimer);
+  connect(TimerMove_, &GameTimer::tick, this, &TfrmMove::onTimer);
 }
 
 void TfrmMove::BuildHeader(QWidget* panel) {
-  const std::string& dir = main_.state().appDir;
+  const std::string& dir = state_.appDir;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     SpeedButton* holder =
         Button(panel, QStringLiteral("btnPlayer%1").arg(p), QRect(4 + 40 * (p - 1), 4, 41, 39), QDialogButtonBox::Yes);
@@ -127,15 +115,15 @@ void TfrmMove::BuildHeader(QWidget* panel) {
   }
   btnPlayerNum_ = Button(panel, "btnPlayerNum", QRect(80, 122, 41, 39), QDialogButtonBox::Yes);
   btnPlayerNum_->setAccessibleName("게임자의 말");
-  connect(btnPlayerNum_, &SpeedButton::activated, this, &TfrmMove::btnPlayerNumClick);
+  connect(btnPlayerNum_, &SpeedButton::activated, this, &TfrmMove::onTokenClicked);
 
   panPName_ = TextPanel(panel, "panPName", QRect(28, 162, 143, 31), DialogFont(16, true));
 
-  panDice_ = Panel(panel, "panDice", QRect(28, 198, 143, 82), PlayerColour(1));
-  RxDice1_ = new DiceWidget(50, main_.random(), panDice_);
+  panDice_ = MakePanel(panel, "panDice", QRect(28, 198, 143, 82), PlayerColour(1));
+  RxDice1_ = new DiceWidget(50, random_, panDice_);
   RxDice1_->setObjectName("RxDice1");
   RxDice1_->setGeometry(6, 6, 66, 66);
-  RxDice2_ = new DiceWidget(100, main_.random(), panDice_);
+  RxDice2_ = new DiceWidget(100, random_, panDice_);
   RxDice2_->setObjectName("RxDice2");
   RxDice2_->setGeometry(70, 6, 66, 66);
 
@@ -144,18 +132,18 @@ void TfrmMove::BuildHeader(QWidget* panel) {
 }
 
 void TfrmMove::BuildSquareColumn(QWidget* panel) {
-  BevelPanel* Panel5 = Panel(panel, "Panel5", QRect(173, 86, 131, 248), kColumnBrown);
+  BevelPanel* Panel5 = MakePanel(panel, "Panel5", QRect(173, 86, 131, 248), kColumnBrown);
   panMove_ = TextPanel(Panel5, "panMove", QRect(4, 4, 123, 23), DialogFont(19, true));
   TitlePanel(Panel5, "Panel3", QRect(4, 32, 123, 17), "권리권자");
   panOName_ = TextPanel(Panel5, "panOName", QRect(4, 49, 123, 17), DialogFont(12, true));
   TitlePanel(Panel5, "Panel28", QRect(4, 70, 123, 17), "토지독점");
   panFOwner_ = TextPanel(Panel5, "panFOwner", QRect(4, 87, 123, 17), DialogFont(12, true));
   TitlePanel(Panel5, "Panel4", QRect(4, 147, 123, 17), "기지 / 호텔");
-  BevelPanel* Panel27 = Panel(Panel5, "Panel27", QRect(4, 164, 123, 80), kFactFace);
-  imgStat_ = Picture(Panel27, "imgStat", QRect(4, 4, 115, 72), "기지 / 호텔");
+  BevelPanel* Panel27 = MakePanel(Panel5, "Panel27", QRect(4, 164, 123, 80), kFactFace);
+  imgStat_ = MakePicture(Panel27, "imgStat", QRect(4, 4, 115, 72), "기지 / 호텔");
 
-  BevelPanel* Panel6 = Panel(panel, "Panel6", QRect(304, 86, 174, 248), kColumnBrown);
-  imgStar_ = Picture(Panel6, "imgStar", QRect(4, 4, 166, 240), "권리증서");
+  BevelPanel* Panel6 = MakePanel(panel, "Panel6", QRect(304, 86, 174, 248), kColumnBrown);
+  imgStar_ = MakePicture(Panel6, "imgStar", QRect(4, 4, 166, 240), "권리증서");
 }
 
 void TfrmMove::BuildNotebook(QWidget* panel) {
@@ -187,23 +175,23 @@ void TfrmMove::BuildNotebook(QWidget* panel) {
 
   btnYes_ = Button(page, "btnYes", QRect(354, 68, 48, 43), QDialogButtonBox::Yes);
   btnYes_->setAccessibleName("예");
-  connect(btnYes_, &SpeedButton::activated, this, &TfrmMove::btnYesClick);
+  connect(btnYes_, &SpeedButton::activated, this, &TfrmMove::onYesClicked);
   btnNo_ = Button(page, "btnNo", QRect(404, 68, 48, 43), QDialogButtonBox::No);
   btnNo_->setAccessibleName("아니오");
-  connect(btnNo_, &SpeedButton::activated, this, &TfrmMove::btnNoClick);
+  connect(btnNo_, &SpeedButton::activated, this, &TfrmMove::onNoClicked);
   btnNext_ = Button(page, "btnNext", QRect(404, 68, 48, 43), QDialogButtonBox::Ignore);
   btnNext_->setAccessibleName("다음");
-  connect(btnNext_, &SpeedButton::activated, this, &TfrmMove::btnNextClick);
+  connect(btnNext_, &SpeedButton::activated, this, &TfrmMove::onNextClicked);
 }
 
 void TfrmMove::BuildColourSets(QWidget* panel) {
-  const std::string& dir = main_.state().appDir;
+  const std::string& dir = state_.appDir;
   const char* const names[] = {"Green", "Red", "Blue"};
   const char* const colours[] = {"green", "red", "blue"};
   const char* const kinds[] = {"", "yes", "no", "next"};
   const int results[] = {0, QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Ignore};
-  const std::array<void (TfrmMove::*)(), 4> handlers = {nullptr, &TfrmMove::btnYesClick, &TfrmMove::btnNoClick,
-                                                        &TfrmMove::btnNextClick};
+  const std::array<void (TfrmMove::*)(), 4> handlers = {nullptr, &TfrmMove::onYesClicked, &TfrmMove::onNoClicked,
+                                                        &TfrmMove::onNextClicked};
   for (int set = 0; set < 3; ++set) {
     for (int k = 1; k <= 3; ++k) {
       SpeedButton* button =
@@ -225,8 +213,8 @@ void TfrmMove::ShowColourSet(LandingDialogClock::ColourSet colours) {
 }
 
 void TfrmMove::ShowLanding(LandingSheet& sheet) {
-  session_.emplace(main_.state(), main_, sheet, clock_);
-  move(main_.x() + 95, main_.y() + 131);
+  session_.emplace(state_, game_, sheet, clock_);
+  move(host_.MainTopLeft() + QPoint(95, 131));
   FillFromSheet(sheet);
   exec();
   session_.reset();
@@ -244,7 +232,7 @@ void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
   btnPlayerNum_->copyPictureFrom(btnPlayer_[p]);
   panPName_->setText(QtText(sheet.playerName));
 
-  const std::string& dir = main_.state().appDir;
+  const std::string& dir = state_.appDir;
   if (PictureLoad card = LoadPicture(dir, pictures::DeedCard(sheet.cardSquare)); card.picture) {
     imgStar_->setPixmap(*card.picture);
   }
@@ -272,28 +260,28 @@ void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
   lblMass1_->resize(offer ? kMessageWidthWithYesNo : kMessageWidthWithNext, lblMass1_->height());
 }
 
-void TfrmMove::btnYesClick() {
+void TfrmMove::onYesClicked() {
   if (session_) session_->Yes();
 }
 
-void TfrmMove::btnNoClick() {
+void TfrmMove::onNoClicked() {
   if (session_) session_->No();
 }
 
-void TfrmMove::btnNextClick() {
+void TfrmMove::onNextClicked() {
   if (session_) session_->Next();
 }
 
-void TfrmMove::btnHelpClick() {
+void TfrmMove::onHelpClicked() {
   if (session_) session_->SettleWithoutAnswer();
-  main_.frmHelp().OpenFromDialog(kHelpTopic);
+  host_.OpenHelp(kHelpTopic);
 }
 
-void TfrmMove::btnPlayerNumClick() {
+void TfrmMove::onTokenClicked() {
   if (session_) session_->SettleWithoutAnswer();
 }
 
-void TfrmMove::TimerMoveTimer() {
+void TfrmMove::onTimer() {
   if (!session_) return;
   const LandingSession::Tick tick = session_->OnTimer();
   ShowColourSet(tick.colours);
@@ -312,7 +300,7 @@ void TfrmMove::done(int result) {
   if (isVisible()) {
     TimerMove_->setEnabled(false);
     if (session_) session_->Close();
-    main_.Timer1().setEnabled(true);
+    game_.SetHeartbeat(true);
   }
   QDialog::done(result);
 }

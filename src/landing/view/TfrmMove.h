@@ -7,6 +7,7 @@
 #include "landing/DialogClocks.h"
 #include "landing/LandingSession.h"
 #include "landing/LandingSheet.h"
+#include "ui/view/DialogHost.h"
 
 class QLabel;
 class QShowEvent;
@@ -17,7 +18,6 @@ class BevelPanel;
 class DiceWidget;
 class GameTimer;
 class SpeedButton;
-class TfrmMainform;
 
 // The landing dialog: shows the sheet the square's rule has filled and
 // forwards the answer to the rules. A computer's dialog is answered by its
@@ -25,18 +25,18 @@ class TfrmMainform;
 class TfrmMove : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmMove(TfrmMainform& main);
+  explicit TfrmMove(const DialogContext& context);
 
   // Shows the prepared sheet modally; returns once the dialog has closed.
   void ShowLanding(LandingSheet& sheet);
 
   // Handlers.
-  void btnYesClick();
-  void btnNoClick();
-  void btnNextClick();
-  void btnHelpClick();
-  void btnPlayerNumClick();
-  void TimerMoveTimer();
+  void onYesClicked();
+  void onNoClicked();
+  void onNextClicked();
+  void onHelpClicked();
+  void onTokenClicked();
+  void onTimer();
 
   void done(int result) override;
 
@@ -51,7 +51,10 @@ class TfrmMove : public QDialog {
   void FillFromSheet(const LandingSheet& sheet);
   void ShowColourSet(LandingDialogClock::ColourSet colours);
 
-  TfrmMainform& main_;
+  GameState& state_;
+  Random& random_;
+  GameHost& game_;
+  DialogHost& host_;
   LandingDialogClock clock_;
   std::optional<LandingSession> session_;  // while a landing is shown
 

@@ -48,18 +48,11 @@ bool Pace::IsWaiting() { return gWaitDepth > 0; }
 
 void Pace::SetScale(double scale) { gScale = std::max(0.0, scale); }
 
-double Pace::Scale() { return gScale; }
-
 int Pace::Scaled(int ms) { return static_cast<int>(std::lround(ms * gScale)); }
 
 GameTimer::GameTimer(int intervalMs, QObject* parent) : QObject(parent), intervalMs_(intervalMs) {
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &GameTimer::onTimeout);
-}
-
-void GameTimer::setInterval(int ms) {
-  intervalMs_ = ms;
-  if (timer_.isActive()) timer_.start(Pace::Scaled(intervalMs_));
 }
 
 void GameTimer::setEnabled(bool on) {

@@ -15,7 +15,6 @@ class Pace {
   static void Wait(int ms);
   static bool IsWaiting();
   static void SetScale(double scale);
-  static double Scale();
   static int Scaled(int ms);
 
  private:
@@ -31,7 +30,6 @@ class GameTimer : public QObject {
  public:
   explicit GameTimer(int intervalMs, QObject* parent = nullptr);
 
-  void setInterval(int ms);
   int interval() const { return intervalMs_; }
   void setEnabled(bool on);
   bool isEnabled() const { return timer_.isActive(); }

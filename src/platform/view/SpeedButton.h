@@ -15,7 +15,6 @@ class SpeedButton : public QToolButton {
   // Buttons of one parent with the same group number > 0 are mutually
   // exclusive; with allowAllUp a pressed one can be raised again.
   void setGroupIndex(int group);
-  int groupIndex() const { return group_; }
   void setAllowAllUp(bool allow) { allowAllUp_ = allow; }
   // The "down" state of a grouped button (distinct from a press in progress).
   void setDownState(bool down);

@@ -2,31 +2,36 @@
 
 #include <QDialog>
 
+#include "ui/view/DialogHost.h"
+
 class QLabel;
 class QPlainTextEdit;
 
 namespace zelvanta {
 
 class SpeedButton;
-class TfrmMainform;
 
 // Saves the running game into one of five slots, restores one, clears one,
 // and shows a short summary of what a slot holds.
 class TfrmSave : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmSave(TfrmMainform& main);
+  explicit TfrmSave(const DialogContext& context);
 
   // Shows the dialog modally: 1 save mode, anything else restore mode.
   void Open(int mode);
 
-  void FormShow();
+  void OnShown();
   void ShowSlotSummary(int n);
-  void btnMemo1Click(int n);
-  void btnDel1Click(int n);
-  void btnSave1Click(int n);
+  void onSlotClicked(int n);
+  void onClearClicked(int n);
+  void onSaveOrRestoreClicked(int n);
 
-  int nSaveMode = 2;
+  int mode_ = 2;
+
+ signals:
+  // A saved game was read into the state: the main window shows it.
+  void gameRestored();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -35,7 +40,9 @@ class TfrmSave : public QDialog {
   void SaveInto(int n);
   void RestoreFrom(int n);
 
-  TfrmMainform& main_;
+  GameState& state_;
+  GameHost& game_;
+  DialogHost& host_;
   QLabel* panTitle_ = nullptr;
   QLabel* Label2_ = nullptr;
   SpeedButton* btnMemo_[6] = {};

@@ -12,13 +12,13 @@
 #include <QStyleOptionSpinBox>
 #include <QStyledItemDelegate>
 
-#include "flow/view/TfrmMainform.h"
 #include "platform/Pictures.h"
 #include "platform/view/Look.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "ui/view/BevelPanel.h"
 #include "ui/view/TfrmHelp.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
@@ -61,32 +61,12 @@ BevelPanel* PicturePanel(QWidget* parent, const QString& name, const QRect& plac
   return panel;
 }
 
-QLabel* Picture(QWidget* parent, const QString& name, const QRect& place, const QString& description) {
-  auto* picture = new QLabel(parent);
-  picture->setObjectName(name);
-  picture->setGeometry(place);
-  picture->setScaledContents(true);
-  picture->setAccessibleName(description);
-  return picture;
-}
-
 QGroupBox* Group(QWidget* parent, const QString& name, const QRect& place, const QString& caption) {
   auto* group = new QGroupBox(caption, parent);
   group->setObjectName(name);
   group->setGeometry(place);
   group->setFont(GulimChe(13, true));
   return group;
-}
-
-SpeedButton* PictureButton(QWidget* parent, const QString& name, const QRect& place, const QPixmap& picture,
-                           const QString& hint) {
-  auto* button = new SpeedButton(parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  button->setPicture(picture);
-  button->setToolTip(hint);
-  button->setAccessibleName(hint);
-  return button;
 }
 
 // The deed list keeps its lines 16 pixels apart whatever the font's height.
@@ -100,8 +80,13 @@ class FixedLineDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TfrmSale::TfrmSale(TfrmMainform& main)
-    : QDialog(&main), main_(main), session_(main.state(), main), Timer1_(kTimerMs, this) {
+TfrmSale::TfrmSale(const DialogContext& context)
+    : QDialog(context.parent),
+      state_(context.state),
+      game_(context.game),
+      host_(context.host),
+      session_(context.state, context.game),
+      Timer1_(kTimerMs, this) {
   setObjectName("frmSale");
   setWindowTitle(" ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -118,13 +103,13 @@ TfrmSale::TfrmSale(TfrmMainform& main)
   BuildButtons();
 
   Timer1_.setObjectName("Timer1");
-  connect(&Timer1_, &GameTimer::tick, this, &TfrmSale::Timer1Timer);
+  connect(&Timer1_, &GameTimer::tick, this, &TfrmSale::onTimer);
   Refresh();
 }
 
 TfrmSale::~TfrmSale() = default;
 
-QPixmap TfrmSale::DesignPicture(const std::string& path) const { return PictureOrEmpty(main_.state().appDir, path); }
+QPixmap TfrmSale::DesignPicture(const std::string& path) const { return PictureOrEmpty(state_.appDir, path); }
 
 void TfrmSale::BuildTitle() {
   auto* panTitle = new BevelPanel(this);
@@ -132,7 +117,7 @@ void TfrmSale::BuildTitle() {
   panTitle->setGeometry(0, 0, 695, 40);
   panTitle->setColour(kHeading);
   panTitle->setBevels(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0);
-  QLabel* image = Picture(panTitle, "Image1", QRect(0, 0, 695, 40), "권리증서 판매");
+  QLabel* image = MakePicture(panTitle, "Image1", QRect(0, 0, 695, 40), "권리증서 판매");
   image->setPixmap(DesignPicture(pictures::kSaleTitle));
 }
 
@@ -140,13 +125,13 @@ void TfrmSale::BuildSeller() {
   QGroupBox* group = Group(this, "GroupBox2", QRect(6, 44, 336, 70), "판매자");
   for (int p = 1; p <= kMaxPlayers; ++p) {
     SpeedButton* button =
-        PictureButton(group, QStringLiteral("btnPlayer%1").arg(p), QRect(10 + 45 * (p - 1), 22, 41, 37),
-                      DesignPicture(pictures::Token(p)), QStringLiteral("%1번 게임자가 팝니다").arg(p));
+        MakePictureButton(group, QStringLiteral("btnPlayer%1").arg(p), QRect(10 + 45 * (p - 1), 22, 41, 37),
+                          DesignPicture(pictures::Token(p)), QStringLiteral("%1번 게임자가 팝니다").arg(p));
     button->setGroupIndex(1);
-    connect(button, &SpeedButton::activated, this, [this, p] { btnPlayer1Click(p); });
+    connect(button, &SpeedButton::activated, this, [this, p] { onSellerClicked(p); });
     btnPlayer_[p] = button;
   }
-  QLabel* plate = Picture(group, "Image2", QRect(150, 27, 176, 28), "이름판");
+  QLabel* plate = MakePicture(group, "Image2", QRect(150, 27, 176, 28), "이름판");
   plate->setPixmap(DesignPicture(pictures::kNamePlate));
   panName1_ = new QLabel(group);
   panName1_->setObjectName("panName1");
@@ -168,7 +153,7 @@ void TfrmSale::BuildSeller() {
   lstOwner1_->viewport()->installEventFilter(this);
   // Arrow keys choose a line as a click does; a mouse click is taken on release.
   connect(lstOwner1_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!listPressed_) lstOwner1Click(row);
+    if (!listPressed_) onDeedLineClicked(row);
   });
 
   panMoney1_ = CaptionPanel(this, "panMoney1", QRect(6, 372, 336, 26), QString(), QFrame::Sunken, kCashFace, kInk);
@@ -180,12 +165,12 @@ void TfrmSale::BuildSeller() {
 
 void TfrmSale::BuildDeedPictures() {
   BevelPanel* card = PicturePanel(this, "Panel8", QRect(350, 118, 116, 165));
-  imgStar_ = Picture(card, "imgStar", QRect(3, 3, 110, 159), "권리증서 카드");
+  imgStar_ = MakePicture(card, "imgStar", QRect(3, 3, 110, 159), "권리증서 카드");
 
   CaptionPanel(this, "Panel7", QRect(471, 118, 218, 22), "기지 / 호텔", QFrame::Raised, kHeading, kGold)
       ->setFont(GulimChe(14, true));
   BevelPanel* building = PicturePanel(this, "Panel27", QRect(471, 142, 218, 141));
-  imgStat_ = Picture(building, "imgStat", QRect(3, 3, 212, 135), "기지 / 호텔");
+  imgStat_ = MakePicture(building, "imgStat", QRect(3, 3, 212, 135), "기지 / 호텔");
 }
 
 void TfrmSale::BuildBuyer() {
@@ -195,12 +180,12 @@ void TfrmSale::BuildBuyer() {
     const QString name = b == kBank ? QString("btnBuy4") : QStringLiteral("btnBuy%1").arg(b);
     const QString hint = b == kBank ? QString("우주 은행에 팝니다") : QStringLiteral("%1번 게임자에게 팝니다").arg(b);
     const QPixmap picture = DesignPicture(b == kBank ? std::string(pictures::kBank) : pictures::Token(b));
-    SpeedButton* button = PictureButton(group, name, QRect(10 + 45 * b, 22, 41, 37), picture, hint);
+    SpeedButton* button = MakePictureButton(group, name, QRect(10 + 45 * b, 22, 41, 37), picture, hint);
     button->setGroupIndex(2);
-    connect(button, &SpeedButton::activated, this, [this, b] { btnBuy4Click(b); });
+    connect(button, &SpeedButton::activated, this, [this, b] { onBuyerClicked(b); });
     btnBuy_[b] = button;
   }
-  QLabel* plate = Picture(group, "Image3", QRect(192, 17, 139, 26), "이름판");
+  QLabel* plate = MakePicture(group, "Image3", QRect(192, 17, 139, 26), "이름판");
   plate->setPixmap(DesignPicture(pictures::kNamePlate));
   panBuyName_ = new QLabel(group);
   panBuyName_->setObjectName("panBuyName");
@@ -241,10 +226,10 @@ TfrmSale::NoteRow TfrmSale::BuildNotes(QWidget* parent, const QString& picturePr
   for (size_t i = 0; i < kNoteValues.size(); ++i) {
     const int value = kNoteValues[i];
     const QRect place(left + 64 * static_cast<int>(i), top, 48, 26);
-    row.note[i] = Picture(parent, picturePrefix + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0')), place,
-                          QStringLiteral("%1만원권").arg(value));
+    row.note[i] = MakePicture(parent, picturePrefix + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0')), place,
+                              QStringLiteral("%1만원권").arg(value));
     row.note[i]->setPixmap(DesignPicture(pictures::Note(value)));
-    row.empty[i] = Picture(parent, picturePrefix + QStringLiteral("%1").arg(i + 11), place, "빈 자리");
+    row.empty[i] = MakePicture(parent, picturePrefix + QStringLiteral("%1").arg(i + 11), place, "빈 자리");
     row.empty[i]->setPixmap(DesignPicture(pictures::Note(0)));
     row.count[i] = new QLabel("0", parent);
     row.count[i]->setObjectName(countPrefix + QString::number(value));
@@ -256,25 +241,27 @@ TfrmSale::NoteRow TfrmSale::BuildNotes(QWidget* parent, const QString& picturePr
 }
 
 void TfrmSale::BuildButtons() {
-  btnYes_ = PictureButton(this, "btnYes", QRect(350, 409, 121, 54), DesignPicture(pictures::kSellGlyph),
-                          "고른 권리증서를 구매자에게 팝니다");
+  btnYes_ = MakePictureButton(this, "btnYes", QRect(350, 409, 121, 54), DesignPicture(pictures::kSellGlyph),
+                              "고른 권리증서를 구매자에게 팝니다");
   btnYes_->setText("판매 결정!");
   btnYes_->setFont(GulimChe(15, true));
-  connect(btnYes_, &SpeedButton::activated, this, &TfrmSale::btnYesClick);
+  connect(btnYes_, &SpeedButton::activated, this, &TfrmSale::onSellClicked);
 
-  btnPasan_ = PictureButton(this, "btnPasan", QRect(475, 409, 121, 54), DesignPicture(pictures::kBankruptGlyph),
-                            "판매자가 파산(게임포기)을 신청합니다");
+  btnPasan_ = MakePictureButton(this, "btnPasan", QRect(475, 409, 121, 54), DesignPicture(pictures::kBankruptGlyph),
+                                "판매자가 파산(게임포기)을 신청합니다");
   btnPasan_->setText("파산 결정!");
   btnPasan_->setFont(GulimChe(15, true));
-  connect(btnPasan_, &SpeedButton::activated, this, &TfrmSale::btnPasanClick);
+  connect(btnPasan_, &SpeedButton::activated, this, &TfrmSale::onBankruptClicked);
 
-  btnHelp_ = PictureButton(this, "btnHelp", QRect(600, 413, 43, 46), DesignPicture(pictures::kHelpButton), "도움말");
+  btnHelp_ =
+      MakePictureButton(this, "btnHelp", QRect(600, 413, 43, 46), DesignPicture(pictures::kHelpButton), "도움말");
   btnHelp_->setModalResult(kModalCancel);
-  connect(btnHelp_, &SpeedButton::activated, this, &TfrmSale::btnHelpClick);
+  connect(btnHelp_, &SpeedButton::activated, this, &TfrmSale::onHelpClicked);
 
-  btnClose_ = PictureButton(this, "btnClose", QRect(644, 413, 45, 46), DesignPicture(pictures::kCloseButton), "닫기");
+  btnClose_ =
+      MakePictureButton(this, "btnClose", QRect(644, 413, 45, 46), DesignPicture(pictures::kCloseButton), "닫기");
   btnClose_->setModalResult(kModalCancel);
-  connect(btnClose_, &SpeedButton::activated, this, &TfrmSale::btnCloseClick);
+  connect(btnClose_, &SpeedButton::activated, this, &TfrmSale::onCloseClicked);
 }
 
 // Operations -----------------------------------------------------------------
@@ -326,14 +313,14 @@ void TfrmSale::ShowNotes(const NoteRow& row, const NoteCounts& notes) {
 
 void TfrmSale::ShowDeedPictures() {
   const int square = session_.ShownDeed();
-  const int stat = IsSquare(square) ? main_.state().buildings[square] : 0;
+  const int stat = IsSquare(square) ? state_.buildings[square] : 0;
   if (square == picturedDeed_ && stat == picturedStat_) return;
   picturedDeed_ = square;
   picturedStat_ = stat;
   imgStar_->clear();
   imgStat_->clear();
   if (!IsSquare(square)) return;
-  const std::string& dir = main_.state().appDir;
+  const std::string& dir = state_.appDir;
   if (const auto card = LoadPicture(dir, pictures::DeedCard(square)).picture) imgStar_->setPixmap(*card);
   if (stat > 0) {
     if (const auto building = LoadPicture(dir, pictures::BuildingCard(stat)).picture) imgStat_->setPixmap(*building);
@@ -344,70 +331,70 @@ void TfrmSale::ShowDeedPictures() {
 
 void TfrmSale::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) OnShown();
 }
 
-void TfrmSale::FormShow() {
+void TfrmSale::OnShown() {
   const QSize own = frameGeometry().size();
-  move(main_.CenterLeft(own.width()), main_.CenterTop(own.height()));
+  move(host_.CentredOnMain(own));
   Timer1_.setEnabled(true);
   session_.Shown();
   Refresh();
 }
 
 void TfrmSale::done(int result) {
-  if (isVisible()) FormClose();
+  if (isVisible()) OnClosed();
   QDialog::done(result);
 }
 
-void TfrmSale::FormClose() {
+void TfrmSale::OnClosed() {
   Timer1_.setEnabled(false);
   session_.Closed();
-  main_.repaint();
+  parentWidget()->repaint();
 }
 
-void TfrmSale::btnPlayer1Click(int p) {
+void TfrmSale::onSellerClicked(int p) {
   session_.ChooseSeller(p);
   Refresh();
 }
 
-void TfrmSale::btnBuy4Click(int b) {
+void TfrmSale::onBuyerClicked(int b) {
   session_.ChooseBuyer(b);
   Refresh();
 }
 
-void TfrmSale::lstOwner1Click(int line) {
+void TfrmSale::onDeedLineClicked(int line) {
   session_.SelectLine(line);
   Refresh();
 }
 
-void TfrmSale::P_SelMoneyClick() { main_.PlayCue(Cue::kDing); }
+void TfrmSale::onPriceFieldClicked() { game_.PlayCue(Cue::kDing); }
 
-void TfrmSale::P_SelMoneyTopClick() { main_.PlayCue(Cue::kDing); }
+void TfrmSale::onPriceUpClicked() { game_.PlayCue(Cue::kDing); }
 
-void TfrmSale::P_SelMoneyBottomClick() { main_.PlayCue(Cue::kDing); }
+void TfrmSale::onPriceDownClicked() { game_.PlayCue(Cue::kDing); }
 
-void TfrmSale::btnYesClick() {
+void TfrmSale::onSellClicked() {
   session_.Sell();
   Refresh();
 }
 
-void TfrmSale::btnCloseClick() { session_.RefreshPanels(); }
+void TfrmSale::onCloseClicked() { session_.RefreshPanels(); }
 
-void TfrmSale::btnPasanClick() {
+void TfrmSale::onBankruptClicked() {
   const bool bankrupt = session_.DeclareBankrupt();
   Refresh();
   if (bankrupt) reject();
 }
 
-void TfrmSale::Timer1Timer() {
+void TfrmSale::onTimer() {
   const TickOutcome outcome = session_.Tick();
   Refresh();
   if (outcome == TickOutcome::kRepaint) repaint();
   if (outcome == TickOutcome::kClose) reject();
 }
 
-void TfrmSale::btnHelpClick() { main_.frmHelp().OpenFromDialog(kSaleHelpTopic); }
+void TfrmSale::onHelpClicked() { host_.OpenHelp(kSaleHelpTopic); }
 
 bool TfrmSale::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
@@ -424,7 +411,7 @@ bool TfrmSale::eventFilter(QObject* watched, QEvent* event) {
       // The line under the press is current by now; the click itself follows.
       listPressed_ = false;
       if (left && lstOwner1_->viewport()->rect().contains(mouse->position().toPoint())) {
-        lstOwner1Click(lstOwner1_->currentRow());
+        onDeedLineClicked(lstOwner1_->currentRow());
       }
     }
   } else if (watched == P_SelMoney_ && type == QEvent::MouseButtonPress && left && P_SelMoney_->isEnabled()) {
@@ -435,10 +422,10 @@ bool TfrmSale::eventFilter(QObject* watched, QEvent* event) {
     option.frame = P_SelMoney_->hasFrame();
     const QStyle::SubControl hit = P_SelMoney_->style()->hitTestComplexControl(
         QStyle::CC_SpinBox, &option, mouse->position().toPoint(), P_SelMoney_);
-    if (hit == QStyle::SC_SpinBoxUp) P_SelMoneyTopClick();
-    if (hit == QStyle::SC_SpinBoxDown) P_SelMoneyBottomClick();
+    if (hit == QStyle::SC_SpinBoxUp) onPriceUpClicked();
+    if (hit == QStyle::SC_SpinBoxDown) onPriceDownClicked();
   } else if (watched == priceField_ && type == QEvent::MouseButtonRelease && left) {
-    P_SelMoneyClick();
+    onPriceFieldClicked();
   }
   return QDialog::eventFilter(watched, event);
 }

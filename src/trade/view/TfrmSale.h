@@ -5,6 +5,7 @@
 
 #include "platform/view/Pace.h"
 #include "trade/SaleSession.h"
+#include "ui/view/DialogHost.h"
 
 class QLabel;
 class QListWidget;
@@ -14,7 +15,6 @@ namespace zelvanta {
 
 class BevelPanel;
 class SpeedButton;
-class TfrmMainform;
 
 // The deed sale dialog: a seller's deeds sold to the bank or to another
 // player, or the seller's bankruptcy. All of its rules live in SaleSession;
@@ -22,31 +22,31 @@ class TfrmMainform;
 class TfrmSale : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmSale(TfrmMainform& main);
+  explicit TfrmSale(const DialogContext& context);
   ~TfrmSale() override;
 
   // Fills the dialog for seller p (1..3); the opener then shows it modally.
   void PrepareSale(int p);
 
   // Every way of closing (buttons, timer, system menu, Escape) passes here,
-  // so FormClose runs once per opening.
+  // so OnClosed runs once per opening.
   void done(int result) override;
 
   // Handlers.
-  void FormShow();
-  void FormClose();
-  void btnPlayer1Click(int p);
+  void OnShown();
+  void OnClosed();
+  void onSellerClicked(int p);
   // b: 0 for btnBuy4, the bank; 1..3 for btnBuy1..3.
-  void btnBuy4Click(int b);
-  void lstOwner1Click(int line);
-  void P_SelMoneyClick();
-  void P_SelMoneyTopClick();
-  void P_SelMoneyBottomClick();
-  void btnYesClick();
-  void btnCloseClick();
-  void btnPasanClick();
-  void Timer1Timer();
-  void btnHelpClick();
+  void onBuyerClicked(int b);
+  void onDeedLineClicked(int line);
+  void onPriceFieldClicked();
+  void onPriceUpClicked();
+  void onPriceDownClicked();
+  void onSellClicked();
+  void onCloseClicked();
+  void onBankruptClicked();
+  void onTimer();
+  void onHelpClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -74,7 +74,9 @@ class TfrmSale : public QDialog {
   void ShowNotes(const NoteRow& row, const NoteCounts& notes);
   void ShowDeedPictures();
 
-  TfrmMainform& main_;
+  GameState& state_;
+  GameHost& game_;
+  DialogHost& host_;
   SaleSession session_;
   GameTimer Timer1_;
 

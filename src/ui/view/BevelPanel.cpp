@@ -42,8 +42,6 @@ void BevelPanel::setPicture(const QPixmap& picture) {
   update();
 }
 
-int BevelPanel::inset() const { return Width(outer_) + border_ + Width(inner_); }
-
 void BevelPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!picture_.isNull()) {

@@ -21,7 +21,6 @@ class BevelPanel : public QWidget {
   // Stretched over the whole face, bevels included.
   void setPicture(const QPixmap& picture);
   // Where children start: outer bevel, border and inner bevel.
-  int inset() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -20,6 +20,7 @@
 #include "ui/BoardClicks.h"
 #include "ui/PlayerPanel.h"
 #include "ui/view/BevelPanel.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
@@ -81,14 +82,6 @@ QLabel* TransparentLabel(QWidget* parent, const QString& name, const QRect& plac
   return label;
 }
 
-BevelPanel* Panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour) {
-  auto* panel = new BevelPanel(parent);
-  panel->setObjectName(name);
-  panel->setGeometry(place);
-  panel->setColour(colour);
-  return panel;
-}
-
 // A panel that shows one line of text centred on the player's colour.
 QLabel* TextPanel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour, const QFont& font,
                   const QString& hint) {
@@ -129,6 +122,20 @@ struct MainView::Controls {
   std::array<QLabel*, kMaxPlayers + 1> panName{}, panMoney{}, panW_Name{}, panW_Num{};
   std::array<QCheckBox*, kMaxPlayers + 1> luckyTicket{}, escapeTicket{};
   std::array<QListWidget*, kMaxPlayers + 1> lstOwner{};
+
+  std::array<SpeedButton*, kMaxPlayers + 1> btnP_Order{}, btnHor{}, btnPlayer{};
+  std::array<QWidget*, kMaxPlayers + 1> panUser{};
+  QWidget* panControl = nullptr;
+  SpeedButton* btnGo = nullptr;
+  BevelPanel* panDice = nullptr;
+  QWidget* panDice2 = nullptr;
+  SpeedButton* btnGoStart = nullptr;
+  DiceWidget* RxDice1 = nullptr;
+  DiceWidget* RxDice2 = nullptr;
+  SpeedButton* btnHelp = nullptr;
+  SpeedButton* btnPause = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* statusMessage = nullptr;
 };
 
 MainView::MainView(QMainWindow& window, GameState& state, Random& random)
@@ -143,6 +150,18 @@ MainView::MainView(QMainWindow& window, GameState& state, Random& random)
   BuildPlayerPanels(central);
   BuildControlArea();
   BuildStatusBar();
+
+  Controls& c = *c_;
+  connect(c.btnGo, &SpeedButton::activated, this, &MainView::bigStartClicked);
+  connect(c.btnGoStart, &SpeedButton::activated, this, &MainView::diceClicked);
+  connect(c.RxDice2, &DiceWidget::stopped, this, &MainView::diceStopped);
+  connect(c.btnPause, &SpeedButton::activated, this, &MainView::pauseClicked);
+  connect(c.btnHelp, &SpeedButton::activated, this, &MainView::helpClicked);
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    connect(c.btnPlayer[p], &SpeedButton::activated, this, [this, p] { emit sellClicked(p); });
+    connect(c.btnHor[p], &SpeedButton::activated, this, [this, p] { emit sellClicked(p); });
+    connect(c.btnP_Order[p], &SpeedButton::activated, this, &MainView::orderClicked);
+  }
 }
 
 MainView::~MainView() = default;
@@ -151,7 +170,7 @@ QPixmap MainView::DesignPicture(const std::string& path) const { return PictureO
 
 void MainView::BuildBoard(QWidget* central) {
   Controls& c = *c_;
-  c.panBoard = Panel(central, "panBoard", QRect(0, 0, 684, 662), kSilver);
+  c.panBoard = MakePanel(central, "panBoard", QRect(0, 0, 684, 662), kSilver);
   c.panBoard->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 4);
   QWidget* board = c.panBoard;
 
@@ -162,7 +181,10 @@ void MainView::BuildBoard(QWidget* central) {
   // Stretched once here rather than at every paint.
   const QPixmap wall = DesignPicture(pictures::kBoard);
   if (!wall.isNull()) {
-    c.ImgWall->setPixmap(wall.scaled(672, 650, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap stretched =
+        wall.scaled(QSize(672, 650) * wall.devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    stretched.setDevicePixelRatio(wall.devicePixelRatio());
+    c.ImgWall->setPixmap(stretched);
   }
   c.ImgWall->installEventFilter(this);
 
@@ -188,23 +210,23 @@ void MainView::BuildBoard(QWidget* central) {
                          GulimChe(15), (rightColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   }
 
-  btnHelp = new SpeedButton(board);
-  btnHelp->setObjectName("btnHelp");
-  btnHelp->setGeometry(532, 436, 41, 41);
-  btnHelp->setPicture(DesignPicture(pictures::kHelpButton));
-  btnHelp->setToolTip("도움말");
-  btnHelp->setAccessibleName("도움말");
+  c_->btnHelp = new SpeedButton(board);
+  c_->btnHelp->setObjectName("btnHelp");
+  c_->btnHelp->setGeometry(532, 436, 41, 41);
+  c_->btnHelp->setPicture(DesignPicture(pictures::kHelpButton));
+  c_->btnHelp->setToolTip("도움말");
+  c_->btnHelp->setAccessibleName("도움말");
 
-  btnPause = new SpeedButton(board);
-  btnPause->setObjectName("btnPause");
-  btnPause->setGeometry(491, 436, 41, 41);
-  btnPause->setGroupIndex(2);
-  btnPause->setAllowAllUp(true);
+  c_->btnPause = new SpeedButton(board);
+  c_->btnPause->setObjectName("btnPause");
+  c_->btnPause->setGeometry(491, 436, 41, 41);
+  c_->btnPause->setGroupIndex(2);
+  c_->btnPause->setAllowAllUp(true);
   // The running picture; the pause handler swaps it with the paused one.
-  btnPause->setPicture(DesignPicture(pictures::kPauseStop));
-  btnPause->setToolTip("게임 중단 / 계속(컴퓨터만 게임을 할 때...)");
-  btnPause->setAccessibleName(btnPause->toolTip());
-  btnPause->hide();
+  c_->btnPause->setPicture(DesignPicture(pictures::kPauseStop));
+  c_->btnPause->setToolTip("게임 중단 / 계속(컴퓨터만 게임을 할 때...)");
+  c_->btnPause->setAccessibleName(c_->btnPause->toolTip());
+  c_->btnPause->hide();
 
   c.btnHorWall = new QLabel(board);
   c.btnHorWall->setObjectName("btnHorWall");
@@ -230,10 +252,10 @@ void MainView::BuildBoard(QWidget* central) {
     token->setToolTip(QStringLiteral("[%1] 번 게임자의 말").arg(p));
     token->setAccessibleName(token->toolTip());
     token->hide();
-    btnHor[p] = token;
+    c_->btnHor[p] = token;
   }
 
-  c.panStar = Panel(board, "panStar", QRect(108, 304, 177, 251), kCardBlue);
+  c.panStar = MakePanel(board, "panStar", QRect(108, 304, 177, 251), kCardBlue);
   c.panStar->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
   c.panStar->setAccessibleName("권리증서 카드");
   c.panStar->installEventFilter(this);
@@ -245,7 +267,6 @@ void MainView::BuildBoard(QWidget* central) {
   c.imgStar->setAccessibleName("권리증서 카드");
   c.imgStar->installEventFilter(this);
   c.panStar->hide();
-  panStar = c.panStar;
 }
 
 void MainView::BuildScoreboard() {
@@ -295,24 +316,24 @@ void MainView::BuildScoreboard() {
   }
   // The tokens, the mover picture and the card stay above the scoreboard.
   c.btnHorWall->raise();
-  for (int p = 1; p <= kMaxPlayers; ++p) btnHor[p]->raise();
+  for (int p = 1; p <= kMaxPlayers; ++p) c_->btnHor[p]->raise();
   c.panStar->raise();
 }
 
 void MainView::BuildPlayerPanels(QWidget* central) {
   Controls& c = *c_;
-  auto* panRight = Panel(central, "panRight", QRect(684, 0, 332, 662), kSilver);
+  auto* panRight = MakePanel(central, "panRight", QRect(684, 0, 332, 662), kSilver);
   panRight->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 4);
-  auto* panUMain = Panel(panRight, "panUMain", QRect(6, 6, 320, 560), kSilver);
-  panControl = Panel(panRight, "panControl", QRect(6, 566, 320, 90), kSilver);
+  auto* panUMain = MakePanel(panRight, "panUMain", QRect(6, 6, 320, 560), kSilver);
+  c_->panControl = MakePanel(panRight, "panControl", QRect(6, 566, 320, 90), kSilver);
 
   for (int p = 1; p <= kMaxPlayers; ++p) {
     const QColor colour = PlayerColour(p);
     // Panels 2 and 3 sit their texts one pixel lower (and mostly one further right).
     const int down = p == 1 ? 0 : 1;
-    auto* user = Panel(panUMain, QStringLiteral("panUser%1").arg(p), QRect(1, 1 + 186 * (p - 1), 318, 186), colour);
+    auto* user = MakePanel(panUMain, QStringLiteral("panUser%1").arg(p), QRect(1, 1 + 186 * (p - 1), 318, 186), colour);
     user->setPicture(DesignPicture(pictures::PlayerPanel(p)));
-    panUser[p] = user;
+    c_->panUser[p] = user;
 
     auto* sell = new SpeedButton(user);
     sell->setObjectName(QStringLiteral("btnPlayer%1").arg(p));
@@ -320,7 +341,7 @@ void MainView::BuildPlayerPanels(QWidget* central) {
     sell->setPicture(DesignPicture(pictures::SellButton(p)));
     sell->setToolTip("게임자의 권리증서를 은행이나 다른 게임자에게 팔 고 현금을 확보합니다.");
     sell->setAccessibleName(sell->toolTip());
-    btnPlayer[p] = sell;
+    c_->btnPlayer[p] = sell;
 
     c.panName[p] = TextPanel(user, QStringLiteral("panName%1").arg(p), QRect(101, 5 + down, 104, 15), colour,
                              GulimChe(13, true), QStringLiteral("[%1] 번 게임자의 이름입니다").arg(p));
@@ -331,7 +352,7 @@ void MainView::BuildPlayerPanels(QWidget* central) {
     c.panW_Num[p] = TextPanel(user, QStringLiteral("panW_Num%1").arg(p), QRect(6, 44, 38, 14), colour, GulimChe(12),
                               QStringLiteral("[%1] 번 게임자의 현재 위치 번호").arg(p));
 
-    auto* tickets = Panel(user, QStringLiteral("panLucky%1").arg(p), QRect(214, 27, 97, 28), colour);
+    auto* tickets = MakePanel(user, QStringLiteral("panLucky%1").arg(p), QRect(214, 27, 97, 28), colour);
     tickets->setBevels(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0);
     auto ticket = [&](int digit, const char* caption, const char* hint) {
       auto* box = new QCheckBox(caption, tickets);
@@ -367,7 +388,7 @@ void MainView::BuildPlayerPanels(QWidget* central) {
 }
 
 void MainView::BuildControlArea() {
-  QWidget* area = panControl;
+  QWidget* area = c_->panControl;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     auto* order = new SpeedButton(area);
     order->setObjectName(QStringLiteral("btnP_Order%1").arg(p));
@@ -378,58 +399,58 @@ void MainView::BuildControlArea() {
     order->setPicture(DesignPicture(pictures::Token(p)));
     // The caption stays empty until a game names the player.
     order->setAccessibleName(QStringLiteral("[%1] 번 게임자 차례").arg(p));
-    btnP_Order[p] = order;
+    c_->btnP_Order[p] = order;
   }
-  btnP_Order[1]->setDownState(true);
+  c_->btnP_Order[1]->setDownState(true);
 
-  auto* dice = Panel(area, "panDice", QRect(168, 4, 147, 82), kOrange);
-  RxDice1 = new DiceWidget(50, random_, dice);
-  RxDice1->setObjectName("RxDice1");
-  RxDice1->setGeometry(5, 8, 66, 66);
-  RxDice2 = new DiceWidget(100, random_, dice);
-  RxDice2->setObjectName("RxDice2");
-  RxDice2->setGeometry(76, 8, 66, 66);
+  auto* dice = MakePanel(area, "panDice", QRect(168, 4, 147, 82), kOrange);
+  c_->RxDice1 = new DiceWidget(50, random_, dice);
+  c_->RxDice1->setObjectName("RxDice1");
+  c_->RxDice1->setGeometry(5, 8, 66, 66);
+  c_->RxDice2 = new DiceWidget(100, random_, dice);
+  c_->RxDice2->setObjectName("RxDice2");
+  c_->RxDice2->setGeometry(76, 8, 66, 66);
   // Only the second die's stop resolves the roll: the first must be final by then.
-  RxDice2->stopAfter(RxDice1);
+  c_->RxDice2->stopAfter(c_->RxDice1);
   dice->hide();
-  panDice = dice;
+  c_->panDice = dice;
 
-  auto* diceButtonPanel = Panel(area, "panDice2", QRect(168, 4, 147, 82), kSilver);
-  btnGoStart = new SpeedButton(diceButtonPanel);
-  btnGoStart->setObjectName("btnGoStart");
-  btnGoStart->setGeometry(0, 0, 147, 81);
-  btnGoStart->setText("주사위");
-  btnGoStart->setFont(GulimChe(16, true));
-  btnGoStart->setPicture(DesignPicture(pictures::kDice));
-  btnGoStart->setToolTip("누르면 두개의 주사위를 던집니다...");
+  auto* diceButtonPanel = MakePanel(area, "panDice2", QRect(168, 4, 147, 82), kSilver);
+  c_->btnGoStart = new SpeedButton(diceButtonPanel);
+  c_->btnGoStart->setObjectName("btnGoStart");
+  c_->btnGoStart->setGeometry(0, 0, 147, 81);
+  c_->btnGoStart->setText("주사위");
+  c_->btnGoStart->setFont(GulimChe(16, true));
+  c_->btnGoStart->setPicture(DesignPicture(pictures::kDice));
+  c_->btnGoStart->setToolTip("누르면 두개의 주사위를 던집니다...");
   diceButtonPanel->hide();
-  panDice2 = diceButtonPanel;
+  c_->panDice2 = diceButtonPanel;
 
-  btnGo = new SpeedButton(area);
-  btnGo->setObjectName("btnGo");
-  btnGo->setGeometry(4, 4, 311, 82);
-  btnGo->setPicture(DesignPicture(pictures::kStartButton));
-  btnGo->setToolTip("Zelvanta 게임을 시작합니다....");
-  btnGo->setAccessibleName(btnGo->toolTip());
+  c_->btnGo = new SpeedButton(area);
+  c_->btnGo->setObjectName("btnGo");
+  c_->btnGo->setGeometry(4, 4, 311, 82);
+  c_->btnGo->setPicture(DesignPicture(pictures::kStartButton));
+  c_->btnGo->setToolTip("Zelvanta 게임을 시작합니다....");
+  c_->btnGo->setAccessibleName(c_->btnGo->toolTip());
 }
 
 void MainView::BuildStatusBar() {
-  StatusBar1 = new QStatusBar(&window_);
-  StatusBar1->setObjectName("StatusBar1");
-  StatusBar1->setSizeGripEnabled(false);
-  StatusBar1->setFixedHeight(21);
-  StatusBar1->setFont(GulimChe(13));
-  auto* hint = new QLabel("☞ 설명", StatusBar1);
+  c_->StatusBar1 = new QStatusBar(&window_);
+  c_->StatusBar1->setObjectName("StatusBar1");
+  c_->StatusBar1->setSizeGripEnabled(false);
+  c_->StatusBar1->setFixedHeight(21);
+  c_->StatusBar1->setFont(GulimChe(13));
+  auto* hint = new QLabel("☞ 설명", c_->StatusBar1);
   hint->setObjectName("StatusBar1Panel0");
   hint->setFixedWidth(100);
   hint->setAlignment(Qt::AlignCenter);
   hint->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  StatusBar1->addWidget(hint);
-  statusMessage = new QLabel(StatusBar1);
-  statusMessage->setObjectName("statusMessage");
-  statusMessage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  StatusBar1->addWidget(statusMessage, 1);
-  window_.setStatusBar(StatusBar1);
+  c_->StatusBar1->addWidget(hint);
+  c_->statusMessage = new QLabel(c_->StatusBar1);
+  c_->statusMessage->setObjectName("statusMessage");
+  c_->statusMessage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  c_->StatusBar1->addWidget(c_->statusMessage, 1);
+  window_.setStatusBar(c_->StatusBar1);
 }
 
 void MainView::ShowPlayer(int p) {
@@ -445,14 +466,14 @@ void MainView::ShowPlayer(int p) {
   c.lstOwner[p]->clear();
   for (const std::string& line : texts.deedLines) c.lstOwner[p]->addItem(QString::fromStdString(line));
   if (texts.bankrupt) {
-    btnP_Order[p]->setText(QString::fromStdString(texts.orderCaption));
-    btnHor[p]->hide();
+    c_->btnP_Order[p]->setText(QString::fromStdString(texts.orderCaption));
+    c_->btnHor[p]->hide();
   } else {
     for (int i = 1; i <= kSquares; ++i) {
       if (state_.owner[i] == p) ShowSquareMark(i);
     }
   }
-  panUser[p]->repaint();
+  c_->panUser[p]->repaint();
 }
 
 void MainView::ShowBoardMarks() {
@@ -517,7 +538,7 @@ void MainView::PlaceToken(int p, int square) {
   // Any number other than 1 or 2 means player 3's token.
   const int q = p == 1 || p == 2 ? p : 3;
   if (!IsSquare(square)) return;
-  btnHor[q]->move(state_.tokenLeft[q][square], state_.tokenTop[q][square]);
+  c_->btnHor[q]->move(state_.tokenLeft[q][square], state_.tokenTop[q][square]);
 }
 
 void MainView::ShowWalkStep(int p, int square, int frame) {
@@ -525,36 +546,127 @@ void MainView::ShowWalkStep(int p, int square, int frame) {
   const int q = p == 1 || p == 2 ? p : 3;
   PlaceToken(q, square);
   if (frame >= 1 && frame <= 3) c.btnHorWall->setPixmap(c.btnHorWallFrame[frame]->pixmap());
-  c.btnHorWall->move(btnHor[q]->x() - 7, btnHor[q]->y() - 7);
+  c.btnHorWall->move(c_->btnHor[q]->x() - 7, c_->btnHor[q]->y() - 7);
   c.btnHorWall->show();
   c.btnHorWall->repaint();
-  btnHor[q]->repaint();
+  c_->btnHor[q]->repaint();
 }
 
 void MainView::EndWalk() { c_->btnHorWall->hide(); }
 
 void MainView::SetStatus(const QString& text) {
-  statusMessage->setText(text);
-  statusMessage->repaint();
+  c_->statusMessage->setText(text);
+  c_->statusMessage->repaint();
 }
 
 void MainView::Blink(int currentPlayer, int step) {
   Controls& c = *c_;
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    SetTextColour(btnP_Order[p], Qt::black);
+    SetTextColour(c_->btnP_Order[p], Qt::black);
     SetBackground(c.panName[p], PlayerColour(p));
   }
   if (!IsPlayer(currentPlayer) || step < 1 || step > 10) return;
-  SetTextColour(btnP_Order[currentPlayer], kBlinkColours[step]);
+  SetTextColour(c_->btnP_Order[currentPlayer], kBlinkColours[step]);
   SetBackground(c.panName[currentPlayer], kBlinkColours[step]);
 }
 
 void MainView::ColourDice(int p) {
   if (!IsPlayer(p)) return;
-  static_cast<BevelPanel*>(panDice)->setColour(PlayerColour(p));
-  SetBackground(RxDice1, PlayerColour(p));
-  SetBackground(RxDice2, PlayerColour(p));
+  c_->panDice->setColour(PlayerColour(p));
+  SetBackground(c_->RxDice1, PlayerColour(p));
+  SetBackground(c_->RxDice2, PlayerColour(p));
 }
+
+void MainView::ShowGameInProgress() {
+  Controls& c = *c_;
+  const bool three = state_.playerCount == 3;
+  c.panStar->hide();
+  c.btnPause->setDownState(false);
+  ShowPauseState();
+  c.btnPause->hide();
+  ClearBoardMarks();
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    PlaceToken(p, IsSquare(state_.position[p]) ? state_.position[p] : kStartSquare);
+    c.btnP_Order[p]->setText(p < 3 || three ? QString::fromStdString(state_.playerName[p]) : QString());
+  }
+  c.btnHor[1]->show();
+  c.btnHor[2]->show();
+  ShowPlayerToMove(IsPlayer(state_.currentPlayer) ? state_.currentPlayer : 1);
+  c.panUser[1]->setEnabled(true);
+  c.panUser[2]->setEnabled(true);
+  for (int p = 1; p <= kMaxPlayers; ++p) ShowPlayer(p);
+  ShowThirdSeat();
+  bool allComputers = true;
+  for (int p = 1; p <= state_.playerCount; ++p) allComputers = allComputers && state_.playerType[p] == kComputer;
+  c.btnPause->setVisible(allComputers);
+  c.btnGo->hide();
+  c.panDice->hide();
+  c.panDice2->show();
+  ShowRanking();
+}
+
+// In a game of two the third seat stays empty and answers nothing.
+void MainView::ShowThirdSeat() {
+  Controls& c = *c_;
+  const bool three = state_.playerCount == 3;
+  c.btnPlayer[3]->setEnabled(three);
+  c.panUser[3]->setEnabled(three);
+  c.btnP_Order[3]->setEnabled(three);
+  c.btnHor[3]->setVisible(three && !state_.bankrupt[3]);
+  if (three) return;
+  c.btnP_Order[3]->setText(QString());
+  for (QLabel* label : {c.panName[3], c.panMoney[3], c.panW_Name[3], c.panW_Num[3]}) label->clear();
+  c.lstOwner[3]->clear();
+  c.luckyTicket[3]->setChecked(false);
+  c.escapeTicket[3]->setChecked(false);
+}
+
+int MainView::PlayerToMove() const {
+  if (c_->btnP_Order[1]->downState()) return 1;
+  if (c_->btnP_Order[2]->downState()) return 2;
+  return 3;
+}
+
+void MainView::ShowPlayerToMove(int p) { c_->btnP_Order[IsPlayer(p) ? p : 1]->setDownState(true); }
+
+void MainView::StartDice(int p) {
+  Controls& c = *c_;
+  ColourDice(p);
+  c.panDice2->hide();
+  c.panDice->show();
+  c.panDice->repaint();
+  c.RxDice1->start();
+  c.RxDice2->start();
+}
+
+std::pair<int, int> MainView::DiceFaces() const {
+  c_->RxDice1->repaint();
+  c_->RxDice2->repaint();
+  return {c_->RxDice1->face(), c_->RxDice2->face()};
+}
+
+void MainView::ShowDiceReady() {
+  c_->panDice->hide();
+  c_->panDice2->show();
+}
+
+void MainView::ShowGameOver() {
+  c_->btnGo->show();
+  c_->panDice->hide();
+  c_->panDice2->hide();
+}
+
+bool MainView::IsRolling() const { return c_->panDice->isVisible(); }
+
+bool MainView::IsPaused() const { return c_->btnPause->downState(); }
+
+void MainView::ShowPauseState() {
+  c_->btnPause->setPicture(DesignPicture(IsPaused() ? pictures::kPauseStart : pictures::kPauseStop));
+}
+
+void MainView::EnableControls() { c_->panControl->setEnabled(true); }
+
+void MainView::HideSquareCard() { c_->panStar->hide(); }
 
 bool MainView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
@@ -562,34 +674,28 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
   const Controls& c = *c_;
   const QPoint at = mouse->position().toPoint();
   if (watched == c.ImgWall) {
-    ImgWallMouseDown(mouse->button(), at.x(), at.y());
-  } else if (watched == c.panStar) {
-    panStarMouseDown(mouse->button());
-  } else if (watched == c.imgStar) {
-    imgStarMouseDown(mouse->button());
+    onBoardPressed(mouse->button(), at.x(), at.y());
+  } else if (watched == c.panStar || watched == c.imgStar) {
+    onCardPressed(mouse->button());
   } else if (watched->property("square").isValid()) {
-    ImgStat2MouseDown(watched->property("square").toInt(), mouse->button());
+    onBuildingPressed(watched->property("square").toInt(), mouse->button());
   } else {
     return QObject::eventFilter(watched, event);
   }
   return true;
 }
 
-void MainView::ImgWallMouseDown(Qt::MouseButton button, int x, int y) {
+void MainView::onBoardPressed(Qt::MouseButton button, int x, int y) {
   if (button != Qt::LeftButton) return;
   const int square = SquareAt(x, y);
   if (square > 0) ShowSquareCard(square);
 }
 
-void MainView::ImgStat2MouseDown(int square, Qt::MouseButton button) {
+void MainView::onBuildingPressed(int square, Qt::MouseButton button) {
   if (button == Qt::LeftButton) ShowSquareCard(square);
 }
 
-void MainView::panStarMouseDown(Qt::MouseButton button) {
-  if (button == Qt::LeftButton) c_->panStar->hide();
-}
-
-void MainView::imgStarMouseDown(Qt::MouseButton button) {
+void MainView::onCardPressed(Qt::MouseButton button) {
   if (button == Qt::LeftButton) c_->panStar->hide();
 }
 

@@ -3,72 +3,81 @@
 #include <QObject>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/GameState.h"
 #include "platform/Random.h"
 
-class QLabel;
 class QMainWindow;
 class QPixmap;
-class QStatusBar;
-class QWidget;
+class QString;
 
 namespace zelvanta {
-
-class DiceWidget;
-class SpeedButton;
 
 // Everything the main window shows below its menu: the board with marks,
 // building pictures, tokens and scoreboard; the player panels; the control
 // area with order buttons, start button and dice; the status bar. It reads
-// the game state when asked and keeps no game data of its own.
+// the game state when asked, keeps no game data of its own and reports the
+// clicks on its controls as signals. Controls keep their object names, by
+// which tests and the accessibility tree find them.
+//
+//   MainView view(window, state, random);
+//   connect(&view, &MainView::diceClicked, ...);
+//   view.ShowGameInProgress();   // after a new or a restored game
 class MainView : public QObject {
   Q_OBJECT
  public:
   MainView(QMainWindow& window, GameState& state, Random& random);
   ~MainView() override;
 
-  // The view operations.
+  // The view operations the rules ask for.
   void ShowPlayer(int p);
   void ShowBoardMarks();
   void ClearBoardMarks();
   void ShowRanking();
-  void ShowSquareCard(int square);
   void PlaceToken(int p, int square);
   void ShowWalkStep(int p, int square, int frame);
   void EndWalk();
   void SetStatus(const QString& text);
+
+  // The whole window brought up to the state of a game just started or
+  // restored: tokens, names, panels, the third seat, the pause button of a
+  // game of computers, the dice button and the scoreboard.
+  void ShowGameInProgress();
+  // The player whose order button is down (3 when neither 1 nor 2 is).
+  int PlayerToMove() const;
+  void ShowPlayerToMove(int p);
   // Heartbeat blink: names back to their colours, then the current player's
   // order-button caption and name panel in the blink colour (step 1..10);
   // step 0 only resets.
   void Blink(int currentPlayer, int step);
-  // Colour of the dice panel and dice for the rolling player.
-  void ColourDice(int p);
 
-  // Mouse-down handlers of the board picture, the building pictures and the
-  // card panel: left button only.
-  void ImgWallMouseDown(Qt::MouseButton button, int x, int y);
-  void ImgStat2MouseDown(int square, Qt::MouseButton button);
-  void panStarMouseDown(Qt::MouseButton button);
-  void imgStarMouseDown(Qt::MouseButton button);
+  // The dice of player p start rolling in place of the dice button.
+  void StartDice(int p);
+  // Both faces, once the second die has stopped.
+  std::pair<int, int> DiceFaces() const;
+  void ShowDiceReady();
+  void ShowGameOver();
+  bool IsRolling() const;
 
-  // Controls the game flow drives (all owned by the window).
-  SpeedButton* btnP_Order[kMaxPlayers + 1] = {};
-  SpeedButton* btnHor[kMaxPlayers + 1] = {};
-  SpeedButton* btnPlayer[kMaxPlayers + 1] = {};
-  QWidget* panUser[kMaxPlayers + 1] = {};
-  QWidget* panControl = nullptr;
-  SpeedButton* btnGo = nullptr;
-  QWidget* panDice = nullptr;
-  QWidget* panDice2 = nullptr;
-  SpeedButton* btnGoStart = nullptr;
-  DiceWidget* RxDice1 = nullptr;
-  DiceWidget* RxDice2 = nullptr;
-  SpeedButton* btnHelp = nullptr;
-  SpeedButton* btnPause = nullptr;
-  QWidget* panStar = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
-  QLabel* statusMessage = nullptr;
+  bool IsPaused() const;
+  // The pause button's picture follows its state.
+  void ShowPauseState();
+  // The control area answers clicks once a game has been set up.
+  void EnableControls();
+  void HideSquareCard();
+  void ShowSquareCard(int square);
+
+ signals:
+  void bigStartClicked();
+  void diceClicked();
+  void diceStopped();
+  void pauseClicked();
+  void helpClicked();
+  // A player's deed button or token: that player's deeds are for sale.
+  void sellClicked(int player);
+  // An order button pressed by hand.
+  void orderClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +92,14 @@ class MainView : public QObject {
   QPixmap DesignPicture(const std::string& path) const;
   // Owner mark and, on a built land, the building picture of square i.
   void ShowSquareMark(int i);
+  void ColourDice(int p);
+  void ShowThirdSeat();
+
+  // Mouse-down on the board picture, a building picture or the deed card:
+  // left button only.
+  void onBoardPressed(Qt::MouseButton button, int x, int y);
+  void onBuildingPressed(int square, Qt::MouseButton button);
+  void onCardPressed(Qt::MouseButton button);
 
   QMainWindow& window_;
   GameState& state_;

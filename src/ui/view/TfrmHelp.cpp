@@ -75,7 +75,7 @@ class NoteFan : public QWidget {
 
 }  // namespace
 
-TfrmHelp::TfrmHelp(QWidget* mainWindow, GameHost& effects, const std::string& appDir)
+TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string& appDir)
     : QDialog(mainWindow), mainWindow_(mainWindow), effects_(effects), appDir_(appDir) {
   setObjectName("frmHelp");
   setWindowTitle("Zelvanta게임 도움말!!!");
@@ -98,7 +98,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameHost& effects, const std::string& ap
     button->setFont(GulimChe(16, true));
     button->setText(HelpTopicCaption(topic));
     button->setGroupIndex(1);
-    connect(button, &SpeedButton::activated, this, [this, topic] { btnHelp1Click(topic); });
+    connect(button, &SpeedButton::activated, this, [this, topic] { onTopicClicked(topic); });
     btnHelp[topic] = button;
   }
   btnHelp[kHelpTopics]->hide();
@@ -109,7 +109,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameHost& effects, const std::string& ap
   RxSpeedButton16->setPicture(PictureOrEmpty(appDir_, pictures::kCloseButton));
   RxSpeedButton16->setAccessibleName("닫기");
   RxSpeedButton16->setToolTip("닫기");
-  connect(RxSpeedButton16, &SpeedButton::activated, this, &TfrmHelp::RxSpeedButton16Click);
+  connect(RxSpeedButton16, &SpeedButton::activated, this, &TfrmHelp::onCloseClicked);
 
   auto* right = new BevelPanel(this);
   right->setObjectName("Panel2");
@@ -122,10 +122,10 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameHost& effects, const std::string& ap
   Notebook1->setObjectName("Notebook1");
   Notebook1->setGeometry(5, 36, 632, 418);
   BuildPages();
-  FormCreate();
+  BuildWindow();
 }
 
-void TfrmHelp::FormCreate() { SelectTopic(1); }
+void TfrmHelp::BuildWindow() { SelectTopic(1); }
 
 QPlainTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
   auto* memo = new QPlainTextEdit(page);
@@ -250,22 +250,22 @@ void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
   if (!cueFirst) effects_.PlayCue(Cue::kSeeHelp);
 }
 
-void TfrmHelp::btnHelp1Click(int topic) {
+void TfrmHelp::onTopicClicked(int topic) {
   effects_.PlayCue(Cue::kDing);
   Notebook1->setCurrentIndex(topic - 1);
 }
 
-void TfrmHelp::RxSpeedButton16Click() {
+void TfrmHelp::onCloseClicked() {
   effects_.PlayCue(Cue::kDing);
   hide();
 }
 
 void TfrmHelp::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) OnShown();
 }
 
-void TfrmHelp::FormShow() {
+void TfrmHelp::OnShown() {
   const QRect main = mainWindow_->frameGeometry();
   const QSize own = frameGeometry().size();
   move(CentreLeft(main.x(), main.width(), own.width()), CentreTop(main.y(), main.height(), own.height()));

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "effects/GameHost.h"
+#include "effects/GameDisplay.h"
 #include "ui/view/HelpTexts.h"
 
 class QPlainTextEdit;
@@ -19,7 +19,7 @@ class SpeedButton;
 class TfrmHelp : public QDialog {
   Q_OBJECT
  public:
-  TfrmHelp(QWidget* mainWindow, GameHost& effects, const std::string& appDir);
+  TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string& appDir);
 
   // Opens the window without waiting for it, or brings it forward. Topic
   // 1..8 is selected first (no "띵"); 0 keeps the page last shown. The cue
@@ -34,8 +34,8 @@ class TfrmHelp : public QDialog {
   void SelectTopic(int topic);
 
   // Handlers.
-  void btnHelp1Click(int topic);
-  void RxSpeedButton16Click();
+  void onTopicClicked(int topic);
+  void onCloseClicked();
 
   std::array<SpeedButton*, kHelpTopics + 1> btnHelp{};
   SpeedButton* RxSpeedButton16 = nullptr;
@@ -45,13 +45,13 @@ class TfrmHelp : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormCreate();
-  void FormShow();
+  void BuildWindow();
+  void OnShown();
   void BuildPages();
   QPlainTextEdit* AddMemo(QWidget* page, int pageIndex);
 
   QWidget* mainWindow_;
-  GameHost& effects_;
+  GameDisplay& effects_;
   std::string appDir_;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/view/TfrmMessage.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +18,8 @@ constexpr int kDesignWidth = 698;
 
 }  // namespace
 
-TfrmMessage::TfrmMessage(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow) {
+TfrmMessage::TfrmMessage(QWidget* mainWindow, const std::string& appDir)
+    : QDialog(mainWindow), mainWindow_(mainWindow) {
   setObjectName("frmMessage");
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(kDesignWidth, kHeight);
@@ -34,8 +34,7 @@ TfrmMessage::TfrmMessage(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_
   warning->setObjectName("Image1");
   warning->setGeometry(10, 4, 38, 41);
   warning->setScaledContents(true);
-  // The pictures lie beside the program file.
-  warning->setPixmap(PictureOrEmpty(QCoreApplication::applicationDirPath().toStdString(), pictures::kWarning));
+  warning->setPixmap(PictureOrEmpty(appDir, pictures::kWarning));
   warning->setAccessibleName("알림");
 
   lblMessage = new QLabel(panel);

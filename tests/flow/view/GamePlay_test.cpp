@@ -73,14 +73,14 @@ class GamePlayTest : public QObject {
       start->findChild<QSpinBox*>("P_Money2")->setValue(500);
       start->findChild<QPushButton*>("btnStart")->click();
     });
-    QTest::mouseClick(w.view().btnGo, Qt::LeftButton);
+    QTest::mouseClick(testing::Find<SpeedButton>(w, "btnGo"), Qt::LeftButton);
     GameState& s = w.state();
     QCOMPARE(s.playerCount, 2);
     QCOMPARE(s.playerName[1], std::string("해"));
     QCOMPARE(s.cash[2], 500);
-    QVERIFY(w.view().panDice2->isVisible());
-    QVERIFY(!w.view().btnGo->isVisible());
-    QCOMPARE(w.view().statusMessage->text(), QString("[해]님!!!     주사위 버튼을 눌러 주세요!!!"));
+    QVERIFY(testing::Find<QWidget>(w, "panDice2")->isVisible());
+    QVERIFY(!testing::Find<SpeedButton>(w, "btnGo")->isVisible());
+    QCOMPARE(testing::Find<QLabel>(w, "statusMessage")->text(), QString("[해]님!!!     주사위 버튼을 눌러 주세요!!!"));
 
     Player player;
     int turns = 0;
@@ -88,23 +88,24 @@ class GamePlayTest : public QObject {
       const int mover = s.currentPlayer;
       const int doubles = s.doublesInARow;
       if (s.cash[mover] <= 0) break;
-      QTest::mouseClick(w.view().btnGoStart, Qt::LeftButton);
-      QTRY_VERIFY_WITH_TIMEOUT(w.view().panDice2->isVisible(), 10000);
+      QTest::mouseClick(testing::Find<SpeedButton>(w, "btnGoStart"), Qt::LeftButton);
+      QTRY_VERIFY_WITH_TIMEOUT(testing::Find<QWidget>(w, "panDice2")->isVisible(), 10000);
       ++turns;
-      const int d1 = w.view().RxDice1->face();
-      const int d2 = w.view().RxDice2->face();
+      const int d1 = testing::Find<DiceWidget>(w, "RxDice1")->face();
+      const int d2 = testing::Find<DiceWidget>(w, "RxDice2")->face();
       QVERIFY(d1 >= 1 && d1 <= 6 && d2 >= 1 && d2 <= 6);
       // Another roll after a double, unless it was the third or from the black hole.
       const bool again = d1 == d2 && doubles < 2 && s.previousPosition[mover] != 31 && s.position[mover] != 31;
       if (!again) QVERIFY(s.currentPlayer != mover || s.position[mover] == 31);
-      QCOMPARE(w.view().statusMessage->text(), QString::fromStdString(DicePrompt(s)));
-      QVERIFY(w.view().btnP_Order[s.currentPlayer]->downState());
+      QCOMPARE(testing::Find<QLabel>(w, "statusMessage")->text(), QString::fromStdString(DicePrompt(s)));
+      QVERIFY(testing::Find<SpeedButton>(w, QString("btnP_Order%1").arg(s.currentPlayer))->downState());
       for (int p = 1; p <= 2; ++p) {
         const auto* number = w.findChild<QLabel*>(QString("panW_Num%1").arg(p));
         QCOMPARE(number->text().toInt(), s.position[p]);
-        QCOMPARE(w.view().btnHor[p]->pos(), QPoint(s.tokenLeft[p][s.position[p]], s.tokenTop[p][s.position[p]]));
+        QCOMPARE(testing::Find<SpeedButton>(w, QString("btnHor%1").arg(p))->pos(),
+                 QPoint(s.tokenLeft[p][s.position[p]], s.tokenTop[p][s.position[p]]));
       }
-      QVERIFY(w.Timer1().isEnabled());
+      QVERIFY(w.heartbeat().isEnabled());
     }
     QVERIFY(turns >= 2);
     QVERIFY(player.landings >= 1);
@@ -127,10 +128,10 @@ class GamePlayTest : public QObject {
     s.cash[1] = 0;
     Player player;
     // No cash: the roll is refused and the heartbeat stops.
-    QTest::mouseClick(w.view().btnGoStart, Qt::LeftButton);
-    QVERIFY(!w.Timer1().isEnabled());
+    QTest::mouseClick(testing::Find<SpeedButton>(w, "btnGoStart"), Qt::LeftButton);
+    QVERIFY(!w.heartbeat().isEnabled());
     testing::WhenModalOpens<TfrmSale>([](TfrmSale* sale) { sale->findChild<SpeedButton*>("btnPasan")->click(); });
-    QTest::mouseClick(w.view().btnPlayer[1], Qt::LeftButton);
+    QTest::mouseClick(testing::Find<SpeedButton>(w, "btnPlayer1"), Qt::LeftButton);
     QVERIFY(s.bankrupt[1]);
     QTRY_VERIFY_WITH_TIMEOUT(s.position[2] != 1 && s.position[3] != 1, 20000);
     Pace::SetScale(0.01);
@@ -160,7 +161,7 @@ class GamePlayTest : public QObject {
     }
     s.cash[2] = 30;
     w.ShowBoardMarks();
-    QVERIFY(w.view().btnPause->isVisible());
+    QVERIFY(testing::Find<SpeedButton>(w, "btnPause")->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(w.state().gameOver, 240000);
     QTRY_VERIFY_WITH_TIMEOUT(!player.messages.isEmpty(), 5000);
     const int winner = w.state().bankrupt[1] ? 2 : 1;
@@ -168,8 +169,8 @@ class GamePlayTest : public QObject {
     QCOMPARE(player.messages.last(), "축하합니다.!!!  " + QString::fromStdString(w.state().playerName[winner]) +
                                          "님이 게임에서 승리하였습니다...");
     QCOMPARE(player.messages.count(player.messages.last()), 1);
-    QVERIFY(w.view().btnGo->isVisible());
-    QVERIFY(!w.view().panDice2->isVisible());
+    QVERIFY(testing::Find<SpeedButton>(w, "btnGo")->isVisible());
+    QVERIFY(!testing::Find<QWidget>(w, "panDice2")->isVisible());
     Pace::SetScale(0.01);
   }
 };

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "flow/view/ProgramWindows.h"
+#include "platform/AppInfo.h"
 #include "platform/Ini.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
@@ -52,14 +53,15 @@ class TfrmMainformTest : public QObject {
       QCOMPARE(w.windowTitle(), QString("Zelvanta게임!!!"));
       QCOMPARE(w.minimumSize(), w.maximumSize());
       QCOMPARE(w.width(), 1016);
-      QCOMPARE(w.view().statusMessage->text(), QString("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!"));
+      QCOMPARE(testing::Find<QLabel>(w, "statusMessage")->text(),
+               QString("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!"));
       QCOMPARE(CheckedSpeed(w), 3);
       QCOMPARE(w.state().stepDelay, 300);
       QVERIFY(Item(w, "mnSEnable")->isChecked());
       QVERIFY(!Item(w, "mnSDisable")->isChecked());
-      QVERIFY(w.view().btnGo->isVisible());
-      QVERIFY(!w.view().panDice2->isVisible());
-      QVERIFY(!w.Timer1().isEnabled());
+      QVERIFY(testing::Find<SpeedButton>(w, "btnGo")->isVisible());
+      QVERIFY(!testing::Find<QWidget>(w, "panDice2")->isVisible());
+      QVERIFY(!w.heartbeat().isEnabled());
       const char* const items[] = {"N2",      "Save1",     "Restore1",   "N7",       "N9",      "HSpeed1",
                                    "HSpeed5", "mnSEnable", "mnSDisable", "mnuHelp1", "mnuHelp8"};
       for (const char* name : items) QVERIFY2(Item(w, name), name);
@@ -188,6 +190,48 @@ class TfrmMainformTest : public QObject {
     const QDir dir = QFileInfo(folder.config()).dir();
     QCOMPARE(dir.entryList({"Config.INI*"}, QDir::Files), QStringList({"Config.INI", "Config.INI.backup"}));
     QCOMPARE(CheckedSpeed(windows.frmMainform), 2);
+  }
+
+  void theSettingsLiveInTheFileGivenAtStart() {
+    testing::ProgramFolder folder;
+    QTemporaryDir own;
+    const QString config = own.filePath("Config.INI");
+    WriteFile(config, "[Main]\r\nSpeed=2\r\n");
+    {
+      ProgramWindows windows(folder.path(), Random(1), config.toStdString());
+      TfrmMainform& w = windows.frmMainform;
+      w.show();
+      QCOMPARE(CheckedSpeed(w), 2);
+      Item(w, "HSpeed4")->trigger();
+      testing::AnswerNextMessageBox(QMessageBox::Ok);
+      QVERIFY(w.close());
+    }
+    QCOMPARE(IniReadInteger(config.toStdString(), "Main", "Speed", 0), 4);
+    QVERIFY(!QFile::exists(folder.config()));
+  }
+
+  void theAboutBoxNamesTheGameItsReleaseAndLicenceWhileTheComputersWait() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    w.SetHeartbeat(true);
+    QString title;
+    QString text;
+    bool heartbeatWhileOpen = true;
+    testing::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+      title = box->windowTitle();
+      text = box->text() + "\n" + box->informativeText();
+      heartbeatWhileOpen = w.heartbeat().isEnabled();
+      box->button(QMessageBox::Ok)->click();
+    });
+    Item(w, "mnuAbout")->trigger();
+    QCOMPARE(title, QString("Zelvanta 정보"));
+    QVERIFY2(text.contains("Zelvanta") && text.contains(app_info::kVersion) && text.contains(app_info::kLicense) &&
+                 text.contains("보드게임"),
+             qPrintable(text));
+    QVERIFY(!heartbeatWhileOpen);
+    QVERIFY(w.heartbeat().isEnabled());
   }
 
   void aMissingSoundSwitchesSoundOffSilently() {

@@ -53,7 +53,7 @@ class TfrmStartTest : public QObject {
       SetThroughAccessibility(field, "둘");
       start->findChild<QPushButton*>("btnStart")->click();
     });
-    w.N2Click();
+    w.onNewGameMenu();
 
     QVERIFY(stillOpen);
     QCOMPARE(warning, QString("게임자 2의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요."));

@@ -35,7 +35,7 @@ class TfrmMoonTest : public QObject {
 
   // After the pick: the card is drawn and shown below the cards.
   static void CheckPicked(TfrmMoon* d) {
-    QVERIFY(d->nCard >= 1 && d->nCard <= kCardsPerDeck);
+    QVERIFY(d->drawnCard() >= 1 && d->drawnCard() <= kCardsPerDeck);
     QCOMPARE(d->height(), 453);
     QVERIFY(!Widget(d, "panButton")->isEnabled());
     QVERIFY(!d->findChild<QLabel*>("imgMoon")->pixmap().isNull());
@@ -67,11 +67,11 @@ class TfrmMoonTest : public QObject {
     testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
       CheckReadyToPick(d, kMoonDeck);
       QTest::mouseClick(Button(d, "btnMoon3"), Qt::LeftButton);
-      drawn = d->nCard;
+      drawn = d->drawnCard();
       CheckPicked(d);
       QTest::mouseClick(Button(d, "btnMoon7"), Qt::LeftButton);
       secondPressChangedNothing =
-          d->nCard == drawn && Button(d, "btnMoon3")->downState() && !Button(d, "btnMoon7")->downState();
+          d->drawnCard() == drawn && Button(d, "btnMoon3")->downState() && !Button(d, "btnMoon7")->downState();
       // Neither the timer nor Escape closes a human's picker.
       QTest::qWait(100);
       QTest::keyClick(d, Qt::Key_Escape);
@@ -112,15 +112,15 @@ class TfrmMoonTest : public QObject {
       ready = !QTest::currentTestFailed();
     });
     LandingSheet sheet;
-    ResolveLanding(s, w, w.random(), 1, 2, sheet);
+    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
 
     QVERIFY(ready);
     TfrmMoon& picker = windows.frmMoon;
     QVERIFY(!picker.isVisible());
-    QVERIFY(picker.nCard >= 1 && picker.nCard <= kCardsPerDeck);
+    QVERIFY(picker.drawnCard() >= 1 && picker.drawnCard() <= kCardsPerDeck);
     QVERIFY(!picker.findChild<QLabel*>("imgMoon")->pixmap().isNull());
     QCOMPARE(sheet.amountLabel, std::string("지구 보너스"));
-    QCOMPARE(sheet.message, CardText(kEarthDeck, picker.nCard));
+    QCOMPARE(sheet.message, CardText(kEarthDeck, picker.drawnCard()));
 
     w.AnswerLanding(sheet);
     w.SetHeartbeat(false);

@@ -32,7 +32,7 @@ class TfrmMoveTest : public QObject {
     GameState& s = w.state();
     s.previousPosition[1] = 1;
     s.position[1] = sq;
-    ResolveLanding(s, w, w.random(), 1, 2, sheet);
+    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
   }
 
   static SpeedButton* Button(QWidget* dialog, const char* name) { return dialog->findChild<SpeedButton*>(name); }
@@ -108,7 +108,7 @@ class TfrmMoveTest : public QObject {
     QCOMPARE(s.owner[2], owner);
     QCOMPARE(s.cash[1], cash);
     QCOMPARE(Panel(w, "panMoney1"), QString::fromStdString(PanelTexts(w.state(), 1).money));
-    QVERIFY(w.Timer1().isEnabled());
+    QVERIFY(w.heartbeat().isEnabled());
     QVERIFY(!windows.frmMove.findChild<GameTimer*>("TimerMove")->isEnabled());
   }
 
@@ -184,7 +184,7 @@ class TfrmMoveTest : public QObject {
 
     w.AnswerLanding(sheet);
 
-    const bool heartbeat = w.Timer1().isEnabled();
+    const bool heartbeat = w.heartbeat().isEnabled();
     w.SetHeartbeat(false);
     QVERIFY(heartbeat);
     QVERIFY(!windows.frmMove.isVisible());

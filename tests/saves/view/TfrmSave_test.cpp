@@ -53,7 +53,7 @@ class TfrmSaveTest : public QObject {
       memo = dialog->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
       dialog->reject();
     });
-    w.Save1Click();
+    w.onSaveMenu();
 
     QVERIFY(caption.contains(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d, \\d\\d:\\d\\d [ap]m$")));
     QCOMPARE(memo.value(0), "저장날짜 : " + caption);
@@ -88,20 +88,21 @@ class TfrmSaveTest : public QObject {
       testing::AnswerNextMessageBox(QMessageBox::Ok);
       Button(*dialog, "btnSave4")->click();
     });
-    w.Restore1Click();
+    w.onRestoreMenu();
 
     QCOMPARE(s.currentPlayer, 2);
-    QVERIFY(w.view().btnP_Order[2]->downState());
-    QVERIFY(w.view().btnP_Order[3]->text().endsWith("[파산]"));
-    QVERIFY(!w.view().btnHor[3]->isVisible());
-    QVERIFY(w.view().btnHor[1]->isVisible());
-    QCOMPARE(w.view().btnHor[1]->pos(), QPoint(s.tokenLeft[1][17], s.tokenTop[1][17]));
-    QCOMPARE(w.view().statusMessage->text(), QString("[Player 2]님!!!     주사위 버튼을 눌러 주세요!!!"));
+    QVERIFY(testing::Find<SpeedButton>(w, "btnP_Order2")->downState());
+    QVERIFY(testing::Find<SpeedButton>(w, "btnP_Order3")->text().endsWith("[파산]"));
+    QVERIFY(!testing::Find<SpeedButton>(w, "btnHor3")->isVisible());
+    QVERIFY(testing::Find<SpeedButton>(w, "btnHor1")->isVisible());
+    QCOMPARE(testing::Find<SpeedButton>(w, "btnHor1")->pos(), QPoint(s.tokenLeft[1][17], s.tokenTop[1][17]));
+    QCOMPARE(testing::Find<QLabel>(w, "statusMessage")->text(),
+             QString("[Player 2]님!!!     주사위 버튼을 눌러 주세요!!!"));
     QCOMPARE(w.findChild<QLabel*>("lblOwner39")->text(), QString());
     QCOMPARE(w.findChild<QLabel*>("lblOwner17")->text(), QString("①"));
     QVERIFY(w.findChild<QListWidget*>("lstOwner1")->count() == 1);
-    QVERIFY(w.view().panDice2->isVisible());
-    QVERIFY(w.Timer1().isEnabled());
+    QVERIFY(testing::Find<QWidget>(w, "panDice2")->isVisible());
+    QVERIFY(w.heartbeat().isEnabled());
     QVERIFY(!s.gameOver);
   }
 
@@ -123,7 +124,7 @@ class TfrmSaveTest : public QObject {
       Button(*dialog, "btnSave2")->click();
       dialog->reject();
     });
-    w.Restore1Click();
+    w.onRestoreMenu();
     const QString refusal = "2번 칸에는 저장된 게임이 없습니다.";
     QVERIFY2(first == refusal || second == refusal, qPrintable(first + " / " + second));
     QCOMPARE(w.state().cash[1], 1234);
@@ -150,7 +151,7 @@ class TfrmSaveTest : public QObject {
       Button(*dialog, "btnSave1")->click();
       dialog->reject();
     });
-    w.Save1Click();
+    w.onSaveMenu();
     const QString reported = question.startsWith("게임을") ? question : warning;
     QCOMPARE(reported, "게임을 저장하지 못했습니다.\n" + folder.config() + "\n읽기 전용 파일입니다.");
   }
@@ -170,7 +171,7 @@ class TfrmSaveTest : public QObject {
       Button(*dialog, "btnSave2")->click();
       dialog->reject();
     });
-    w.Restore1Click();
+    w.onRestoreMenu();
     const QString refusal = "2번 칸의 저장된 게임을 불러올 수 없습니다. 설정 파일을 읽지 못했습니다.\n" +
                             folder.config() + "\n파일 자리에 폴더가 있습니다.";
     QVERIFY2(first == refusal || second == refusal, qPrintable(first + " / " + second));

@@ -80,4 +80,12 @@ void WhenModalOpens(std::function<void(T*)> action) {
   timer->start(5);
 }
 
+// The control of that object name under root; the test stops if there is none.
+template <typename T = QWidget>
+T* Find(const QObject& root, const QString& name) {
+  T* control = root.findChild<T*>(name);
+  if (!control) qFatal("no control %s", qPrintable(name));
+  return control;
+}
+
 }  // namespace zelvanta::testing

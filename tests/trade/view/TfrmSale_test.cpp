@@ -26,9 +26,9 @@ using testing::WhenModalOpens;
 struct Game {
   ProgramFolder folder{false};
   TfrmMainform main{folder.path(), Random(1)};
-  TfrmSale sale{main};
+  TfrmSale sale{main.dialogContext()};
   TfrmHelp help{&main, main, main.state().appDir};
-  TfrmMessage message{&main};
+  TfrmMessage message{&main, main.state().appDir};
 
   explicit Game(int players) {
     main.AttachDialogs(nullptr, nullptr, nullptr, &sale, &help, nullptr, &message);
@@ -46,14 +46,7 @@ struct Game {
   GameState& state() { return main.state(); }
 };
 
-template <typename T>
-T* Control(QWidget& dialog, const char* name) {
-  T* control = dialog.findChild<T*>(name);
-  if (!control) qFatal("no control %s", name);
-  return control;
-}
-
-QString Text(QWidget& dialog, const char* name) { return Control<QLabel>(dialog, name)->text(); }
+QString Text(QWidget& dialog, const char* name) { return testing::Find<QLabel>(dialog, name)->text(); }
 
 QStringList Lines(QListWidget* list) {
   QStringList lines;
@@ -61,7 +54,9 @@ QStringList Lines(QListWidget* list) {
   return lines;
 }
 
-void Click(QWidget& dialog, const char* name) { QTest::mouseClick(Control<SpeedButton>(dialog, name), Qt::LeftButton); }
+void Click(QWidget& dialog, const char* name) {
+  QTest::mouseClick(testing::Find<SpeedButton>(dialog, name), Qt::LeftButton);
+}
 
 void ClickLine(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -74,8 +69,8 @@ QString CashNotes(QWidget& dialog) {
     shown += Text(dialog, count) + " ";
   }
   for (int i = 1; i <= 5; ++i) {
-    const bool note = Control<QLabel>(dialog, qPrintable(QStringLiteral("imgMon_0%1").arg(i)))->isVisible();
-    const bool empty = Control<QLabel>(dialog, qPrintable(QStringLiteral("imgMon_1%1").arg(i)))->isVisible();
+    const bool note = testing::Find<QLabel>(dialog, qPrintable(QStringLiteral("imgMon_0%1").arg(i)))->isVisible();
+    const bool empty = testing::Find<QLabel>(dialog, qPrintable(QStringLiteral("imgMon_1%1").arg(i)))->isVisible();
     shown += note == empty ? "?" : (note ? "N" : "_");
   }
   return shown;
@@ -110,11 +105,11 @@ class TfrmSaleTest : public QObject {
     int priceOpened = -1, priceOfSquare2 = -1, rowAfterSale = -1, priceAfterSale = -1;
     int32_t cashAfterFirstSale = 0;
     WhenModalOpens<TfrmSale>([&](TfrmSale* d) {
-      auto* list = Control<QListWidget>(*d, "lstOwner1");
-      auto* price = Control<QSpinBox>(*d, "P_SelMoney");
+      auto* list = testing::Find<QListWidget>(*d, "lstOwner1");
+      auto* price = testing::Find<QSpinBox>(*d, "P_SelMoney");
       opened = Lines(list);
       seller = Text(*d, "panName1");
-      bankDown = Control<SpeedButton>(*d, "btnBuy4")->downState();
+      bankDown = testing::Find<SpeedButton>(*d, "btnBuy4")->downState();
       bank = Text(*d, "panBuyName");
       buyerCash = Text(*d, "panMoney2");
       priceOpened = price->value();
@@ -135,7 +130,7 @@ class TfrmSaleTest : public QObject {
       Click(*d, "btnYes");
       Click(*d, "btnClose");
     });
-    g.main.N9Click();
+    g.main.onSellDeedsMenu();
 
     QCOMPARE(opened, QStringList({"32|직녀성_________|_____|-->60만", "03|게자리_________|_____|-->24만",
                                   "02|수성___________|기지2|-->44만"}));
@@ -160,7 +155,7 @@ class TfrmSaleTest : public QObject {
     QCOMPARE(s.owner[32], 0);
     QCOMPARE(s.owner[3], 1);
     QVERIFY(!g.sale.isVisible());
-    QVERIFY(!Control<GameTimer>(g.sale, "Timer1")->isEnabled());
+    QVERIFY(!testing::Find<GameTimer>(g.sale, "Timer1")->isEnabled());
   }
 
   // The heartbeat's opening for a computer on turn with no cash and no deeds:
@@ -186,7 +181,7 @@ class TfrmSaleTest : public QObject {
     QVERIFY(s.bankrupt[2]);
     QVERIFY(!s.bankrupt[1]);
     QCOMPARE(g.message.lblMessage->text(), QString("컴퓨터님은 파산(게임포기)했습니다."));
-    QVERIFY(!Control<GameTimer>(g.sale, "Timer1")->isEnabled());
+    QVERIFY(!testing::Find<GameTimer>(g.sale, "Timer1")->isEnabled());
   }
 
   // Two players: the third seat can be neither seller nor buyer, and the
@@ -195,7 +190,7 @@ class TfrmSaleTest : public QObject {
     Game g(2);
     g.sale.PrepareSale(1);
     g.sale.open();
-    auto enabled = [&](const char* name) { return Control<SpeedButton>(g.sale, name)->isEnabled(); };
+    auto enabled = [&](const char* name) { return testing::Find<SpeedButton>(g.sale, name)->isEnabled(); };
     QVERIFY(!enabled("btnPlayer3"));
     QVERIFY(!enabled("btnBuy3"));
     QVERIFY(!enabled("btnBuy1"));
@@ -207,8 +202,8 @@ class TfrmSaleTest : public QObject {
 
     Click(g.sale, "btnPlayer2");
     QCOMPARE(Text(g.sale, "panName1"), QString("[ 2 ]바다"));
-    QVERIFY(Control<SpeedButton>(g.sale, "btnBuy4")->downState());
-    QVERIFY(!Control<SpeedButton>(g.sale, "btnBuy2")->downState());
+    QVERIFY(testing::Find<SpeedButton>(g.sale, "btnBuy4")->downState());
+    QVERIFY(!testing::Find<SpeedButton>(g.sale, "btnBuy2")->downState());
     QCOMPARE(Text(g.sale, "panBuyName"), QString("우주 은행!!!"));
     QVERIFY(!enabled("btnPlayer3"));
     QVERIFY(!enabled("btnBuy3"));

@@ -16,6 +16,7 @@
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/SpeedButton.h"
+#include "support/view/WindowTesting.h"
 #include "ui/view/BevelPanel.h"
 
 namespace zelvanta {
@@ -125,18 +126,18 @@ class MainViewTest : public QObject {
     QCOMPARE(screen.Label("lblOwner25")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(screen.Label("lblOwner15")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 
-    QVERIFY(screen.view->btnP_Order[1]->downState());
-    QVERIFY(!screen.view->btnP_Order[2]->downState());
+    QVERIFY(screen.Find<SpeedButton>("btnP_Order1")->downState());
+    QVERIFY(!screen.Find<SpeedButton>("btnP_Order2")->downState());
     for (const char* hidden : {"btnHor1", "btnHor3", "btnHorWall", "btnPause", "panStar", "panDice", "panDice2"}) {
       QVERIFY2(screen.Find(hidden)->isHidden(), hidden);
     }
     QVERIFY(!screen.Find("panUser2")->isEnabled());
-    QCOMPARE(screen.view->btnGo->toolTip(), QString("Zelvanta 게임을 시작합니다...."));
-    QCOMPARE(screen.view->btnGoStart->text(), QString("주사위"));
-    QCOMPARE(screen.view->StatusBar1, screen.window.statusBar());
+    QCOMPARE(screen.Find<SpeedButton>("btnGo")->toolTip(), QString("Zelvanta 게임을 시작합니다...."));
+    QCOMPARE(screen.Find<SpeedButton>("btnGoStart")->text(), QString("주사위"));
+    QCOMPARE(screen.Find<QStatusBar>("StatusBar1"), screen.window.statusBar());
     QCOMPARE(screen.Text("StatusBar1Panel0"), QString("☞ 설명"));
     screen.view->SetStatus("[하나]님!!!");
-    QCOMPARE(screen.view->statusMessage->text(), QString("[하나]님!!!"));
+    QCOMPARE(screen.Find<QLabel>("statusMessage")->text(), QString("[하나]님!!!"));
   }
 
   void showPlayerFillsThePanelAndMarksTheBoard() {
@@ -157,7 +158,7 @@ class MainViewTest : public QObject {
     s.buildings[3] = 2;
     s.buildings[12] = 1;
     s.buildings[40] = 3;  // no picture file for it
-    screen.view->btnP_Order[1]->setText("하나");
+    screen.Find<SpeedButton>("btnP_Order1")->setText("하나");
 
     screen.view->ShowPlayer(1);
 
@@ -183,7 +184,7 @@ class MainViewTest : public QObject {
     QVERIFY(SameColour(Colour(screen.Label("ImgStat3")), kGreen));
     QVERIFY(SameColour(Colour(screen.Label("ImgStat12")), kBlue));
     QVERIFY(screen.Label("ImgStat40")->pixmap().isNull());
-    QCOMPARE(screen.view->btnP_Order[1]->text(), QString("하나"));
+    QCOMPARE(screen.Find<SpeedButton>("btnP_Order1")->text(), QString("하나"));
   }
 
   void bankruptPlayerPanelIsEmptiedAndTheBoardLeftAlone() {
@@ -192,7 +193,7 @@ class MainViewTest : public QObject {
     s.owner[9] = 2;
     s.rentTicket[2] = true;
     s.escapeTicket[2] = true;
-    screen.view->btnHor[2]->show();
+    screen.Find<SpeedButton>("btnHor2")->show();
     screen.view->ShowPlayer(2);
     QCOMPARE(screen.Text("lblOwner9"), QString("②"));
 
@@ -207,8 +208,8 @@ class MainViewTest : public QObject {
     QVERIFY(!screen.Find<QCheckBox>("chkLucky_21")->isChecked());
     QVERIFY(!screen.Find<QCheckBox>("chkLucky_22")->isChecked());
     QCOMPARE(screen.Find<QListWidget>("lstOwner2")->count(), 0);
-    QCOMPARE(screen.view->btnP_Order[2]->text(), QString("두리[파산]"));
-    QVERIFY(screen.view->btnHor[2]->isHidden());
+    QCOMPARE(screen.Find<SpeedButton>("btnP_Order2")->text(), QString("두리[파산]"));
+    QVERIFY(screen.Find<SpeedButton>("btnHor2")->isHidden());
     QCOMPARE(s.totalAssets[2], -1);
     QCOMPARE(screen.Text("lblOwner9"), QString("②"));
   }
@@ -310,7 +311,7 @@ class MainViewTest : public QObject {
     Screen screen(folder.path());
     screen.window.show();
     QWidget* board = screen.Find("ImgWall");
-    QWidget* card = screen.view->panStar;
+    QWidget* card = screen.Find<QWidget>("panStar");
     QLabel* cardPicture = screen.Label("imgStar");
 
     QTest::mouseClick(board, Qt::RightButton, {}, QPoint(620, 330));
@@ -358,13 +359,13 @@ class MainViewTest : public QObject {
     MainView& view = *screen.view;
 
     view.PlaceToken(1, 1);
-    QCOMPARE(view.btnHor[1]->pos(), QPoint(37, 604));
+    QCOMPARE(testing::Find<SpeedButton>(screen.window, "btnHor1")->pos(), QPoint(37, 604));
     view.PlaceToken(9, 21);  // any other player number moves the third token
-    QCOMPARE(view.btnHor[3]->pos(), QPoint(600, 60));
+    QCOMPARE(testing::Find<SpeedButton>(screen.window, "btnHor3")->pos(), QPoint(600, 60));
 
     auto* mover = screen.Label("btnHorWall");
     view.ShowWalkStep(2, 15, 2);
-    QCOMPARE(view.btnHor[2]->pos(), QPoint(275, 14));
+    QCOMPARE(testing::Find<SpeedButton>(screen.window, "btnHor2")->pos(), QPoint(275, 14));
     QCOMPARE(mover->pos(), QPoint(268, 7));
     QVERIFY(!mover->isHidden());
     QVERIFY(SameColour(Colour(mover), kGreen));
@@ -381,7 +382,11 @@ class MainViewTest : public QObject {
     auto nameColour = [&](int p) {
       return screen.Label(QStringLiteral("panName%1").arg(p))->palette().color(QPalette::Window);
     };
-    auto captionColour = [&](int p) { return view.btnP_Order[p]->palette().color(QPalette::ButtonText); };
+    auto captionColour = [&](int p) {
+      return testing::Find<SpeedButton>(screen.window, QString("btnP_Order%1").arg(p))
+          ->palette()
+          .color(QPalette::ButtonText);
+    };
 
     view.Blink(2, 3);
     QCOMPARE(nameColour(2), QColor(0xF885CD));
@@ -395,9 +400,9 @@ class MainViewTest : public QObject {
     view.Blink(3, 0);
     QCOMPARE(nameColour(3), QColor(0x7EAFE7));
 
-    view.ColourDice(2);
-    QCOMPARE(static_cast<BevelPanel*>(view.panDice)->colour(), QColor(0x93C937));
-    QCOMPARE(view.RxDice1->palette().color(QPalette::Window), QColor(0x93C937));
+    view.StartDice(2);
+    QCOMPARE(testing::Find<BevelPanel>(screen.window, "panDice")->colour(), QColor(0x93C937));
+    QCOMPARE(testing::Find<DiceWidget>(screen.window, "RxDice1")->palette().color(QPalette::Window), QColor(0x93C937));
   }
 };
 

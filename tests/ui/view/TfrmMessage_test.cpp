@@ -38,7 +38,7 @@ class TfrmMessageTest : public QObject {
     main.resize(1024, 730);
     main.move(100, 50);
     main.show();
-    TfrmMessage notice(&main);
+    TfrmMessage notice(&main, std::string());
     QCOMPARE(notice.objectName(), QString("frmMessage"));
 
     bool shownDuringWait = false;
@@ -68,7 +68,7 @@ class TfrmMessageTest : public QObject {
     main.resize(1024, 730);
     main.move(-900, -600);
     main.show();
-    TfrmMessage notice(&main);
+    TfrmMessage notice(&main, std::string());
     notice.ShowNotice("잠시만요", "판매", 0);
     QCOMPARE(notice.pos(), QPoint(0, 0));
     QVERIFY(!notice.isVisible());
@@ -76,7 +76,7 @@ class TfrmMessageTest : public QObject {
 
   void noticeIsAToolWindowOnTopWithoutButtons() {
     QMainWindow main;
-    TfrmMessage notice(&main);
+    TfrmMessage notice(&main, std::string());
     const Qt::WindowFlags flags = notice.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);

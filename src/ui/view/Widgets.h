@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace zelvanta {
+
+class BevelPanel;
+class SpeedButton;
+
+// The controls every window builds, each named, placed and dressed alike.
+
+// A bevelled panel of one colour.
+BevelPanel* MakePanel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour);
+
+// A picture stretched to its place, described for screen readers.
+QLabel* MakePicture(QWidget* parent, const QString& name, const QRect& place, const QString& description);
+
+// A picture button; its hint is the tooltip and the accessible name.
+SpeedButton* MakePictureButton(QWidget* parent, const QString& name, const QRect& place, const QPixmap& picture,
+                               const QString& hint = {});
+
+// A centred caption dressed by a style sheet.
+QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                    const QString& style);
+
+}  // namespace zelvanta
