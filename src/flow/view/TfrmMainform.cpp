@@ -21,6 +21,7 @@
 #include "landing/view/TfrmMove.h"
 #include "model/Board.h"
 #include "platform/CuePlayer.h"
+#include "platform/FileAccess.h"
 #include "platform/Ini.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
@@ -75,6 +76,7 @@ void TfrmMainform::showEvent(QShowEvent* event) {
 void TfrmMainform::onFirstShow() {
   view_->ClearBoardMarks();
   InitBoard(state_);
+  RemoveLeftoverTemporaryFiles(state_.configFile);
   SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
   SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
 }
@@ -106,9 +108,7 @@ bool TfrmMainform::ConfirmExit() {
     IniWriteInteger(state_.configFile, "Main", "Speed", level);
     IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
   } catch (const IniWriteError& error) {
-    QMessageBox::warning(
-        this, windowTitle(),
-        "설정을 저장하지 못했습니다.\n" + QtText(error.file()) + "\n" + QString::fromUtf8(error.what()));
+    QMessageBox::warning(this, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)));
   }
   return true;
 }
