@@ -8,17 +8,21 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <utility>
 
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
+#include "flow/view/TfrmRecord.h"
 #include "flow/view/TfrmStart.h"
 #include "landing/view/TfrmMoon.h"
 #include "landing/view/TfrmMove.h"
 #include "model/Board.h"
 #include "platform/CuePlayer.h"
+#include "platform/FileAccess.h"
 #include "platform/Ini.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
@@ -53,6 +57,8 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::
   // line and the menu fill the inside exactly.
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
+  KeepRecordIn(&record_);
+  record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
   if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
@@ -71,6 +77,7 @@ void TfrmMainform::showEvent(QShowEvent* event) {
 void TfrmMainform::onFirstShow() {
   view_->ClearBoardMarks();
   InitBoard(state_);
+  RemoveLeftoverTemporaryFiles(state_.configFile);
   SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
   SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
   view_->FocusMainButton();
@@ -103,9 +110,7 @@ bool TfrmMainform::ConfirmExit() {
     IniWriteInteger(state_.configFile, "Main", "Speed", level);
     IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
   } catch (const IniWriteError& error) {
-    QMessageBox::warning(
-        this, windowTitle(),
-        "설정을 저장하지 못했습니다.\n" + QtText(error.file()) + "\n" + QString::fromUtf8(error.what()));
+    QMessageBox::warning(this, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)));
   }
   return true;
 }
@@ -144,6 +149,7 @@ void TfrmMainform::BuildMenu() {
   QAction* sellOwn = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
   sellOwn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   connect(sellOwn, &QAction::triggered, this, [this] { onSellDeedsClicked(CurrentPlayer()); });
+  connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &TfrmMainform::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도(&V)");
   speed->setObjectName("N11");
@@ -266,7 +272,14 @@ void TfrmMainform::ShowNotice(const std::string& text, const std::string& captio
 
 void TfrmMainform::Warn(const std::string& text) {
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  QMessageBox::warning(parent, windowTitle(), QtText(text));
+  if (!std::exchange(winnerToAnnounce_, false)) {
+    QMessageBox::warning(parent, windowTitle(), QtText(text));
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, windowTitle(), QtText(text), QMessageBox::Ok, parent);
+  QPushButton* showRecord = box.addButton("게임 기록 보기", QMessageBox::ActionRole);
+  box.exec();
+  if (box.clickedButton() == showRecord) OpenRecord(TfrmRecord::kChartTab);
 }
 
 void TfrmMainform::SetStatus(const std::string& text) { view_->SetStatus(QtText(text)); }
@@ -291,6 +304,11 @@ void TfrmMainform::ShowPlayerToMove(int p) {
 void TfrmMainform::ShowDiceReady() { view_->ShowDiceReady(); }
 
 void TfrmMainform::ShowGameOver() { view_->ShowGameOver(); }
+
+void TfrmMainform::OnRecorded(const GameEvent& e) {
+  if (e.kind == EventKind::kWinner) winnerToAnnounce_ = true;
+  if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
+}
 
 // GameRequests ---------------------------------------------------------------
 
@@ -331,6 +349,7 @@ void TfrmMainform::OpenHelp(int topic) { frmHelp_->OpenFromDialog(topic); }
 void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   PlayCue(Cue::kFanfare);
   SetUpNewGame(state_, setup);
+  BeginRecord(false);
   view_->ShowGameInProgress();
   view_->FocusMainButton();
   CurrentPlayer();
@@ -340,6 +359,7 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
 
 void TfrmMainform::ShowRestoredGame() {
   state_.gameOver = false;
+  BeginRecord(true);
   view_->ShowGameInProgress();
   view_->FocusMainButton();
   CurrentPlayer();
@@ -404,6 +424,19 @@ void TfrmMainform::onSellDeedsMenu() { onSellDeedsClicked(1); }
 void TfrmMainform::onSaveMenu() { frmSave_->Open(1); }
 
 void TfrmMainform::onRestoreMenu() { frmSave_->Open(2); }
+
+void TfrmMainform::onRecordMenu() { OpenRecord(TfrmRecord::kLinesTab); }
+
+void TfrmMainform::OpenRecord(int tab) {
+  // Made on first use: most games never open it, and the start stays quick.
+  if (!frmRecord_) frmRecord_ = std::make_unique<TfrmRecord>(dialogContext(), record_);
+  frmRecord_->Open(static_cast<TfrmRecord::Tab>(tab));
+}
+
+void TfrmMainform::BeginRecord(bool restored) {
+  record_.Begin(state_, restored);
+  if (frmRecord_) frmRecord_->Restart();
+}
 
 void TfrmMainform::onAboutMenu() {
   // The computers wait while the box is open, as they do for any question.
