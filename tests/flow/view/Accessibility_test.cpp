@@ -9,6 +9,7 @@
 
 #include "flow/Heartbeat.h"
 #include "flow/view/ProgramWindows.h"
+#include "flow/view/TfrmRecord.h"
 #include "landing/CardDecks.h"
 #include "landing/Landing.h"
 #include "platform/view/DiceWidget.h"
@@ -277,6 +278,16 @@ class AccessibilityTest : public QObject {
     }
     help.SelectTopic(kKeysTopic);
     check(&help);
+
+    w.onRecordMenu();
+    auto* record = w.findChild<TfrmRecord*>();
+    QVERIFY(record && record->isVisible());
+    check(record);
+    testing::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+      check(box);
+      box->accept();
+    });
+    w.onAboutMenu();
     QCOMPARE(faults, QStringList());
   }
 };
