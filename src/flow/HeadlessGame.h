@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "effects/GameHost.h"
+#include "flow/GameRecord.h"
 #include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
+#include "model/StateCheck.h"
 #include "platform/Random.h"
 
 namespace zelvanta {
@@ -36,6 +38,9 @@ class HeadlessGame : public GameHost {
   const GameState& state() const { return s_; }
   // Called with the state after every resolved roll.
   void SetTurnObserver(std::function<void(const GameState&)> observer) { turnObserver_ = std::move(observer); }
+  // Keeps the game's record in `record` from now on; without one nothing is
+  // recorded.
+  void KeepRecord(GameRecord& record);
 
   void PlayCue(Cue, CueStep) override {}
   void Wait(int) override {}
@@ -73,8 +78,5 @@ class HeadlessGame : public GameHost {
   bool checking_ = false;
   std::function<void(const GameState&)> turnObserver_;
 };
-
-// The rules every state of a game must keep; an empty text when they hold.
-std::string CheckGameState(const GameState& s);
 
 }  // namespace zelvanta

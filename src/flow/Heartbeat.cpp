@@ -25,6 +25,7 @@ void AnnounceWinnerIfWon(GameState& s, GameDisplay& fx) {
   fx.ShowGameOver();
   // Set before the message: a tick arriving while it is open must stop early.
   s.gameOver = true;
+  fx.Record(events::Of, EventKind::kWinner, winner);
   fx.PlayCue(Cue::kFanfare);
   fx.Warn("축하합니다.!!!  " + (winner > 0 ? s.playerName[winner] : std::string()) + "님이 게임에서 승리하였습니다...");
 }

@@ -138,6 +138,7 @@ void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet
   WriteLines(sheet, LandingNote::kCard, amount, s.cash[p] + amount, n);
   SetAnswerButtons(sheet, 1);
   Credit(s, p, amount);
+  fx.Record(events::Card, p, deck, n, sq, amount, s.position[p]);
 }
 
 }  // namespace zelvanta

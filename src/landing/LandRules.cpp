@@ -62,6 +62,7 @@ void CollectRent(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int 
   const int32_t built = std::clamp(s.buildings[sq], 0, 4);
   const int32_t cash = s.cash[p];
   if (IsOwnerInStation(s, owner)) {
+    fx.Record(events::Rent, EventKind::kRentFree, p, owner, sq, 0);
     fx.PlayCue(Cue::kHooray);
     WriteLines(sheet, LandingNote::kRentFreeOwnerInStation, 0, cash);
     SetAnswerButtons(sheet, 1);
@@ -77,6 +78,7 @@ void CollectRent(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int 
     RecordPosition(s, p, sq);
     Charge(s, p, rent);
     Credit(s, owner, rent);
+    fx.Record(events::Rent, EventKind::kRent, p, owner, sq, rent);
   }
 }
 

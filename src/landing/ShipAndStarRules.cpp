@@ -4,14 +4,21 @@
 namespace zelvanta {
 namespace {
 
-void Collect(GameState& s, int p, int owner, int32_t rent) {
+void Collect(GameState& s, GameDisplay& fx, int p, int owner, int sq, int32_t rent) {
   Charge(s, p, rent);
   Credit(s, owner, rent);
+  fx.Record(events::Rent, EventKind::kRent, p, owner, sq, rent);
+}
+
+void NoRentFromStation(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner, LandingNote note) {
+  WriteLines(sheet, note, 0, s.cash[p]);
+  SetAnswerButtons(sheet, 1);
+  fx.Record(events::Rent, EventKind::kRentFree, p, owner, sq, 0);
 }
 
 }  // namespace
 
-void ResolveSpaceship(GameState& s, GameDisplay&, LandingSheet& sheet, int p, int sq, int owner) {
+void ResolveSpaceship(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner) {
   RecordPosition(s, p, sq);
   const int32_t cash = s.cash[p];
   if (owner == 0 && KeepsReserve(s, p)) {
@@ -26,8 +33,7 @@ void ResolveSpaceship(GameState& s, GameDisplay&, LandingSheet& sheet, int p, in
     WriteLines(sheet, LandingNote::kOwnShip, 0, cash);
     SetAnswerButtons(sheet, 1);
   } else if (IsOwnerInStation(s, owner)) {
-    WriteLines(sheet, LandingNote::kRentFreeOwnerInStation, 0, cash);
-    SetAnswerButtons(sheet, 1);
+    NoRentFromStation(s, fx, sheet, p, sq, owner, LandingNote::kRentFreeOwnerInStation);
   } else {
     int fleet = 0;
     for (int ship : kSpaceshipSquares) fleet += s.owner[ship] == owner ? 1 : 0;
@@ -35,12 +41,12 @@ void ResolveSpaceship(GameState& s, GameDisplay&, LandingSheet& sheet, int p, in
     const int32_t rents[] = {s.oneBaseRent[sq], s.twoBaseRent[sq], s.threeBaseRent[sq], s.hotelRent[sq]};
     const int32_t rent = rents[fleet - 1];
     WriteLines(sheet, LandingNote::kShipRent, rent, cash - rent);
-    Collect(s, p, owner, rent);
+    Collect(s, fx, p, owner, sq, rent);
     SetAnswerButtons(sheet, 1);
   }
 }
 
-void ResolveStar(GameState& s, GameDisplay&, LandingSheet& sheet, int p, int sq, int owner) {
+void ResolveStar(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner) {
   RecordPosition(s, p, sq);
   const int32_t cash = s.cash[p];
   if (owner == 0 && KeepsReserve(s, p)) {
@@ -55,17 +61,16 @@ void ResolveStar(GameState& s, GameDisplay&, LandingSheet& sheet, int p, int sq,
     WriteLines(sheet, LandingNote::kOwnStar, 0, cash);
     SetAnswerButtons(sheet, 1);
   } else if (IsOwnerInStation(s, owner)) {
-    WriteLines(sheet, LandingNote::kStarRentFreeOwnerInStation, 0, cash);
-    SetAnswerButtons(sheet, 1);
+    NoRentFromStation(s, fx, sheet, p, sq, owner, LandingNote::kStarRentFreeOwnerInStation);
   } else if (s.owner[kVegaSquare] == s.owner[kAltairSquare]) {
     const int32_t rent = s.oneBaseRent[sq];
     WriteLines(sheet, LandingNote::kStarPairRent, rent, cash - rent);
-    Collect(s, p, owner, rent);
+    Collect(s, fx, p, owner, sq, rent);
     SetAnswerButtons(sheet, 1);
   } else {
     const int32_t rent = s.landRent[sq];
     WriteLines(sheet, LandingNote::kStarRent, rent, cash - rent);
-    Collect(s, p, owner, rent);
+    Collect(s, fx, p, owner, sq, rent);
     SetAnswerButtons(sheet, 1);
   }
 }

@@ -21,12 +21,14 @@ void ResolveFee(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int s
   SetAnswerButtons(sheet, 1);
   RecordPosition(s, p, sq);
   Charge(s, p, fee);
+  fx.Record(events::OnSquare, EventKind::kFee, p, sq, fee);
 }
 
 void ResolveSpaceStation(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int, int) {
   fx.PlayCue(Cue::kOops);
   RecordPosition(s, p, kSpaceStationSquare);
   s.visitedStation[p] = true;
+  fx.Record(events::Of, EventKind::kSpaceStation, p);
   WriteLines(sheet, LandingNote::kSpaceStation, 0, s.cash[p]);
   SetAnswerButtons(sheet, 1);
 }
@@ -40,6 +42,7 @@ void ResolveGoToStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p,
   SetAnswerButtons(sheet, 1);
   RecordPosition(s, p, kStartSquare);
   Credit(s, p, kStartBonus);
+  fx.Record(events::OnSquare, EventKind::kGoToStart, p, kStartSquare, kStartBonus);
 }
 
 void ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int, int) {
@@ -48,6 +51,7 @@ void ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p,
   ++s.blackHoleStay[p];
   RecordPosition(s, p, kBlackHoleSquare);
   fx.PlaceToken(p, kBlackHoleSquare);
+  fx.Record(events::Of, EventKind::kBlackHoleFall, p);
   WriteLines(sheet, LandingNote::kBlackHole, 0, s.cash[p]);
   SetAnswerButtons(sheet, 1);
 }

@@ -4,20 +4,25 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <utility>
 
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
+#include "flow/view/TfrmRecord.h"
 #include "flow/view/TfrmStart.h"
 #include "landing/view/TfrmMoon.h"
 #include "landing/view/TfrmMove.h"
 #include "model/Board.h"
 #include "platform/CuePlayer.h"
+#include "platform/FileAccess.h"
 #include "platform/Ini.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
@@ -52,6 +57,8 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::
   // line and the menu fill the inside exactly.
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
+  KeepRecordIn(&record_);
+  record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
   if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
@@ -70,8 +77,10 @@ void TfrmMainform::showEvent(QShowEvent* event) {
 void TfrmMainform::onFirstShow() {
   view_->ClearBoardMarks();
   InitBoard(state_);
+  RemoveLeftoverTemporaryFiles(state_.configFile);
   SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
   SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
+  view_->FocusMainButton();
 }
 
 void TfrmMainform::closeEvent(QCloseEvent* event) {
@@ -101,9 +110,7 @@ bool TfrmMainform::ConfirmExit() {
     IniWriteInteger(state_.configFile, "Main", "Speed", level);
     IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
   } catch (const IniWriteError& error) {
-    QMessageBox::warning(
-        this, windowTitle(),
-        "설정을 저장하지 못했습니다.\n" + QtText(error.file()) + "\n" + QString::fromUtf8(error.what()));
+    QMessageBox::warning(this, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)));
   }
   return true;
 }
@@ -118,51 +125,93 @@ void TfrmMainform::BuildMenu() {
   };
   auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
 
-  QMenu* file = bar->addMenu("파일");
+  // Each menu and item has a mnemonic; the common ones a shortcut as well.
+  QMenu* file = bar->addMenu("파일(&F)");
   file->setObjectName("N1");
-  connect(item(file, "N2", "게임시작!!!!"), &QAction::triggered, this, &TfrmMainform::onNewGameMenu);
+  QAction* newGame = item(file, "N2", "게임시작!!!!(&N)");
+  newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(newGame, &QAction::triggered, this, &TfrmMainform::onNewGameMenu);
   separator(file, "N5");
-  connect(item(file, "Save1", "게임 저장(Save)"), &QAction::triggered, this, &TfrmMainform::onSaveMenu);
-  connect(item(file, "Restore1", "저장된 게임 불러오기(Restore)"), &QAction::triggered, this,
-          &TfrmMainform::onRestoreMenu);
+  QAction* save = item(file, "Save1", "게임 저장(&Save)");
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(save, &QAction::triggered, this, &TfrmMainform::onSaveMenu);
+  QAction* restore = item(file, "Restore1", "저장된 게임 불러오기(&Restore)");
+  restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(restore, &QAction::triggered, this, &TfrmMainform::onRestoreMenu);
   separator(file, "N6");
-  connect(item(file, "N7", "끝내기"), &QAction::triggered, this, &QWidget::close);
+  QAction* exit = item(file, "N7", "끝내기(&X)");
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* game = bar->addMenu("게임");
+  QMenu* game = bar->addMenu("게임(&G)");
   game->setObjectName("N8");
-  connect(item(game, "N9", "권리증서 판매"), &QAction::triggered, this, &TfrmMainform::onSellDeedsMenu);
+  connect(item(game, "N9", "권리증서 판매(&D)"), &QAction::triggered, this, &TfrmMainform::onSellDeedsMenu);
+  QAction* sellOwn = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
+  sellOwn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  connect(sellOwn, &QAction::triggered, this, [this] { onSellDeedsClicked(CurrentPlayer()); });
+  connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &TfrmMainform::onRecordMenu);
   separator(game, "N10");
-  QMenu* speed = game->addMenu("움직임 속도");
+  QMenu* speed = game->addMenu("움직임 속도(&V)");
   speed->setObjectName("N11");
   for (int level = 1; level <= 5; ++level) {
     const std::string name = "HSpeed" + std::to_string(level);
-    const std::string caption = "속도 " + std::to_string(level);
+    const std::string caption = "속도 &" + std::to_string(level);
     HSpeed_[level] = item(speed, name.c_str(), caption.c_str());
     HSpeed_[level]->setCheckable(true);
     connect(HSpeed_[level], &QAction::triggered, this, [this, level] { onSpeedMenu(level); });
   }
-  QMenu* sound = game->addMenu("소리");
+  QMenu* sound = game->addMenu("소리(&S)");
   sound->setObjectName("N13");
-  mnSEnable_ = item(sound, "mnSEnable", "소리 나게...");
-  mnSDisable_ = item(sound, "mnSDisable", "소리안나게...");
+  mnSEnable_ = item(sound, "mnSEnable", "소리 나게...(&O)");
+  mnSDisable_ = item(sound, "mnSDisable", "소리안나게...(&F)");
   mnSEnable_->setCheckable(true);
   mnSDisable_->setCheckable(true);
   mnSEnable_->setChecked(true);
   connect(mnSEnable_, &QAction::triggered, this, [this] { SetSound(true); });
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
 
-  QMenu* help = bar->addMenu("도움말");
+  QMenu* help = bar->addMenu("도움말(&H)");
   help->setObjectName("N3");
-  connect(item(help, "mnuHelp1", "Zelvanta 게임이란???"), &QAction::triggered, this, [this] { onHelpMenu(1); });
+  // Split so that "??(" is not read as a trigraph.
+  connect(item(help, "mnuHelp1",
+               "Zelvanta 게임이란???"
+               "(&Z)"),
+          &QAction::triggered, this, [this] { onHelpMenu(1); });
   separator(help, "N12");
   const char* const topics[] = {"토지 및 임대료",      "우주선/견우성/직녀성", "기지 및 호텔 짓기", "지구와 달 보너스",
                                 "적십자회비/환경기금", "우주정거장/블랙홀",    "권리증서매매/파산"};
   for (int k = 2; k <= 8; ++k) {
     const std::string name = "mnuHelp" + std::to_string(k);
-    connect(item(help, name.c_str(), topics[k - 2]), &QAction::triggered, this, [this, k] { onHelpMenu(k); });
+    const std::string caption = std::string(topics[k - 2]) + "(&" + std::to_string(k - 1) + ")";
+    connect(item(help, name.c_str(), caption.c_str()), &QAction::triggered, this, [this, k] { onHelpMenu(k); });
   }
+  connect(item(help, "mnuHelpKeys", "키보드(&K)"), &QAction::triggered, this, [this] { onHelpMenu(kKeysTopic); });
   separator(help, "N14");
   connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::onAboutMenu);
+
+  // F1 opens help as the board's help button does.
+  auto* helpKey = new QAction(this);
+  helpKey->setObjectName("helpKey");
+  helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(helpKey, &QAction::triggered, this, &TfrmMainform::onHelpClicked);
+  addAction(helpKey);
+}
+
+// Keys no control took: Space and Enter press the dice button (before and
+// after a game, the start button), Escape puts the square's card away.
+void TfrmMainform::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) view_->PressMainButton();
+      return;
+    case Qt::Key_Escape:
+      view_->HideSquareCard();
+      return;
+    default:
+      QMainWindow::keyPressEvent(event);
+  }
 }
 
 void TfrmMainform::WireControls() {
@@ -223,7 +272,14 @@ void TfrmMainform::ShowNotice(const std::string& text, const std::string& captio
 
 void TfrmMainform::Warn(const std::string& text) {
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  QMessageBox::warning(parent, windowTitle(), QtText(text));
+  if (!std::exchange(winnerToAnnounce_, false)) {
+    QMessageBox::warning(parent, windowTitle(), QtText(text));
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, windowTitle(), QtText(text), QMessageBox::Ok, parent);
+  QPushButton* showRecord = box.addButton("게임 기록 보기", QMessageBox::ActionRole);
+  box.exec();
+  if (box.clickedButton() == showRecord) OpenRecord(TfrmRecord::kChartTab);
 }
 
 void TfrmMainform::SetStatus(const std::string& text) { view_->SetStatus(QtText(text)); }
@@ -253,6 +309,11 @@ void TfrmMainform::ShowDiceReady() {
 }
 
 void TfrmMainform::ShowGameOver() { view_->ShowGameOver(); }
+
+void TfrmMainform::OnRecorded(const GameEvent& e) {
+  if (e.kind == EventKind::kWinner) winnerToAnnounce_ = true;
+  if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
+}
 
 // GameRequests ---------------------------------------------------------------
 
@@ -293,7 +354,9 @@ void TfrmMainform::OpenHelp(int topic) { frmHelp_->OpenFromDialog(topic); }
 void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   PlayCue(Cue::kFanfare);
   SetUpNewGame(state_, setup);
+  BeginRecord(false);
   view_->ShowGameInProgress();
+  view_->FocusMainButton();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
   heartbeat_.setEnabled(true);
@@ -301,7 +364,9 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
 
 void TfrmMainform::ShowRestoredGame() {
   state_.gameOver = false;
+  BeginRecord(true);
   view_->ShowGameInProgress();
+  view_->FocusMainButton();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
   heartbeat_.setEnabled(true);
@@ -364,6 +429,19 @@ void TfrmMainform::onSellDeedsMenu() { onSellDeedsClicked(1); }
 void TfrmMainform::onSaveMenu() { frmSave_->Open(1); }
 
 void TfrmMainform::onRestoreMenu() { frmSave_->Open(2); }
+
+void TfrmMainform::onRecordMenu() { OpenRecord(TfrmRecord::kLinesTab); }
+
+void TfrmMainform::OpenRecord(int tab) {
+  // Made on first use: most games never open it, and the start stays quick.
+  if (!frmRecord_) frmRecord_ = std::make_unique<TfrmRecord>(dialogContext(), record_);
+  frmRecord_->Open(static_cast<TfrmRecord::Tab>(tab));
+}
+
+void TfrmMainform::BeginRecord(bool restored) {
+  record_.Begin(state_, restored);
+  if (frmRecord_) frmRecord_->Restart();
+}
 
 void TfrmMainform::onAboutMenu() {
   // The computers wait while the box is open, as they do for any question.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects/GameHost.h"
+#include "flow/GameRecord.h"
 #include "flow/NewGame.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
@@ -25,6 +26,7 @@ class TfrmSale;
 class TfrmHelp;
 class TfrmSave;
 class TfrmMessage;
+class TfrmRecord;
 
 // The main window: owns the one game state, shows it through MainView, plays
 // the turns, serves the rules as their GameHost and the dialogs as their
@@ -56,6 +58,9 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   TfrmHelp& frmHelp() { return *frmHelp_; }
   TfrmSave& frmSave() { return *frmSave_; }
   TfrmMessage& frmMessage() { return *frmMessage_; }
+  const GameRecord& record() const { return record_; }
+  // The record window, made the first time it is opened (none before).
+  TfrmRecord* frmRecord() { return frmRecord_.get(); }
 
   void SetSpeed(int level);
   void SetSound(bool on);
@@ -113,17 +118,22 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   void onSellDeedsMenu();
   void onSaveMenu();
   void onRestoreMenu();
+  void onRecordMenu();
   void onAboutMenu();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void onFirstShow();
   bool ConfirmExit();
   void BuildMenu();
   void WireControls();
+  void OpenRecord(int tab);
+  void BeginRecord(bool restored);
+  void OnRecorded(const GameEvent& e);
 
   GameState state_;
   Random random_;
@@ -132,6 +142,10 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   GameTimer heartbeat_;
   LandingSheet landingSheet_;
   bool shown_ = false;
+  GameRecord record_;
+  std::unique_ptr<TfrmRecord> frmRecord_;
+  // The next warning is the winner's message, which offers the record.
+  bool winnerToAnnounce_ = false;
 
   QAction* HSpeed_[6] = {};
   QAction* mnSEnable_ = nullptr;

@@ -54,6 +54,7 @@ TfrmStart::TfrmStart(const DialogContext& context)
   cboP_Count_->setObjectName("cboP_Count");
   cboP_Count_->addItems({"2 명", "3 명"});
   cboP_Count_->setGeometry(236, 26, 100, 32);
+  cboP_Count_->setAccessibleName("게임자 수");
   connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &TfrmStart::onPlayerCountChanged);
 
   MakeCaption(this, "Label1", "색", {24, 96, 60, 28}, kHeadingStyle);
@@ -64,6 +65,7 @@ TfrmStart::TfrmStart(const DialogContext& context)
   btnEq_Money->setObjectName("btnEq_Money");
   btnEq_Money->setGeometry(574, 96, 32, 28);
   btnEq_Money->setToolTip("모두 680만원으로");
+  btnEq_Money->setAccessibleName("돈을 모두 680만원으로");
   connect(btnEq_Money, &QPushButton::clicked, this, &TfrmStart::onEqualMoneyClicked);
 
   thirdRowFrame_ = new QFrame(this);
@@ -84,11 +86,13 @@ TfrmStart::TfrmStart(const DialogContext& context)
     P_Name_[p]->setGeometry(96, top, 220, 36);
     P_Name_[p]->setMaxLength(kMaxPlayerNameLength);
     P_Name_[p]->setValidator(new NameValidator(P_Name_[p]));
+    P_Name_[p]->setAccessibleName(QString("게임자 %1 이름").arg(p));
 
     P_Type_[p] = new QComboBox(this);
     P_Type_[p]->setObjectName("P_Type" + QString::number(p));
     P_Type_[p]->addItems({"사람", "컴퓨터"});
     P_Type_[p]->setGeometry(328, top, 120, 36);
+    P_Type_[p]->setAccessibleName(QString("게임자 %1 종류").arg(p));
 
     P_Money_[p] = new QSpinBox(this);
     P_Money_[p]->setObjectName("P_Money" + QString::number(p));
@@ -97,6 +101,7 @@ TfrmStart::TfrmStart(const DialogContext& context)
     P_Money_[p]->setValue(kDefaultMoney);
     P_Money_[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     P_Money_[p]->setGeometry(460, top, 146, 36);
+    P_Money_[p]->setAccessibleName(QString("게임자 %1 돈(만원)").arg(p));
   }
 
   chkBuyStat_ = new QCheckBox("토지독점이 되어야 기지건설 가능!!!", this);
@@ -107,6 +112,9 @@ TfrmStart::TfrmStart(const DialogContext& context)
   btnStart_->setObjectName("btnStart");
   btnStart_->setGeometry(400, 330, 150, 44);
   btnStart_->setStyleSheet("font: bold 16px;");
+  // Enter in a field starts the game as the button does.
+  btnStart_->setDefault(true);
+  btnStart_->setAccessibleName("게임시작");
   connect(btnStart_, &QPushButton::clicked, this, &TfrmStart::onStartClicked);
 
   btnClose_ = new SpeedButton(this);
@@ -150,6 +158,15 @@ void TfrmStart::onCloseClicked() { reject(); }
 void TfrmStart::onStartClicked() {
   NewGameSetup setup;
   setup.players = cboP_Count_->currentText() == "2 명" ? 2 : 3;
+  // The validator sees only typing; a name set from outside (accessibility
+  // tools) is checked here before it can reach a saved game.
+  for (int p = 1; p <= setup.players; ++p) {
+    if (!IsAcceptablePlayerName(P_Name_[p]->text().toStdString())) {
+      game_.Warn("게임자 " + std::to_string(p) + "의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요.");
+      P_Name_[p]->setFocus();
+      return;
+    }
+  }
   for (int p = 1; p <= 3; ++p) {
     setup.names[p] = P_Name_[p]->text().toStdString();
     setup.types[p] = P_Type_[p]->currentIndex() + 1;

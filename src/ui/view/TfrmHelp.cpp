@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <algorithm>
 #include <vector>
 
@@ -109,6 +110,13 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
     btnHelp[topic] = button;
   }
   btnHelp[kHelpTopics]->hide();
+  btnKeys = new SpeedButton(left);
+  btnKeys->setObjectName("btnKeys");
+  btnKeys->setGeometry(btnHelp[kHelpTopics]->geometry());
+  btnKeys->setFont(GulimChe(16, true));
+  btnKeys->setText("키보드");
+  btnKeys->setGroupIndex(1);
+  connect(btnKeys, &SpeedButton::activated, this, [this] { onTopicClicked(kKeysTopic); });
 
   RxSpeedButton16 = new SpeedButton(left);
   RxSpeedButton16->setObjectName("RxSpeedButton16");
@@ -129,6 +137,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
   Notebook1->setObjectName("Notebook1");
   Notebook1->setGeometry(5, 36, 632, 418);
   BuildPages();
+  BuildKeysPage();
   BuildWindow();
 }
 
@@ -148,6 +157,9 @@ QPlainTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
   palette.setColor(QPalette::Text, Qt::black);
   memo->setPalette(palette);
   memo->setPlainText(QString::fromStdString(HelpPageText(pageIndex)));
+  memo->setAccessibleName(HelpTopicCaption(pageIndex + 1));
+  // Tab moves on rather than typing into the page.
+  memo->setTabChangesFocus(true);
   const int lines = static_cast<int>(HelpPageLines(pageIndex).size());
   const int height =
       lines * memo->fontMetrics().lineSpacing() + 2 * static_cast<int>(memo->document()->documentMargin()) + 2;
@@ -243,7 +255,50 @@ void TfrmHelp::BuildPages() {
   }
 }
 
+void TfrmHelp::BuildKeysPage() {
+  auto* page = new QWidget(Notebook1);
+  page->setObjectName("HelpKeys");
+  Notebook1->addWidget(page);
+  auto* memo = new QTextEdit(page);
+  memo->setObjectName("MemoKeys");
+  memo->setGeometry(kMemoLeft, 2, kMemoWidth, 410);
+  memo->setFont(GulimChe(14));
+  memo->setFrameShape(QFrame::NoFrame);
+  memo->setReadOnly(true);
+  memo->setTabChangesFocus(true);
+  memo->setAccessibleName("키보드 사용법");
+  QPalette palette = memo->palette();
+  palette.setColor(QPalette::Base, kGreen);
+  palette.setColor(QPalette::Text, Qt::black);
+  memo->setPalette(palette);
+  // Headings in bold with room above them; each line a loose paragraph.
+  QTextCursor cursor(memo->document());
+  bool first = true;
+  for (const std::string& line : KeyboardHelpLines()) {
+    const bool heading = line.front() == '[';
+    QTextBlockFormat paragraph;
+    paragraph.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
+    paragraph.setTopMargin(heading && !first ? 8 : 0);
+    paragraph.setBottomMargin(2);
+    QTextCharFormat text;
+    text.setFontWeight(heading ? QFont::Bold : QFont::Normal);
+    if (first) {
+      cursor.setBlockFormat(paragraph);
+    } else {
+      cursor.insertBlock(paragraph);
+    }
+    cursor.insertText(QString::fromStdString(line), text);
+    first = false;
+  }
+  memo->moveCursor(QTextCursor::Start);
+}
+
 void TfrmHelp::SelectTopic(int topic) {
+  if (topic == kKeysTopic) {
+    btnKeys->setDownState(true);
+    Notebook1->setCurrentIndex(Notebook1->count() - 1);
+    return;
+  }
   // The hidden ninth topic is never selected.
   if (topic < 1 || topic > kHelpTextPages) return;
   btnHelp[topic]->setDownState(true);
@@ -256,12 +311,16 @@ void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
   show();
   raise();
   activateWindow();
+  // The keyboard starts on the topic shown.
+  for (SpeedButton* button : findChildren<SpeedButton*>()) {
+    if (button->downState()) button->setFocus();
+  }
   if (!cueFirst) effects_.PlayCue(Cue::kSeeHelp);
 }
 
 void TfrmHelp::onTopicClicked(int topic) {
   effects_.PlayCue(Cue::kDing);
-  Notebook1->setCurrentIndex(topic - 1);
+  Notebook1->setCurrentIndex(topic == kKeysTopic ? Notebook1->count() - 1 : topic - 1);
 }
 
 void TfrmHelp::onCloseClicked() {

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace zelvanta {
 
+class Announcer;
+
 // The timed notice: one line over the main window for a while, then gone.
 class TfrmMessage : public QDialog {
   Q_OBJECT
@@ -25,6 +27,7 @@ class TfrmMessage : public QDialog {
  private:
   QWidget* mainWindow_;
   QWidget* panel_ = nullptr;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zelvanta

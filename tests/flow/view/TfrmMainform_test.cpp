@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
@@ -63,8 +65,8 @@ class TfrmMainformTest : public QObject {
       const char* const items[] = {"N2",      "Save1",     "Restore1",   "N7",       "N9",      "HSpeed1",
                                    "HSpeed5", "mnSEnable", "mnSDisable", "mnuHelp1", "mnuHelp8"};
       for (const char* name : items) QVERIFY2(Item(w, name), name);
-      QCOMPARE(Item(w, "N7")->text(), QString("끝내기"));
-      QCOMPARE(Item(w, "mnuHelp3")->text(), QString("우주선/견우성/직녀성"));
+      QCOMPARE(Item(w, "N7")->text(), QString("끝내기(&X)"));
+      QCOMPARE(Item(w, "mnuHelp3")->text(), QString("우주선/견우성/직녀성(&2)"));
 
       Item(w, "HSpeed1")->trigger();
       QCOMPARE(CheckedSpeed(w), 1);
@@ -140,13 +142,33 @@ class TfrmMainformTest : public QObject {
     QCOMPARE(CheckedSpeed(windows.frmMainform), 2);
   }
 
+  void anUnwritableSettingsFileIsReportedAndTheExitCompletes_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder"
+                            << "파일 자리에 폴더가 있습니다.";
+    QTest::newRow("pipe") << "pipe"
+                          << "보통 파일이 아닙니다 (파이프나 장치 파일).";
+    QTest::newRow("read-only") << "read-only"
+                               << "읽기 전용 파일입니다.";
+  }
+
   void anUnwritableSettingsFileIsReportedAndTheExitCompletes() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     testing::ProgramFolder folder;
-    QVERIFY(QDir().mkpath(folder.config()));  // a folder where the file should be
+    const QByteArray path = QFile::encodeName(folder.config());
+    if (kind == "folder") QVERIFY(QDir().mkpath(folder.config()));
+    if (kind == "pipe") QCOMPARE(::mkfifo(path.constData(), 0644), 0);  // would hang a blocking open
+    if (kind == "read-only") {
+      WriteFile(folder.config(), "[Main]\nSpeed=2\n");
+      QVERIFY(QFile::setPermissions(folder.config(), QFile::ReadOwner | QFile::ReadGroup));
+    }
     ProgramWindows windows(folder.path(), Random(1));
     TfrmMainform& w = windows.frmMainform;
     w.show();
-    QCOMPARE(CheckedSpeed(w), 3);
+    QCOMPARE(CheckedSpeed(w), kind == "read-only" ? 2 : 3);
+    Item(w, "HSpeed1")->trigger();
     QString question;
     QString warning;
     testing::AnswerNextMessageBox(QMessageBox::Ok, &question);
@@ -154,7 +176,20 @@ class TfrmMainformTest : public QObject {
     QVERIFY(w.close());
     QVERIFY(!w.isVisible());
     const QString reported = question.contains("Config.INI") ? question : warning;
-    QVERIFY2(reported.contains(folder.config()), qPrintable(question + " / " + warning));
+    QCOMPARE(reported, "설정을 저장하지 못했습니다.\n" + folder.config() + "\n" + reason);
+    if (kind == "read-only") QCOMPARE(ReadFile(folder.config()), QByteArray("[Main]\nSpeed=2\n"));
+  }
+
+  void leftoversOfInterruptedSavesAreRemovedAtStart() {
+    testing::ProgramFolder folder;
+    WriteFile(folder.config(), "[Main]\nSpeed=2\n");
+    for (const char* suffix : {".tmp.4242.7", ".zQkheh"}) WriteFile(folder.config() + suffix, "");
+    WriteFile(folder.config() + ".backup", "[Main]\n");
+    ProgramWindows windows(folder.path(), Random(1));
+    windows.frmMainform.show();
+    const QDir dir = QFileInfo(folder.config()).dir();
+    QCOMPARE(dir.entryList({"Config.INI*"}, QDir::Files), QStringList({"Config.INI", "Config.INI.backup"}));
+    QCOMPARE(CheckedSpeed(windows.frmMainform), 2);
   }
 
   void theSettingsLiveInTheFileGivenAtStart() {
