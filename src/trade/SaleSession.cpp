@@ -82,8 +82,7 @@ NoteCounts CountNotes(int32_t amount) {
   return notes;
 }
 
-SaleSession::SaleSession(GameState& state, GameHost& effects)
-    : s_(state), fx_(effects), cashNotes_(CountNotes(0)), priceNotes_(CountNotes(0)) {}
+SaleSession::SaleSession(GameState& state, GameHost& effects) : s_(state), fx_(effects), cashNotes_(CountNotes(0)) {}
 
 void SaleSession::PrepareSale(int p) {
   seller_ = p;
@@ -210,21 +209,18 @@ void SaleSession::SelectLine(int line) {
   if (entryCount == 0) {
     ShowDeedPicture(kNoDeedPicture);
     SetPrice(0);
-    priceNotes_ = CountNotes(0);
     return;
   }
   if (line >= 0 && line < entryCount) selectedLine_ = line;
   const int k = selectedLine_ + 1;
   ShowDeedPicture(entrySquare[k]);
   SetPrice(entryValue[k]);
-  priceNotes_ = CountNotes(entryValue[k]);
 }
 
 void SaleSession::SetPrice(int price) { price_ = std::clamp(price, 0, kMaxSalePrice); }
 
 void SaleSession::Shown() {
   ticksShown = 0;
-  priceNotes_ = CountNotes(0);
   fx_.PlayCue(Cue::kWelcome);
 }
 

@@ -124,7 +124,8 @@ class SaleSession {
   const std::string& BuyerName() const { return buyerName_; }      // panBuyName
   const std::string& BuyerCash() const { return buyerCash_; }      // panMoney2
   const NoteCounts& CashNotes() const { return cashNotes_; }       // imgMon_/lblMon_
-  const NoteCounts& PriceNotes() const { return priceNotes_; }     // imgDon_/lblDon_
+  // imgDon_/lblDon_: always the price as it stands.
+  NoteCounts PriceNotes() const { return CountNotes(price_); }
 
  private:
   void AppendEntry(int square);
@@ -146,7 +147,6 @@ class SaleSession {
   std::string buyerName_;
   std::string buyerCash_;
   NoteCounts cashNotes_;
-  NoteCounts priceNotes_;
 };
 
 }  // namespace zelvanta

@@ -93,7 +93,7 @@ TfrmMove::TfrmMove(const DialogContext& context)
   BuildNotebook(Panel1);
   BuildColourSets(Panel1);
 
-  btnHelp_ = Button(Panel1, "btnHelp", QRect(450, 2, 41, 41), QDialogButtonBox::No);
+  btnHelp_ = Button(Panel1, "btnHelp", QRect(450, 2, 41, 41), 0);
   btnHelp_->setPicture(PictureOrEmpty(state_.appDir, pictures::kHelpButton));
   btnHelp_->setToolTip("도움말");
   btnHelp_->setAccessibleName("도움말");
@@ -272,9 +272,12 @@ void TfrmMove::onNextClicked() {
   if (session_) session_->Next();
 }
 
+// Help opens over the dialog; the question stays open, and a computer's
+// clock waits until the help window is closed.
 void TfrmMove::onHelpClicked() {
-  if (session_) session_->SettleWithoutAnswer();
-  host_.OpenHelp(kHelpTopic);
+  TimerMove_->setEnabled(false);
+  host_.OpenHelpOver(kHelpTopic);
+  if (isVisible()) TimerMove_->setEnabled(true);
 }
 
 void TfrmMove::onTokenClicked() {
@@ -293,8 +296,8 @@ void TfrmMove::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) TimerMove_->setEnabled(true);
 }
 
-// Every way of closing passes here: the answer buttons, the help button and
-// the token picture, the computer's timer, Escape and the window system. A
+// Every way of closing passes here: the answer buttons, the token picture,
+// the computer's timer, Escape and the window system. A
 // close that gave no answer is settled like one before the dialog goes.
 void TfrmMove::done(int result) {
   if (isVisible()) {

@@ -6,7 +6,8 @@ namespace zelvanta {
 
 // A picture button that can stay down, form a radio group with its siblings
 // of the same group number, and carry a modal result that ends its dialog
-// once its click handlers have run.
+// once its click handlers have run. During a blocking wait it does nothing
+// unless it answers during waits (Pace).
 class SpeedButton : public QToolButton {
   Q_OBJECT
  public:

@@ -29,7 +29,8 @@ TfrmSave::TfrmSave(const DialogContext& context)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(493, 459);
   setFont(QFont("굴림체", 10));
-  setStyleSheet("QDialog { background: #1b2050; }");
+  // The dialog's own face only: a message box over it keeps its own colours.
+  setStyleSheet("QDialog#frmSave { background: #1b2050; }");
   const std::string& dir = context.state.appDir;
 
   panTitle_ = new QLabel(this);
@@ -123,6 +124,8 @@ void TfrmSave::OnShown() {
 }
 
 void TfrmSave::ShowSlotSummary(int n) {
+  // The slot shown is the slot marked, however it came to be shown.
+  btnMemo_[n]->setDownState(true);
   Memo1_->clear();
   for (const std::string& line : SlotSummaryLines(state_, state_.configFile, n)) {
     Memo1_->appendPlainText(QtText(line));
@@ -153,6 +156,11 @@ void TfrmSave::onSaveOrRestoreClicked(int n) {
 }
 
 void TfrmSave::SaveInto(int n) {
+  // Without a game the slot would be overwritten with one nobody can restore.
+  if (!HasGameToSave(state_)) {
+    game_.Warn("진행 중인 게임이 없어 저장할 수 없습니다.");
+    return;
+  }
   if (!game_.Confirm("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
   try {
     btnMemo_[n]->setText(QtText(WriteSlot(state_, state_.configFile, n, std::time(nullptr))));

@@ -210,7 +210,15 @@ void TfrmSale::BuildPrice() {
   P_SelMoney_->installEventFilter(this);
   priceField_ = P_SelMoney_->findChild<QLineEdit*>();
   if (priceField_) priceField_->installEventFilter(this);
-  connect(P_SelMoney_, &QSpinBox::valueChanged, this, [this](int value) { session_.SetPrice(value); });
+  connect(P_SelMoney_, &QSpinBox::valueChanged, this, [this](int value) {
+    // Nothing of a sale changes in the middle of a wait: the field goes back.
+    if (Pace::IsWaiting()) {
+      Refresh();
+      return;
+    }
+    session_.SetPrice(value);
+    ShowNotes(don_, session_.PriceNotes());
+  });
 
   auto* unit = new QLabel("만원", group);
   unit->setObjectName("Label6");
@@ -364,7 +372,7 @@ void TfrmSale::onBuyerClicked(int b) {
 }
 
 void TfrmSale::onDeedLineClicked(int line) {
-  session_.SelectLine(line);
+  if (!Pace::IsWaiting()) session_.SelectLine(line);
   Refresh();
 }
 

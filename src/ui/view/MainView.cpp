@@ -14,6 +14,7 @@
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Look.h"
+#include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "ui/Assets.h"
@@ -156,6 +157,8 @@ MainView::MainView(QMainWindow& window, GameState& state, Random& random)
   connect(c.btnGoStart, &SpeedButton::activated, this, &MainView::diceClicked);
   connect(c.RxDice2, &DiceWidget::stopped, this, &MainView::diceStopped);
   connect(c.btnPause, &SpeedButton::activated, this, &MainView::pauseClicked);
+  // A game of computers can be halted at any moment, even mid-walk.
+  Pace::AnswerDuringWaits(c.btnPause);
   connect(c.btnHelp, &SpeedButton::activated, this, &MainView::helpClicked);
   for (int p = 1; p <= kMaxPlayers; ++p) {
     connect(c.btnPlayer[p], &SpeedButton::activated, this, [this, p] { emit sellClicked(p); });
@@ -452,9 +455,14 @@ void MainView::BuildStatusBar() {
 
 void MainView::ShowPlayer(int p) {
   if (!IsPlayer(p)) return;
+  // A seat nobody plays in (all of them before the first game) stays empty.
+  if (p > state_.playerCount) {
+    ClearSeat(p);
+    return;
+  }
   Controls& c = *c_;
   const PlayerPanelTexts texts = PanelTexts(state_, p);
-  c.panName[p]->setText(QString::fromStdString(texts.name));
+  ShowElided(c.panName[p], QString::fromStdString(texts.name));
   c.panMoney[p]->setText(QString::fromStdString(texts.money));
   c.panW_Num[p]->setText(QString::fromStdString(texts.positionNumber));
   c.panW_Name[p]->setText(QString::fromStdString(texts.positionName));
@@ -463,7 +471,7 @@ void MainView::ShowPlayer(int p) {
   c.lstOwner[p]->clear();
   for (const std::string& line : texts.deedLines) c.lstOwner[p]->addItem(QString::fromStdString(line));
   if (texts.bankrupt) {
-    c_->btnP_Order[p]->setText(QString::fromStdString(texts.orderCaption));
+    ShowOrderCaption(p, QString::fromStdString(texts.orderMark));
     c_->btnHor[p]->hide();
   } else {
     for (int i = 1; i <= kSquares; ++i) {
@@ -508,7 +516,7 @@ void MainView::ShowRanking() {
     const RankingRow& row = scoreboard.rows[k];
     const int r = static_cast<int>(k) + 1;
     c.lblTop[r]->setText(QString::fromStdString(row.mark));
-    c.lblName[r]->setText(QString::fromStdString(row.name));
+    ShowElided(c.lblName[r], QString::fromStdString(row.name));
     c.lblMoney[r]->setText(QString::fromStdString(row.cashText));
     c.lblMoney2[r]->setText(QString::fromStdString(row.deedText));
     c.lblMoney3[r]->setText(QString::fromStdString(row.totalText));
@@ -584,7 +592,7 @@ void MainView::ShowGameInProgress() {
   ClearBoardMarks();
   for (int p = 1; p <= kMaxPlayers; ++p) {
     PlaceToken(p, IsSquare(state_.position[p]) ? state_.position[p] : kStartSquare);
-    c.btnP_Order[p]->setText(p < 3 || three ? QString::fromStdString(state_.playerName[p]) : QString());
+    if (p < 3 || three) ShowOrderCaption(p);
   }
   c.btnHor[1]->show();
   c.btnHor[2]->show();
@@ -610,12 +618,31 @@ void MainView::ShowThirdSeat() {
   c.panUser[3]->setEnabled(three);
   c.btnP_Order[3]->setEnabled(three);
   c.btnHor[3]->setVisible(three && !state_.bankrupt[3]);
-  if (three) return;
-  c.btnP_Order[3]->setText(QString());
-  for (QLabel* label : {c.panName[3], c.panMoney[3], c.panW_Name[3], c.panW_Num[3]}) label->clear();
-  c.lstOwner[3]->clear();
-  c.luckyTicket[3]->setChecked(false);
-  c.escapeTicket[3]->setChecked(false);
+  if (!three) ClearSeat(3);
+}
+
+void MainView::ClearSeat(int p) {
+  Controls& c = *c_;
+  c.btnP_Order[p]->setText(QString());
+  c.btnP_Order[p]->setToolTip(QString());
+  c.btnP_Order[p]->setAccessibleName(QStringLiteral("[%1] 번 게임자 차례").arg(p));
+  for (QLabel* label : {c.panName[p], c.panMoney[p], c.panW_Name[p], c.panW_Num[p]}) label->clear();
+  c.panName[p]->setToolTip(QString());
+  c.panName[p]->setAccessibleName(QString());
+  c.lstOwner[p]->clear();
+  c.luckyTicket[p]->setChecked(false);
+  c.escapeTicket[p]->setChecked(false);
+}
+
+// The name on the order button, cut to the room beside the token, with the
+// suffix (the bankruptcy mark) always whole.
+void MainView::ShowOrderCaption(int p, const QString& suffix) {
+  SpeedButton* order = c_->btnP_Order[p];
+  const QString name = QString::fromStdString(state_.playerName[p]);
+  const int room = order->width() - order->iconSize().width() - 16;
+  order->setText(Elided(order->font(), name, room, suffix));
+  order->setToolTip(name + suffix);
+  order->setAccessibleName(QStringLiteral("[%1] 번 게임자 차례: ").arg(p) + name + suffix);
 }
 
 int MainView::PlayerToMove() const {
@@ -651,6 +678,12 @@ void MainView::ShowGameOver() {
   c_->btnGo->show();
   c_->panDice->hide();
   c_->panDice2->hide();
+  c_->btnPause->hide();
+}
+
+void MainView::StopDice() {
+  c_->RxDice1->abandon();
+  c_->RxDice2->abandon();
 }
 
 bool MainView::IsRolling() const { return c_->panDice->isVisible(); }

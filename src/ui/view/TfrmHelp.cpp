@@ -250,6 +250,14 @@ void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
   if (!cueFirst) effects_.PlayCue(Cue::kSeeHelp);
 }
 
+void TfrmHelp::OpenOverDialog(int topic) {
+  SelectTopic(topic);
+  // A window opened before from the menu comes back on top, answering.
+  hide();
+  effects_.PlayCue(Cue::kSeeHelp);
+  exec();
+}
+
 void TfrmHelp::onTopicClicked(int topic) {
   effects_.PlayCue(Cue::kDing);
   Notebook1->setCurrentIndex(topic - 1);

@@ -30,6 +30,10 @@ class TfrmHelp : public QDialog {
   void OpenFromMenu(int topic) { OpenTopic(topic, true); }
   void OpenFromBoard() { OpenTopic(0, true); }
   void OpenFromDialog(int topic) { OpenTopic(topic, false); }
+  // Over a dialog that stays open (and would keep it from answering):
+  // selects the topic, shows the window modally, plays the cue and returns
+  // once the window is closed.
+  void OpenOverDialog(int topic);
   // Puts the topic's button down and shows its page, silently.
   void SelectTopic(int topic);
 

@@ -30,13 +30,16 @@ TfrmMessage::TfrmMessage(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_
   panel_->setGeometry(0, 0, kDesignWidth, kHeight);
   QWidget* panel = panel_;
 
-  auto* warning = new QLabel(panel);
-  warning->setObjectName("Image1");
-  warning->setGeometry(10, 4, 38, 41);
-  warning->setScaledContents(true);
+  sign_ = new QLabel(panel);
+  sign_->setObjectName("Image1");
+  sign_->setGeometry(10, 4, 38, 41);
+  sign_->setScaledContents(true);
   // The pictures lie beside the program file.
-  warning->setPixmap(PictureOrEmpty(QCoreApplication::applicationDirPath().toStdString(), pictures::kWarning));
-  warning->setAccessibleName("알림");
+  const std::string programDir = QCoreApplication::applicationDirPath().toStdString();
+  warningSign_ = PictureOrEmpty(programDir, pictures::kWarning);
+  goodNewsSign_ = PictureOrEmpty(programDir, pictures::kGoodNews);
+  sign_->setPixmap(warningSign_);
+  sign_->setAccessibleName("알림");
 
   lblMessage = new QLabel(panel);
   lblMessage->setObjectName("lblMessage");
@@ -56,8 +59,10 @@ TfrmMessage::TfrmMessage(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_
   btnOK->setFocusPolicy(Qt::NoFocus);
 }
 
-void TfrmMessage::ShowNotice(const QString& text, const QString& caption, int ms) {
+void TfrmMessage::ShowNotice(const QString& text, const QString& caption, int ms, bool goodNews) {
   setWindowTitle(caption);
+  sign_->setPixmap(goodNews ? goodNewsSign_ : warningSign_);
+  sign_->setAccessibleName(goodNews ? "좋은 소식" : "알림");
   lblMessage->setText(text);
   const QFontMetrics metrics(lblMessage->font());
   lblMessage->resize(metrics.horizontalAdvance(text), metrics.height());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QLabel;
 class QPushButton;
@@ -14,8 +15,9 @@ class TfrmMessage : public QDialog {
   explicit TfrmMessage(QWidget* mainWindow);
 
   // Shows text under the caption, centred over the main window, for ms
-  // milliseconds of blocking wait; hidden again before it returns.
-  void ShowNotice(const QString& text, const QString& caption, int ms);
+  // milliseconds of blocking wait; hidden again before it returns. Good news
+  // carries the friendly sign instead of the warning.
+  void ShowNotice(const QString& text, const QString& caption, int ms, bool goodNews = false);
 
   QLabel* lblMessage = nullptr;
   QPushButton* btnOK = nullptr;
@@ -23,6 +25,9 @@ class TfrmMessage : public QDialog {
  private:
   QWidget* mainWindow_;
   QWidget* panel_ = nullptr;
+  QLabel* sign_ = nullptr;
+  QPixmap warningSign_;
+  QPixmap goodNewsSign_;
 };
 
 }  // namespace zelvanta
