@@ -25,7 +25,10 @@ namespace {
 
 constexpr int kSaleHelpTopic = 8;  // "권리증서매매/파산"
 constexpr int kTimerMs = 1000;
-constexpr int kListLine = 16;
+// Lines tall enough for the "_" padding to stay inside them, the chosen
+// line's too.
+constexpr int kListLine = 19;
+constexpr int kListHeight = 228;
 // Speed buttons that end the dialog carry the classic "cancel" result.
 constexpr int kModalCancel = 2;
 
@@ -69,7 +72,7 @@ QGroupBox* Group(QWidget* parent, const QString& name, const QRect& place, const
   return group;
 }
 
-// The deed list keeps its lines 16 pixels apart whatever the font's height.
+// The deed list keeps its lines kListLine pixels apart whatever the font's height.
 class FixedLineDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -144,7 +147,7 @@ void TfrmSale::BuildSeller() {
 
   lstOwner1_ = new QListWidget(this);
   lstOwner1_->setObjectName("lstOwner1");
-  lstOwner1_->setGeometry(6, 140, 336, 14 * kListLine + 4);
+  lstOwner1_->setGeometry(6, 140, 336, kListHeight);
   lstOwner1_->setFont(GulimChe(16));
   lstOwner1_->setItemDelegate(new FixedLineDelegate(lstOwner1_));
   lstOwner1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,11 +1,13 @@
 #include "ui/view/MainView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <array>
@@ -96,12 +98,43 @@ QLabel* TextPanel(QWidget* parent, const QString& name, const QRect& place, cons
   return label;
 }
 
-// Deed-list lines are 13 pixels apart.
-class FixedLineDelegate : public QStyledItemDelegate {
+// The hand before a deed's buildings; the list's own font draws it tiny.
+const QString kHand = QStringLiteral("☞");
+QFont HandFont() { return PixelFont("DejaVu Sans", 16); }
+
+// Deed-list lines far enough apart that their letters never touch, each
+// with its hand drawn at a size that can be seen.
+class DeedLineDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 13);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 15);
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();
+    const QWidget* list = item.widget;
+    QStyle* style = list ? list->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, list);
+
+    painter->save();
+    const bool selected = item.state & QStyle::State_Selected;
+    painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    QRect place = style->subElementRect(QStyle::SE_ItemViewItemText, &item, list);
+    const QStringList parts = text.split(kHand);
+    for (int i = 0; i < parts.size(); ++i) {
+      if (i > 0) {
+        painter->setFont(HandFont());
+        painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter, kHand);
+        place.setLeft(place.left() + QFontMetrics(HandFont()).horizontalAdvance(kHand));
+      }
+      painter->setFont(item.font);
+      painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
+      place.setLeft(place.left() + QFontMetrics(item.font).horizontalAdvance(parts[i]));
+    }
+    painter->restore();
   }
 };
 
@@ -374,7 +407,7 @@ void MainView::BuildPlayerPanels(QWidget* central) {
     list->setGeometry(8, 83, 305, 96);
     list->setFrameShape(QFrame::NoFrame);
     list->setFont(GulimChe(13));
-    list->setItemDelegate(new FixedLineDelegate(list));
+    list->setItemDelegate(new DeedLineDelegate(list));
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFocusPolicy(Qt::NoFocus);

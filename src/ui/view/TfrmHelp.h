@@ -7,7 +7,7 @@
 #include "effects/GameDisplay.h"
 #include "ui/view/HelpTexts.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 class QStackedWidget;
 
 namespace zelvanta {
@@ -52,7 +52,7 @@ class TfrmHelp : public QDialog {
   void BuildWindow();
   void OnShown();
   void BuildPages();
-  QPlainTextEdit* AddMemo(QWidget* page, int pageIndex);
+  QTextEdit* AddMemo(QWidget* page, int pageIndex);
 
   QWidget* mainWindow_;
   GameDisplay& effects_;
