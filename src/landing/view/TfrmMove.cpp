@@ -230,7 +230,7 @@ void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
   }
   panDice_->setColour(colour);
   btnPlayerNum_->copyPictureFrom(btnPlayer_[p]);
-  panPName_->setText(QtText(sheet.playerName));
+  ShowElided(panPName_, QtText(sheet.playerName));
 
   const std::string& dir = state_.appDir;
   if (PictureLoad card = LoadPicture(dir, pictures::DeedCard(sheet.cardSquare)); card.picture) {
@@ -300,6 +300,8 @@ void TfrmMove::showEvent(QShowEvent* event) {
 // the computer's timer, Escape and the window system. A
 // close that gave no answer is settled like one before the dialog goes.
 void TfrmMove::done(int result) {
+  // An answer under way (a building's wait) finishes before the dialog closes.
+  if (Pace::IsWaiting()) return;
   if (isVisible()) {
     TimerMove_->setEnabled(false);
     if (session_) session_->Close();

@@ -291,9 +291,9 @@ void TfrmSale::Refresh() {
     btnBuy_[b]->setDownState(session_.Buyer() == b);
     btnBuy_[b]->setEnabled(session_.BuyerEnabled(b));
   }
-  panName1_->setText(QtText(session_.SellerTitle()));
+  ShowElided(panName1_, QtText(session_.SellerTitle()));
   panMoney1_->setText(QtText(session_.SellerCash()));
-  panBuyName_->setText(QtText(session_.BuyerName()));
+  ShowElided(panBuyName_, QtText(session_.BuyerName()));
   panMoney2_->setText(QtText(session_.BuyerCash()));
 
   const std::vector<std::string>& lines = session_.Lines();
@@ -354,6 +354,9 @@ void TfrmSale::OnShown() {
 }
 
 void TfrmSale::done(int result) {
+  // The window's close button is not input the wait holds back: the sale
+  // under way finishes before the dialog can close.
+  if (Pace::IsWaiting()) return;
   if (isVisible()) OnClosed();
   QDialog::done(result);
 }
