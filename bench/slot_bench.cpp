@@ -34,8 +34,10 @@ GameState MidGame() {
     s.totalAssets[p] = 1200 + p;
   }
   for (int i = 1; i <= kSquares; ++i) {
+    const int kind = s.kind[i];
+    if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
     s.owner[i] = i % 4;
-    s.buildings[i] = s.owner[i] == 0 ? 0 : i % 5;
+    s.buildings[i] = kind == kLand && s.owner[i] != 0 ? i % 5 : 0;
   }
   return s;
 }

@@ -18,7 +18,7 @@ set(views_landing ${views_ui} landing landing/view)
 set(views_trade ${views_ui} trade trade/view)
 set(views_saves ${views_ui} saves saves/view)
 set(views_flow ${rules_flow} platform/view ui/view landing/view trade/view saves/view flow/view)
-set(views_app ${views_flow})
+set(views_app ${views_flow} app)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")

@@ -5,12 +5,15 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  clang libclang-rt-14-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
+  qt6-translations-l10n
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev
   fonts-nanum fonts-nanum-coding
   espeak-ng sox
-  xvfb xauth
+  xvfb xauth xdotool
+  desktop-file-utils appstream groff-base
 )
 
 missing=()

@@ -26,12 +26,14 @@ inline const char* const kBoldFont = "NanumGothic";
 // Where the pictures go: the program's folder, image/ and its subfolders.
 class ArtOutput {
  public:
-  explicit ArtOutput(QString root) : root_(std::move(root)) {}
+  // scale 2: the twice-size drawings, saved under the "@2x" names.
+  ArtOutput(QString root, int scale) : root_(std::move(root)), scale_(scale) {}
   // Saves under root/relativePath, creating folders; JPEG for .jpg/.JPG.
   void Save(const QImage& image, const std::string& relativePath) const;
 
  private:
   QString root_;
+  int scale_;
 };
 
 // Board picture, deed cards and building pictures, help-page pictures.
@@ -42,5 +44,11 @@ void DrawHelpPictures(const GameState& board, const ArtOutput& out);
 void DrawBonusCards(const ArtOutput& out);
 // Tokens, buttons, panel backgrounds, bank notes and the dialogs' pictures.
 void DrawInterface(const ArtOutput& out);
+
+// The game's icon, size pixels square at the canvas scale in force.
+QImage AppIconPicture(int size);
+// The icon for the desktop: root/hicolor/NxN/apps/<appId>.png in the usual
+// sizes and root/hicolor/scalable/apps/<appId>.svg.
+void DrawDesktopIcons(const QString& root, const QString& appId);
 
 }  // namespace zelvanta::art

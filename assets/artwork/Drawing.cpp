@@ -16,12 +16,26 @@ namespace {
 
 constexpr qreal kPi = 3.14159265358979323846;
 
+int canvasScale = 1;
+
 QColor WithAlpha(QColor c, int alpha) {
   c.setAlpha(alpha);
   return c;
 }
 
 }  // namespace
+
+void SetCanvasScale(int scale) { canvasScale = scale; }
+
+int CanvasScale() { return canvasScale; }
+
+QImage Canvas(int width, int height, QImage::Format format) {
+  QImage image(width * canvasScale, height * canvasScale, format);
+  image.setDevicePixelRatio(canvasScale);
+  return image;
+}
+
+QRectF Area(const QImage& image) { return QRectF(QPointF(0, 0), image.deviceIndependentSize()); }
 
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -176,13 +190,13 @@ void DrawPlanet(QPainter& p, const QPointF& centre, qreal radius, const QColor& 
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(centre);
-  QPainterPath ringShape;
+  const QRectF outerEdge(-radius * 2.1, -radius * 0.55, radius * 4.2, radius * 1.1);
+  const QRectF innerEdge(-radius * 1.35, -radius * 0.3, radius * 2.7, radius * 0.6);
   if (ring) {
     p.rotate(-18);
-    ringShape.addEllipse(QPointF(), radius * 2.1, radius * 0.55);
-    QPainterPath hole;
-    hole.addEllipse(QPointF(), radius * 1.35, radius * 0.3);
-    ringShape = ringShape.subtracted(hole);
+    QPainterPath ringShape;
+    ringShape.addEllipse(outerEdge);
+    ringShape.addEllipse(innerEdge);  // odd-even fill leaves the middle open
     p.setPen(Qt::NoPen);
     p.setBrush(WithAlpha(base.lighter(140), 190));
     p.drawPath(ringShape);
@@ -195,10 +209,15 @@ void DrawPlanet(QPainter& p, const QPointF& centre, qreal radius, const QColor& 
   p.setBrush(shade);
   p.drawEllipse(QPointF(), radius, radius);
   if (ring) {
-    // The near half of the ring passes in front of the planet.
-    p.setClipRect(QRectF(-radius * 3, 0, radius * 6, radius * 3));
+    // The near half of the ring passes in front of the planet: the lower
+    // halves of both edges, joined at the ends.
+    QPainterPath nearHalf;
+    nearHalf.arcMoveTo(outerEdge, 180);
+    nearHalf.arcTo(outerEdge, 180, 180);
+    nearHalf.arcTo(innerEdge, 0, -180);
+    nearHalf.closeSubpath();
     p.setBrush(WithAlpha(base.lighter(150), 220));
-    p.drawPath(ringShape);
+    p.drawPath(nearHalf);
   }
   p.restore();
 }
@@ -322,11 +341,12 @@ void DrawRocket(QPainter& p, const QRectF& box, const QColor& hull, qreal angle)
   p.setPen(QPen(hull.darker(260), std::max<qreal>(0.6, body / 14)));
   p.drawPath(shell);
   // Red nose cap and a porthole.
+  QPainterPath noseBand;
+  noseBand.addRect(QRectF(-body, top, body * 2, length * 0.16));
   p.save();
-  p.setClipPath(shell);
   p.setPen(Qt::NoPen);
   p.setBrush(finColour);
-  p.drawRect(QRectF(-body, top, body * 2, length * 0.16));
+  p.drawPath(shell.intersected(noseBand));
   p.restore();
   const qreal window = body * 0.24;
   QRadialGradient glass(QPointF(-window * 0.3, top + length * 0.34 - window * 0.3), window * 1.4);

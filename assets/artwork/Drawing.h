@@ -17,6 +17,16 @@
 
 namespace zelvanta::art {
 
+// Every picture is drawn twice: at its own size and at twice that size for
+// screens with more pixels per logical pixel. A canvas has the pixels of the
+// scale in force but keeps its logical size, so drawing code works in logical
+// pixels throughout.
+void SetCanvasScale(int scale);
+int CanvasScale();
+QImage Canvas(int width, int height, QImage::Format format);
+// The whole canvas in logical pixels.
+QRectF Area(const QImage& image);
+
 // Text of the game state (UTF-8) as a QString.
 QString Text(const std::string& utf8);
 

@@ -312,7 +312,7 @@ void DrawMiddle(QPainter& p) {
 }  // namespace
 
 QImage BoardPicture(const GameState& board) {
-  QImage image(kPictureSize, kPictureSize, QImage::Format_RGB32);
+  QImage image = Canvas(kPictureSize, kPictureSize, QImage::Format_RGB32);
   image.fill(kTile);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -353,7 +353,7 @@ QImage BuildingPicture(int count, bool upright) {
   const QSize size = upright ? QSize(31, 52) : QSize(52, 30);
   // Drawn four times larger and scaled down, so the tiny domes keep smooth edges.
   constexpr int kScale = 4;
-  QImage big(size * kScale, QImage::Format_RGB32);
+  QImage big = Canvas(size.width() * kScale, size.height() * kScale, QImage::Format_RGB32);
   QPainter p(&big);
   p.scale(kScale, kScale);
   const QRectF all(0, 0, size.width(), size.height());
@@ -381,7 +381,9 @@ QImage BuildingPicture(int count, bool upright) {
   p.setBrush(Qt::NoBrush);
   p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
   p.end();
-  return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage picture = big.scaled(size * CanvasScale(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  picture.setDevicePixelRatio(CanvasScale());
+  return picture;
 }
 
 }  // namespace

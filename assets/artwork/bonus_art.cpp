@@ -719,7 +719,7 @@ void DrawDeckEmblem(QPainter& p, int deck, const QPointF& centre, qreal radius) 
 QImage DrawCard(int deck, int number) {
   const BonusCardArt& card = kDecks[deck - 1][number - 1];
   const DeckLook& look = deck == 1 ? kMoonLook : kEarthLook;
-  QImage image(321, 170, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(321, 170, QImage::Format_ARGB32_Premultiplied);
   image.fill(look.band.darker(250));
   QPainter p(&image);
   ui::Smooth(p);
@@ -774,8 +774,8 @@ QImage DrawCard(int deck, int number) {
   p.drawEllipse(centre, radius + 2.2, radius + 2.2);
 
   // The card's text, then what it does on a coloured label.
-  ui::DrawWrappedText(p, QRectF(140, 44, 168, 78), QString::fromStdString(CardText(deck, number)), 17, true, palette::kInk,
-                      Qt::AlignHCenter | Qt::AlignVCenter);
+  ui::DrawWrappedText(p, QRectF(140, 44, 168, 78), QString::fromStdString(CardText(deck, number)), 17, true,
+                      palette::kInk, Qt::AlignHCenter | Qt::AlignVCenter);
   const QRectF badge(150, 126, 148, 30);
   ui::DrawGlossyFace(p, badge, 14, ToneColour(card.tone));
   DrawHaloText(p, badge.adjusted(8, 0, -8, 0), QString::fromUtf8(card.badge), ArtFont(16, true), Qt::white,
@@ -787,7 +787,7 @@ QImage DrawCard(int deck, int number) {
 // A face-down card: the deck's body on a starry ground inside a gold frame.
 QImage DrawCardBack(int deck) {
   const DeckLook& look = deck == 1 ? kMoonLook : kEarthLook;
-  QImage image(139, 74, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(139, 74, QImage::Format_ARGB32_Premultiplied);
   image.fill(look.band.darker(300));
   QPainter p(&image);
   ui::Smooth(p);
@@ -817,14 +817,14 @@ QImage DrawCardBack(int deck) {
 
 // The picker's title strip: a quiet band of space that its title text sits on.
 QImage DrawPickerTitle() {
-  QImage image(708, 31, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(708, 31, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
   ui::Smooth(p);
   QLinearGradient band(0, 0, 708, 0);
   band.setColorAt(0, palette::kSpaceLight);
   band.setColorAt(0.5, palette::kSpace);
   band.setColorAt(1, palette::kSpaceLight);
-  p.fillRect(image.rect(), band);
+  p.fillRect(Area(image), band);
   DrawStarField(p, QRectF(0, 0, 708, 31), 70, 51, 0.8);
   DrawMoon(p, QPointF(18, 15.5), 10);
   DrawEarth(p, QPointF(690, 15.5), 10);
@@ -839,7 +839,7 @@ QImage DrawPickerTitle() {
 // Beside the drawn card: a rocket on its way from the Earth to the Moon. The
 // lower right corner stays quiet for the OK and help buttons.
 QImage DrawPickerDecoration() {
-  QImage image(363, 177, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(363, 177, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
   ui::Smooth(p);
   FillSpace(p, QRectF(0, 0, 363, 177), 61, 120, 3);

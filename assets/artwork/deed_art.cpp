@@ -60,7 +60,7 @@ void DrawNameBlock(QPainter& p, const GameState& board, int square, qreal top) {
 }
 
 QImage NewCard(const QColor& frame) {
-  QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
+  QImage image = Canvas(kCardWidth, kCardHeight, QImage::Format_RGB32);
   image.fill(QColor(40, 44, 80));
   QPainter p(&image);
   DrawCardFace(p, QRectF(0, 0, kCardWidth, kCardHeight), frame);
@@ -219,7 +219,7 @@ QImage DeedCardPicture(const GameState& board, int square) {
 QImage BuildingCardPicture(int count) {
   constexpr int kWidth = 230;
   constexpr int kHeight = 144;
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  QImage image = Canvas(kWidth, kHeight, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF all(0, 0, kWidth, kHeight);

@@ -21,14 +21,14 @@ constexpr qreal kPi = 3.14159265358979323846;
 // A title strip of the help window: a band of space with the words in gold.
 QImage TitleStrip(int width, const QString& words) {
   constexpr int kHeight = 31;
-  QImage image(width, kHeight, QImage::Format_RGB32);
+  QImage image = Canvas(width, kHeight, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient band(0, 0, width, 0);
   band.setColorAt(0, palette::kSpaceLight);
   band.setColorAt(0.5, palette::kSpace);
   band.setColorAt(1, palette::kSpaceLight);
-  p.fillRect(image.rect(), band);
+  p.fillRect(Area(image), band);
   DrawStarField(p, QRectF(0, 0, width, kHeight), width / 9, 61u + static_cast<uint32_t>(width), 0.8);
   DrawSparkle(p, QPointF(16, 15.5), 9, QColor(190, 215, 255));
   DrawSparkle(p, QPointF(width - 16, 15.5), 9, QColor(255, 230, 180));
@@ -46,7 +46,7 @@ QImage TitleStrip(int width, const QString& words) {
 QImage TallNotePicture(int value) {
   constexpr int kWidth = 55;
   constexpr int kHeight = 128;
-  QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -156,7 +156,7 @@ void DrawStepArrow(QPainter& p, qreal fromX, qreal toX, qreal y) {
 QImage GoalPicture(const GameState& board) {
   constexpr int kWidth = 618;
   constexpr int kHeight = 274;
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  QImage image = Canvas(kWidth, kHeight, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -164,7 +164,7 @@ QImage GoalPicture(const GameState& board) {
 
   // The board, leaning back, with the tokens and a hotel on it.
   const QImage boardImage = BoardPicture(board);
-  const qreal side = boardImage.width();
+  const qreal side = Area(boardImage).width();
   const QPolygonF flat({QPointF(0, 0), QPointF(side, 0), QPointF(side, side), QPointF(0, side)});
   const QPolygonF leaning({QPointF(62, 62), QPointF(250, 62), QPointF(296, 262), QPointF(16, 262)});
   QTransform lean;

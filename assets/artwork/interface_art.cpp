@@ -95,14 +95,14 @@ QImage DrawToken(int player) {
 // stars and a frame around the deed list.
 QImage DrawPlayerPanel(int player) {
   const QColor colour = PlayerColour(player);
-  QImage image(318, 186, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(318, 186, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
   ui::Smooth(p);
   QLinearGradient wash(0, 0, 0, 186);
   wash.setColorAt(0, Blend(colour, Qt::white, 0.55));
   wash.setColorAt(0.35, Blend(colour, Qt::white, 0.3));
   wash.setColorAt(1, colour);
-  p.fillRect(image.rect(), wash);
+  p.fillRect(Area(image), wash);
 
   // Faint orbits in the upper right, away from the text.
   p.setPen(QPen(WithAlpha(Qt::white, 70), 1));
@@ -324,7 +324,7 @@ QImage DrawMoverFrame(int frame) {
 // The landing dialog.
 
 QImage DrawLandingBackground() {
-  QImage image(493, 459, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(493, 459, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
   ui::Smooth(p);
   FillSpace(p, QRectF(0, 0, 493, 459), 81, 260, 4);
@@ -467,7 +467,7 @@ QImage DrawEmptyNote() {
 }
 
 QImage DrawSaleTitle() {
-  QImage image(695, 40, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(695, 40, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
   ui::Smooth(p);
   FillSpace(p, QRectF(0, 0, 695, 40), 91, 110, 3);
@@ -720,22 +720,6 @@ QImage DrawRoundSign(const QColor& light, const QColor& dark, bool question) {
   return image;
 }
 
-QImage DrawAppIcon() {
-  QImage image = TransparentCanvas(64, 64);
-  QPainter p(&image);
-  ui::Smooth(p);
-  const QRectF tile(1, 1, 62, 62);
-  FillRoundedSpace(p, tile, 13, 101, 50, 2);
-  DrawPlanet(p, QPointF(28, 36), 15, QColor(230, 150, 80), true);
-  DrawRocket(p, QRectF(40, 4, 20, 26), kHull, 40);
-  DrawSparkle(p, QPointF(12, 12), 5, QColor(255, 240, 200));
-  p.setPen(QPen(palette::kGold, 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 13, 13);
-  p.end();
-  return image;
-}
-
 }  // namespace
 
 void DrawInterface(const ArtOutput& out) {
@@ -773,7 +757,7 @@ void DrawInterface(const ArtOutput& out) {
   out.Save(DrawWarning(), pictures::kWarning);
   out.Save(DrawRoundSign(QColor(140, 226, 140), QColor(34, 140, 60), false), pictures::kGoodNews);
   out.Save(DrawRoundSign(QColor(150, 190, 255), QColor(40, 80, 190), true), pictures::kQuestion);
-  out.Save(DrawAppIcon(), pictures::kAppIcon);
+  out.Save(AppIconPicture(64), pictures::kAppIcon);
 }
 
 }  // namespace zelvanta::art

@@ -12,7 +12,7 @@
 namespace zelvanta::art::ui {
 
 QImage TransparentCanvas(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
 }

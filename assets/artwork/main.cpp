@@ -6,12 +6,15 @@
 #include <cstdlib>
 
 #include "Art.h"
+#include "Drawing.h"
 #include "model/Board.h"
+#include "platform/Pictures.h"
 
 namespace zelvanta::art {
 
 void ArtOutput::Save(const QImage& image, const std::string& relativePath) const {
-  const QString path = QDir(root_).filePath(QString::fromStdString(relativePath));
+  const std::string name = scale_ == 2 ? pictures::TwiceSize(relativePath) : relativePath;
+  const QString path = QDir(root_).filePath(QString::fromStdString(name));
   QDir().mkpath(QFileInfo(path).absolutePath());
   const bool jpeg = path.endsWith(".jpg", Qt::CaseInsensitive);
   QImageWriter writer(path, jpeg ? "jpeg" : "png");
@@ -26,17 +29,21 @@ void ArtOutput::Save(const QImage& image, const std::string& relativePath) const
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <program folder>\n", argv[0]);
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr, "usage: %s <program folder> [<icon folder> <application id>]\n", argv[0]);
     return 2;
   }
   zelvanta::GameState board;
   zelvanta::InitBoard(board);
-  const zelvanta::art::ArtOutput out(QString::fromLocal8Bit(argv[1]));
-  zelvanta::art::DrawBoard(board, out);
-  zelvanta::art::DrawDeedCards(board, out);
-  zelvanta::art::DrawHelpPictures(board, out);
-  zelvanta::art::DrawBonusCards(out);
-  zelvanta::art::DrawInterface(out);
+  for (const int scale : {1, 2}) {
+    zelvanta::art::SetCanvasScale(scale);
+    const zelvanta::art::ArtOutput out(QString::fromLocal8Bit(argv[1]), scale);
+    zelvanta::art::DrawBoard(board, out);
+    zelvanta::art::DrawDeedCards(board, out);
+    zelvanta::art::DrawHelpPictures(board, out);
+    zelvanta::art::DrawBonusCards(out);
+    zelvanta::art::DrawInterface(out);
+  }
+  if (argc == 4) zelvanta::art::DrawDesktopIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   return 0;
 }

@@ -1,7 +1,5 @@
 #include "flow/HeadlessGame.h"
 
-#include <cstdlib>
-
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
@@ -14,39 +12,10 @@
 namespace zelvanta {
 namespace {
 
-// Far beyond anything a game can reach: money past it means a runaway sum.
-constexpr int64_t kMoneyLimit = 1'000'000'000;
 // A sale dialog sells or declares bankruptcy by its sixth tick.
 constexpr int kSaleTicks = 10;
 
-std::string Fault(const std::string& what, int index) { return what + " " + std::to_string(index); }
-
 }  // namespace
-
-std::string CheckGameState(const GameState& s) {
-  for (int i = 0; i <= kSquares; ++i) {
-    const int owner = s.owner[i];
-    const int stat = s.buildings[i];
-    if ((owner | stat) == 0) continue;  // the bank's bare square: nothing to check
-    const int kind = s.kind[i];
-    if (owner < 0 || owner > s.playerCount) return Fault("owner out of range on square", i);
-    if (owner > 0 && (i == 0 || (kind != kLand && kind != kSpaceship && kind != kStar))) {
-      return Fault("owner on a square that cannot be bought:", i);
-    }
-    if (owner > 0 && s.bankrupt[owner]) return Fault("bankrupt player owns square", i);
-    if (stat < 0 || stat > 4) return Fault("building count out of range on square", i);
-    if (stat > 0 && (i == 0 || kind != kLand)) return Fault("buildings on a square that is not a land:", i);
-  }
-  for (int p = 1; p <= s.playerCount; ++p) {
-    if (!IsSquare(s.position[p]) || !IsSquare(s.previousPosition[p]))
-      return Fault("position out of range of player", p);
-    if (std::llabs(static_cast<int64_t>(s.cash[p])) > kMoneyLimit) return Fault("runaway cash of player", p);
-    if (s.blackHoleStay[p] < 0 || s.blackHoleStay[p] > 5) return Fault("black-hole stay out of range of player", p);
-  }
-  if (s.doublesInARow < 0 || s.doublesInARow > 3) return "doubles count out of range";
-  if (!IsPlayer(s.currentPlayer) || s.currentPlayer > s.playerCount) return "current player out of range";
-  return {};
-}
 
 HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly) : random_(seed) {
   NewGameSetup setup;

@@ -9,6 +9,7 @@
 #include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
+#include "model/StateCheck.h"
 #include "platform/Random.h"
 
 namespace zelvanta {
@@ -66,8 +67,5 @@ class HeadlessGame : public GameHost {
   HeadlessResult result_;
   std::function<void(const GameState&)> turnObserver_;
 };
-
-// The rules every state of a game must keep; an empty text when they hold.
-std::string CheckGameState(const GameState& s);
 
 }  // namespace zelvanta

@@ -18,20 +18,29 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  std::optional<std::string> operator()(const std::string& in) {
-    if (!Ok()) return std::nullopt;
+  // Converts as much of the input as it can; false when it stopped at bytes
+  // that are no character, with `in` then advanced to them.
+  bool Convert(const char*& in, size_t& inLeft, std::string& out) {
+    if (!Ok()) return false;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-    std::string out;
     char buffer[4096];
-    char* inPtr = const_cast<char*>(in.data());
-    size_t inLeft = in.size();
     while (inLeft > 0) {
+      char* inPtr = const_cast<char*>(in);
       char* outPtr = buffer;
       size_t outLeft = sizeof buffer;
       const size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+      in = inPtr;
       out.append(buffer, sizeof buffer - outLeft);
-      if (rc == static_cast<size_t>(-1) && errno != E2BIG) return std::nullopt;
+      if (rc == static_cast<size_t>(-1) && errno != E2BIG) return false;
     }
+    return true;
+  }
+
+  std::optional<std::string> operator()(const std::string& text) {
+    const char* in = text.data();
+    size_t left = text.size();
+    std::string out;
+    if (!Convert(in, left, out)) return std::nullopt;
     return out;
   }
 
@@ -40,16 +49,40 @@ class Converter {
   iconv_t cd_;
 };
 
+Converter& ToCp949() {
+  thread_local Converter converter("CP949", "UTF-8");
+  return converter;
+}
+
+Converter& ToUtf8() {
+  thread_local Converter converter("UTF-8", "CP949");
+  return converter;
+}
+
 }  // namespace
 
 std::optional<std::string> Utf8ToCp949(const std::string& utf8) {
-  thread_local Converter toCp949("CP949", "UTF-8");
-  return toCp949(utf8);
+  auto cp949 = ToCp949()(utf8);
+  // glibc drops some characters without a word (the tag characters
+  // U+E0000-U+E007F); reading the result back catches those and any like them.
+  if (!cp949 || ToUtf8()(*cp949) != utf8) return std::nullopt;
+  return cp949;
 }
 
-std::optional<std::string> Cp949ToUtf8(const std::string& cp949) {
-  thread_local Converter toUtf8("UTF-8", "CP949");
-  return toUtf8(cp949);
+std::optional<std::string> Cp949ToUtf8(const std::string& cp949) { return ToUtf8()(cp949); }
+
+std::string Cp949ToUtf8Lenient(const std::string& cp949) {
+  const char* in = cp949.data();
+  size_t left = cp949.size();
+  std::string out;
+  while (left > 0 && !ToUtf8().Convert(in, left, out)) {
+    out += '?';
+    // glibc may report an unassigned pair at the very end after taking it.
+    if (left == 0) break;
+    ++in;
+    --left;
+  }
+  return out;
 }
 
 }  // namespace zelvanta

@@ -1,13 +1,9 @@
 #include "platform/Ini.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <memory>
 
 #include "platform/Cp949.h"
+#include "platform/FileAccess.h"
 
 namespace zelvanta {
 namespace {
@@ -48,10 +44,11 @@ std::string_view Unquote(std::string_view s) {
   return s;
 }
 
-std::optional<std::string> Decode(std::string_view raw) {
-  if (IsAscii(raw)) return std::string(raw);
-  return Cp949ToUtf8(std::string(raw));
-}
+// A byte-order mark some editors put first hides nothing: it is skipped when
+// reading and kept when writing.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+size_t BodyStart(std::string_view content) { return content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0; }
 
 // Compares a name as it stands in the file with the wanted UTF-8 name. Only
 // names that both hold non-ASCII bytes need converting: a pure ASCII name can
@@ -80,7 +77,7 @@ struct Location {
 Location Locate(std::string_view content, std::string_view section, std::string_view key) {
   Location loc;
   bool inSection = false;
-  size_t pos = 0;
+  size_t pos = BodyStart(content);
   while (pos < content.size()) {
     const size_t newline = content.find('\n', pos);
     const bool hasLineBreak = newline != std::string_view::npos;
@@ -124,43 +121,20 @@ Location Locate(std::string_view content, std::string_view section, std::string_
   return loc;
 }
 
-// 0 when the whole file was read, else the errno of the failure.
-int ReadWholeFile(const std::string& path, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat st {};
-  int error = 0;
-  if (::fstat(fd, &st) != 0) {
-    error = errno;
-  } else if (!S_ISREG(st.st_mode)) {
-    error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-  } else {
-    out.clear();
-    out.reserve(static_cast<size_t>(st.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n > 0) {
-        out.append(buffer, static_cast<size_t>(n));
-      } else if (n == 0) {
-        break;
-      } else if (errno != EINTR) {
-        error = errno;
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return error;
-}
-
 std::optional<std::string> ReadValue(const std::string& file, const std::string& section, const std::string& key) {
-  std::string content;
-  if (ReadWholeFile(file, content) != 0) return std::nullopt;
-  const Location loc = Locate(content, section, key);
+  std::optional<std::string> content;
+  try {
+    content = ReadWholeFile(file);
+  } catch (const FileError&) {
+  }
+  if (!content) return std::nullopt;
+  const Location loc = Locate(*content, section, key);
   if (!loc.key) return std::nullopt;
-  const std::string_view raw = std::string_view(content).substr(loc.valueBegin, loc.valueEnd - loc.valueBegin);
-  return Decode(Unquote(Trim(raw)));
+  const std::string_view raw = std::string_view(*content).substr(loc.valueBegin, loc.valueEnd - loc.valueBegin);
+  // A hand-edited value CP949 cannot decode still reads as its text, never as
+  // the fallback: a name must not turn silently into another.
+  std::string text(Unquote(Trim(raw)));
+  return IsAscii(text) ? text : Cp949ToUtf8Lenient(text);
 }
 
 std::string LimitText(std::string text) {
@@ -183,23 +157,23 @@ bool HasControl(std::string_view s, bool allowTab) {
   return false;
 }
 
-std::string Encode(const std::string& file, const std::string& text, const char* what) {
+std::string Encode(const std::string& file, const std::string& text) {
   auto raw = Utf8ToCp949(text);
-  if (!raw) throw IniWriteError(file, std::string(what) + " cannot be written in code page 949");
+  if (!raw) throw IniWriteError(file, "코드 페이지 949에 없는 글자가 들어 있어 저장할 수 없습니다.");
   return *raw;
 }
 
-std::string EncodeName(const std::string& file, const std::string& name, const char* what, std::string_view forbidden) {
+std::string EncodeName(const std::string& file, const std::string& name, std::string_view forbidden) {
   if (name.empty() || Trim(name).size() != name.size() || HasControl(name, false) ||
       name.find_first_of(forbidden) != std::string::npos) {
-    throw IniWriteError(file, std::string(what) + " \"" + name + "\" cannot be written as an INI name");
+    throw IniWriteError(file, "\"" + name + "\"은(는) 설정 파일의 이름으로 쓸 수 없습니다.");
   }
-  return Encode(file, name, what);
+  return Encode(file, name);
 }
 
 std::string EncodeValue(const std::string& file, const std::string& value) {
-  if (HasControl(value, true)) throw IniWriteError(file, "a value holds a line break or control character");
-  std::string raw = Encode(file, value, "a value");
+  if (HasControl(value, true)) throw IniWriteError(file, "줄바꿈이나 제어 문자가 들어 있어 저장할 수 없습니다.");
+  std::string raw = Encode(file, value);
   // Reading trims blanks and strips a pair of quotes, so such values go in quotes.
   if (!raw.empty() && (Trim(raw).size() != raw.size() || Unquote(raw).size() != raw.size())) {
     return '"' + raw + '"';
@@ -232,57 +206,30 @@ void ApplyWrite(std::string& content, const std::string& section, const std::str
     content.insert(loc.sectionEnd, loc.sectionEndHasLineBreak ? line : lineBreak + line);
     return;
   }
-  if (!content.empty()) {
+  if (content.size() > BodyStart(content)) {
     if (content.back() != '\n') content += lineBreak;
     if (!LastLineIsBlank(content)) content += lineBreak;
   }
   content += "[" + rawSection + "]" + lineBreak + line;
 }
 
-[[noreturn]] void ThrowErrno(const std::string& file, const char* step, int error) {
-  throw IniWriteError(file, std::string(step) + ": " + std::strerror(error));
-}
-
-// Writes the new content to a file beside the old one, syncs it and renames it
-// over, so after a crash the file is wholly old or wholly new. The folder is
-// not synced as well: that would only make a finished save outlive a power cut
-// and doubles the time a save takes.
-void ReplaceFile(const std::string& file, const std::string& content) {
-  static unsigned counter = 0;
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = file + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) ThrowErrno(file, "cannot create a file beside it", errno);
-
-  const auto fail = [&](const char* step) {
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    ThrowErrno(file, step, error);
-  };
-  struct stat old {};
-  if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-  std::string_view rest = content;
-  while (!rest.empty()) {
-    const ssize_t n = ::write(fd, rest.data(), rest.size());
-    if (n < 0 && errno != EINTR) fail("cannot write");
-    if (n > 0) rest.remove_prefix(static_cast<size_t>(n));
-  }
-  if (::fsync(fd) != 0) fail("cannot flush");
-  const int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) fail("cannot close");
-  if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot replace");
-}
-
 }  // namespace
 
 IniWriteError::IniWriteError(const std::string& file, const std::string& reason)
-    : std::runtime_error(file + ": " + reason), file_(file) {}
+    : std::runtime_error(file + ": " + reason), file_(file), reason_(reason) {}
+
+std::string IniWriteFailureText(const std::string& headline, const IniWriteError& error) {
+  return headline + "\n" + error.file() + "\n" + error.reason();
+}
+
+std::optional<std::string> IniReadProblem(const std::string& file) {
+  try {
+    ReadWholeFile(file);
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  return std::nullopt;
+}
 
 std::optional<int32_t> ParseIniInteger(std::string_view text) {
   bool negative = false;
@@ -358,13 +305,15 @@ void IniWriteString(const std::string& file, const std::string& section, const s
 }
 
 IniEdit::IniEdit(std::string file) : file_(std::move(file)) {
-  const int error = ReadWholeFile(file_, content_);
-  if (error == ENOENT || error == ENOTDIR) {
-    content_.clear();
-  } else if (error != 0) {
-    ThrowErrno(file_, "cannot read", error);
+  try {
+    update_ = std::make_unique<FileUpdate>(file_);
+  } catch (const FileError& e) {
+    throw IniWriteError(file_, e.what());
   }
+  content_ = update_->Content();
 }
+
+IniEdit::~IniEdit() = default;
 
 void IniEdit::WriteBool(const std::string& section, const std::string& key, bool value) {
   WriteString(section, key, value ? "1" : "0");
@@ -375,13 +324,21 @@ void IniEdit::WriteInteger(const std::string& section, const std::string& key, i
 }
 
 void IniEdit::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  const std::string rawSection = EncodeName(file_, section, "section", "]");
-  const std::string rawKey = EncodeName(file_, key, "key", "=");
-  if (key.front() == '[' || key.front() == ';') throw IniWriteError(file_, "key \"" + key + "\" reads as no key");
+  const std::string rawSection = EncodeName(file_, section, "]");
+  const std::string rawKey = EncodeName(file_, key, "=");
+  if (key.front() == '[' || key.front() == ';') {
+    throw IniWriteError(file_, "\"" + key + "\"은(는) 설정 파일의 이름으로 쓸 수 없습니다.");
+  }
   const std::string rawValue = EncodeValue(file_, value);
   ApplyWrite(content_, section, key, rawSection, rawKey, rawValue);
 }
 
-void IniEdit::Commit() const { ReplaceFile(file_, content_); }
+void IniEdit::Commit() {
+  try {
+    update_->Replace(content_);
+  } catch (const FileError& e) {
+    throw IniWriteError(file_, e.what());
+  }
+}
 
 }  // namespace zelvanta

@@ -4,6 +4,13 @@
 
 namespace zelvanta::pictures {
 
+std::string TwiceSize(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  const size_t at = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
+  return path.substr(0, at) + "@2x" + path.substr(at);
+}
+
 std::string DeedCard(int square) { return "image/star/Star_" + TwoDigits(square) + ".JPG"; }
 
 std::string BuildingCard(int count) { return "image/star/Stat_" + TwoDigits(count) + ".JPG"; }

@@ -3,8 +3,13 @@
 #include <string>
 
 // Every picture the game loads, relative to the program's folder. The asset
-// generator writes exactly these files; the windows read them.
+// generator writes exactly these files; the windows read them. Sizes are in
+// logical pixels; each picture also exists drawn at twice its size, for screens
+// with more than one pixel per logical pixel.
 namespace zelvanta::pictures {
+
+// The twice-size drawing of a picture: "@2x" before the file's extension.
+std::string TwiceSize(const std::string& path);
 
 // Files named by the game's rules.
 std::string DeedCard(int square);              // image/star/Star_NN.JPG, 166x240

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/StateCheck.h"
 #include "platform/Ini.h"
 
 namespace zelvanta {
@@ -115,6 +116,9 @@ void ReadSlot(GameState& s, const std::string& iniPath, int n) {
 }
 
 std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath, int n) {
+  if (const auto problem = IniReadProblem(iniPath)) {
+    return SlotRefusal{SlotRefusal::Reason::kUnreadable, n, {}, 0, iniPath + "\n" + *problem};
+  }
   if (SlotCaption(iniPath, n) == kEmptySlotMarker) return SlotRefusal{SlotRefusal::Reason::kEmpty, n, {}, 0, {}};
 
   GameState saved = s;
@@ -141,14 +145,27 @@ std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath,
     check(Indexed("aBoard_StatNum", i), square + "건물이 ", "개", saved.buildings[i], 0, 4);
   }
   if (refusal) return refusal;
+  if (std::string broken = CheckGameState(saved); !broken.empty()) {
+    return SlotRefusal{SlotRefusal::Reason::kBrokenRules, n, {}, 0, std::move(broken)};
+  }
   s = std::move(saved);
   return std::nullopt;
 }
 
 std::string RefusalText(const SlotRefusal& refusal) {
   const std::string slot = std::to_string(refusal.slot) + "번 칸";
-  if (refusal.reason == SlotRefusal::Reason::kEmpty) return slot + "에는 저장된 게임이 없습니다.";
-  return slot + "의 저장된 게임을 불러올 수 없습니다. (" + refusal.what + ": 잘못된 값)";
+  const std::string cannot = slot + "의 저장된 게임을 불러올 수 없습니다.";
+  switch (refusal.reason) {
+    case SlotRefusal::Reason::kEmpty:
+      return slot + "에는 저장된 게임이 없습니다.";
+    case SlotRefusal::Reason::kUnreadable:
+      return cannot + " 설정 파일을 읽지 못했습니다.\n" + refusal.detail;
+    case SlotRefusal::Reason::kOutOfRange:
+      return cannot + " (" + refusal.detail + ": 잘못된 값)";
+    case SlotRefusal::Reason::kBrokenRules:
+      return cannot + " (" + refusal.detail + ")";
+  }
+  return cannot;
 }
 
 std::string SlotCaption(const std::string& iniPath, int n) {
@@ -157,6 +174,7 @@ std::string SlotCaption(const std::string& iniPath, int n) {
 
 std::vector<std::string> SlotSummaryLines(const GameState& s, const std::string& iniPath, int n) {
   std::vector<std::string> lines;
+  if (const auto problem = IniReadProblem(iniPath)) return {"설정 파일을 읽지 못했습니다.", iniPath, *problem};
   const std::string section = SlotSection(n);
   const std::string saveTime = SlotCaption(iniPath, n);
   if (saveTime == kEmptySlotMarker) return lines;

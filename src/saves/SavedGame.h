@@ -43,17 +43,25 @@ void ClearSlot(const std::string& iniPath, int n);
 void ReadSlot(GameState& s, const std::string& iniPath, int n);
 
 struct SlotRefusal {
-  enum class Reason { kEmpty, kOutOfRange };
+  enum class Reason {
+    kEmpty,
+    kUnreadable,   // the file is there but cannot be read
+    kOutOfRange,   // a key holds a value no game can have
+    kBrokenRules,  // the values together break a rule of the game
+  };
   Reason reason = Reason::kEmpty;
   int slot = 0;
-  std::string key;  // the first key out of range
+  std::string key;  // kOutOfRange: the first key out of range
   int32_t value = 0;
-  std::string what;  // that key and its value in words: "게임자 수가 7명"
+  // kUnreadable: the file and its problem; kOutOfRange: the key and its value
+  // in words ("게임자 수가 7명"); kBrokenRules: the rule.
+  std::string detail;
 };
 
-// Reads slot n into s only when it holds a game that can go on: not the empty
-// marker and every player count, player, type, position, owner and building
-// count in range. Otherwise s is untouched and the refusal says why.
+// Reads slot n into s only when it holds a game that can go on: the file
+// reads, the slot is not the empty marker, every player count, player, type,
+// position, owner and building count is in range and the game's own state
+// check passes. Otherwise s is untouched and the refusal says why.
 // gameOver is left to the caller.
 std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath, int n);
 
@@ -64,7 +72,7 @@ std::string RefusalText(const SlotRefusal& refusal);
 std::string SlotCaption(const std::string& iniPath, int n);
 
 // The lines of the slot summary, square names taken from the running catalogue
-// in s; no lines for an empty slot.
+// in s; no lines for an empty slot; what is wrong for a file that cannot be read.
 std::vector<std::string> SlotSummaryLines(const GameState& s, const std::string& iniPath, int n);
 
 }  // namespace zelvanta

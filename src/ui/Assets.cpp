@@ -1,6 +1,7 @@
 #include "ui/Assets.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "model/Money.h"
@@ -12,7 +13,10 @@ int32_t CalcAssets(GameState& s, int p) {
   for (int i = 1; i <= kSquares; ++i) {
     if (s.owner[i] == p) sum += DeedValue(s, i);
   }
-  s.totalAssets[p] = s.cash[p] + sum;
+  // Cash near the limit of its type plus the deeds must not wrap round.
+  constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+  s.totalAssets[p] = static_cast<int32_t>(std::clamp(int64_t{s.cash[p]} + sum, kLow, kHigh));
   return sum;
 }
 
@@ -28,7 +32,7 @@ Scoreboard Ranking(GameState& s) {
     row.player = i;
     row.cash = s.cash[i];
     row.deedValue = CalcAssets(s, i);
-    row.total = row.cash + row.deedValue;
+    row.total = int64_t{row.cash} + row.deedValue;
     board.rows.push_back(row);
   }
 

@@ -9,7 +9,8 @@
 namespace zelvanta {
 
 // Value of every deed player p owns (price plus half the buildings); stores
-// cash plus that value in totalAssets[p] and returns the deed value alone.
+// cash plus that value in totalAssets[p] (held to the range of its type) and
+// returns the deed value alone.
 int32_t CalcAssets(GameState& s, int p);
 
 // One row of the scoreboard, richest first.
@@ -19,7 +20,7 @@ struct RankingRow {
   int player = 0;
   int32_t cash = 0;
   int32_t deedValue = 0;
-  int32_t total = 0;
+  int64_t total = 0;
   std::string cashText;   // lblMoney
   std::string deedText;   // lblMoney2
   std::string totalText;  // lblMoney3

@@ -1,16 +1,22 @@
 #include "platform/Ini.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <random>
 #include <sstream>
 
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/OtherUser.h"
 
 namespace zelvanta {
 namespace {
@@ -36,6 +42,28 @@ class IniTest : public ::testing::Test {
   fs::path dir_;
   std::string file_;
 };
+
+// What players read about a refused file: Korean words only, no English
+// system text.
+bool IsKoreanOnly(const std::string& reason) {
+  if (reason.empty()) return false;
+  for (const char c : reason) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return false;
+  }
+  return true;
+}
+
+// The reason a write of `path` was refused; empty when it was not.
+std::string RefusalOf(const std::string& path, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const IniWriteError& e) {
+    EXPECT_EQ(e.file(), path);
+    EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    return e.reason();
+  }
+  return {};
+}
 
 TEST_F(IniTest, ReadsIntegersInTheirFormsAndDefaultsForAnythingElse) {
   constexpr int32_t kDefault = 7;
@@ -201,7 +229,7 @@ TEST_F(IniTest, BadFilesGiveDefaultsAndStayIntact) {
       {"binary garbage", garbage, 3, 1},
       {"10 MB with a section at the end", tenMegabytes, 5, 1},
       {"100,000-character line", longLine, 4, 2047 * 3},
-      {"value not CP949", "[Main]\nName=\x8c\nSpeed=\x8c\x63\n", 3, 1},
+      {"value not CP949", "[Main]\nSpeed=\x8c\x63\n", 3, 1},
       {"key not CP949", "[Main]\n\xff=1\nSpeed=6\n", 6, 1},
   };
   for (const Case& c : cases) {
@@ -308,6 +336,171 @@ TEST_F(IniTest, AnEditMakesWhatTheSameWritesOneByOneWould) {
   refused.WriteInteger("Game3", "nPlayer_Num", 2);
   EXPECT_THROW(refused.WriteString("Game3", "aPlayer_Name[1]", "a\nb"), IniWriteError);
   EXPECT_EQ(ReadBytes(batched), ReadBytes(oneByOne));
+}
+
+TEST_F(IniTest, UndecodableBytesReadAsQuestionMarksNotAsTheFallback) {
+  struct Case {
+    std::string stored;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"\x8c", "?"},                      // a lead byte with nothing after it
+      {"\xb1\xe8\xff\xc3\xb6", "김?철"},  // a byte no character starts with
+      {"Kim\x80\x80", "Kim??"},
+      {"\xc3", "?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.read);
+    WriteBytes(file_, "[Game1]\naPlayer_Name[1]=" + c.stored + "\n");
+    EXPECT_EQ(IniReadString(file_, "Game1", "aPlayer_Name[1]", "Palyer 1"), c.read);
+  }
+}
+
+TEST_F(IniTest, AByteOrderMarkIsSkippedWhenReadingAndKeptWhenWriting) {
+  const std::string bom = "\xEF\xBB\xBF";
+  WriteBytes(file_, bom + "[Main]\r\nSpeed=4\r\n");
+  EXPECT_EQ(IniReadInteger(file_, "Main", "Speed", 3), 4);
+  IniWriteInteger(file_, "Main", "Speed", 2);
+  IniWriteBool(file_, "Main", "Sound", false);
+  EXPECT_EQ(ReadBytes(file_), bom + "[Main]\r\nSpeed=2\r\nSound=0\r\n");
+
+  WriteBytes(file_, bom);
+  IniWriteInteger(file_, "Main", "Speed", 1);
+  EXPECT_EQ(ReadBytes(file_), bom + "[Main]\nSpeed=1\n");
+}
+
+TEST_F(IniTest, AReadOnlyFileIsRefusedEvenToAnAdministrator) {
+  const std::string before = "[Main]\nSpeed=4\n";
+  WriteBytes(file_, before);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const std::string reason = RefusalOf(file_, [&] { IniWriteInteger(file_, "Main", "Speed", 1); });
+  EXPECT_EQ(reason, "읽기 전용 파일입니다.");
+  EXPECT_EQ(ReadBytes(file_), before);
+  EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(IniTest, WritesGoThroughASymbolicLink) {
+  fs::create_directory(dir_ / "real");
+  const fs::path target = dir_ / "real" / "Store.INI";
+  WriteBytes(target, "[Main]\nSpeed=4\n");
+  fs::create_symlink(target, file_);
+
+  IniWriteInteger(file_, "Main", "Speed", 2);
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(ReadBytes(target), "[Main]\nSpeed=2\n");
+  EXPECT_EQ(FilesInFolder(), 2u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 1);
+}
+
+TEST_F(IniTest, AFolderThatTakesNoNewFileStillHasItsFileWritten) {
+  // The folder refuses new files to the user who runs the game; the file itself
+  // is that user's to write.
+  const std::string before = "[Main]\nSpeed=4\nSound=1\n";
+  WriteBytes(file_, before);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(file_.c_str(), testing::kUnprivilegedUser, testing::kUnprivilegedUser), 0);
+  } else {
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+
+  const int saved = testing::RunUnprivileged([&] {
+    try {
+      IniWriteInteger(file_, "Main", "Speed", 2);
+      IniWriteString(file_, "Game1", "SaveTime", "2024-03-05, 09:07 pm");
+      return 0;
+    } catch (const IniWriteError&) {
+      return 1;
+    }
+  });
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(ReadBytes(file_), "[Main]\nSpeed=2\nSound=1\n\n[Game1]\nSaveTime=2024-03-05, 09:07 pm\n");
+
+  // Written in place, a save that the disk cuts short puts the old bytes back.
+  const std::string written = ReadBytes(file_);
+  const int cut = testing::RunUnprivileged([&] {
+    const testing::FileSizeLimit full(written.size() + 8);
+    return RefusalOf(file_, [&] { IniWriteString(file_, "Game2", "SaveTime", std::string(200, 'x')); }).empty();
+  });
+  EXPECT_EQ(cut, 0) << "not refused";
+  EXPECT_EQ(ReadBytes(file_), written);
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(IniTest, AFolderOrPipeInTheFilesPlaceReadsAsDefaultsAndIsNamedWhenWritten) {
+  // A pipe no program writes to: opening it the usual way never returns.
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+  auto speed = std::async(std::launch::async, [&] { return IniReadInteger(file_, "Main", "Speed", 3); });
+  if (speed.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ::close(::open(file_.c_str(), O_WRONLY | O_NONBLOCK));  // lets the stuck read go
+    FAIL() << "reading a pipe hangs";
+  }
+  EXPECT_EQ(speed.get(), 3);
+  const std::string pipe = "보통 파일이 아닙니다 (파이프나 장치 파일).";
+  EXPECT_EQ(IniReadProblem(file_), pipe);
+  EXPECT_EQ(RefusalOf(file_, [&] { IniWriteInteger(file_, "Main", "Speed", 1); }), pipe);
+  EXPECT_TRUE(fs::is_fifo(file_));
+
+  fs::remove(file_);
+  fs::create_directory(file_);
+  EXPECT_EQ(IniReadProblem(file_), "파일 자리에 폴더가 있습니다.");
+  EXPECT_EQ(RefusalOf(file_, [&] { IniWriteInteger(file_, "Main", "Speed", 1); }), "파일 자리에 폴더가 있습니다.");
+
+  fs::remove(file_);
+  EXPECT_EQ(IniReadProblem(file_), std::nullopt) << "a missing file is no problem: it reads as defaults";
+  WriteBytes(file_, "[Main]\n");
+  EXPECT_EQ(IniReadProblem(file_), std::nullopt);
+}
+
+TEST_F(IniTest, EveryRefusalSaysWhatIsWrongInKorean) {
+  WriteBytes(file_, "[Main]\nSpeed=4\n");
+  const std::string inMissingFolder = (dir_ / "missing" / "Config.INI").string();
+  const testing::FileSizeLimit full(20);
+  const std::pair<std::string, std::function<void()>> refusals[] = {
+      {file_, [&] { IniWriteString(file_, "Main", "Name", std::string(100, 'x')); }},
+      {file_, [&] { IniWriteString(file_, "Main", "Name", "🚀"); }},
+      {file_, [&] { IniWriteString(file_, "Main", "Name", "a\nb"); }},
+      {inMissingFolder, [&] { IniWriteInteger(inMissingFolder, "Main", "Speed", 1); }},
+  };
+  for (const auto& [path, write] : refusals) {
+    const std::string reason = RefusalOf(path, write);
+    EXPECT_TRUE(IsKoreanOnly(reason)) << reason;
+  }
+}
+
+TEST_F(IniTest, TwoProgramsWritingAtOnceLoseNothing) {
+  // Each program writes keys of its own; a write that read the file before the
+  // other's last write and replaced it afterwards would lose that key.
+  constexpr int kWrites = 150;
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  const auto writer = [&](const std::string& section) {
+    char start;
+    if (::read(go[0], &start, 1) != 1) return 2;
+    try {
+      for (int i = 0; i < kWrites; ++i) IniWriteInteger(file_, section, "k" + std::to_string(i), i);
+    } catch (const IniWriteError&) {
+      return 1;
+    }
+    return 0;
+  };
+  const pid_t other = ::fork();
+  if (other == 0) ::_exit(writer("Game1"));
+  ASSERT_EQ(::write(go[1], "ab", 2), 2);
+  EXPECT_EQ(writer("Game2"), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ::close(go[0]);
+  ::close(go[1]);
+
+  int lost = 0;
+  for (const char* section : {"Game1", "Game2"}) {
+    for (int i = 0; i < kWrites; ++i) lost += IniReadInteger(file_, section, "k" + std::to_string(i), -1) != i;
+  }
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(FilesInFolder(), 1u);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(PlayerName, AcceptsOnlyWhatSavesAndReadsBackExactly) {
       {"rocket 🚀", false},
       {"c1 \xc2\x85", false},
       {"broken \xff", false},
+      {"A\xF3\xA0\x81\x81", false},  // A and the invisible tag character U+E0041
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsAcceptablePlayerName(c.name), c.acceptable) << c.name;

@@ -52,7 +52,8 @@ GameState FreshBoard() {
 }
 
 // Three players, player 2 to move and held in the black hole, negative cash,
-// both tickets, deeds and buildings all over the board.
+// both tickets, deeds and buildings all over the board; player 3 is bankrupt
+// and so owns nothing.
 GameState MidGame() {
   GameState s = FreshBoard();
   s.playerCount = 3;
@@ -73,8 +74,10 @@ GameState MidGame() {
   s.escapeTicket = {false, true, true, false};
   s.blackHoleStay = {0, 0, 2, 0};
   for (int i = 1; i <= kSquares; ++i) {
-    s.owner[i] = i % 4;
-    s.buildings[i] = s.owner[i] == 0 ? 0 : i % 5;
+    const int kind = s.kind[i];
+    if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
+    s.owner[i] = i % 4 == 3 ? 0 : i % 4;
+    s.buildings[i] = kind == kLand && s.owner[i] != 0 ? i % 5 : 0;
   }
   return s;
 }
@@ -359,10 +362,62 @@ TEST_F(SavedGameTest, SlotOutOfRangeIsRefusedInWordsAndTouchesNothing) {
   ASSERT_TRUE(RestoreSlot(running, ini_, 1));
   Edit(1, "nPlayer_Hyn", "2");
   Edit(1, "aPosition_Hyn[1]", "1");
-  Edit(1, "aBoard_Owner[40]", "3");
+  Edit(1, "aBoard_Owner[40]", "2");
   Edit(1, "aBoard_StatNum[40]", "4");
   EXPECT_EQ(RestoreSlot(running, ini_, 1), std::nullopt);
   EXPECT_EQ(running.buildings[40], 4);
+}
+
+TEST_F(SavedGameTest, SlotThatBreaksTheGamesRulesIsRefusedInKoreanWords) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> edits;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{{"aMoney_Hyn[1]", "2147483647"}}, "1번 게임자의 현금이 한도(10억)를 넘습니다."},
+      {{{"aMoney_Hyn[2]", "-1000000001"}}, "2번 게임자의 현금이 한도(10억)를 넘습니다."},
+      {{{"nPlayer_Num", "2"}, {"aBoard_Owner[39]", "3"}}, "'명왕성'의 주인이 게임에 없는 게임자입니다."},
+      {{{"aBoard_Owner[11]", "1"}}, "'우주정거장'은(는) 살 수 없는 칸인데 주인이 있습니다."},
+      {{{"aBoard_Owner[0]", "2"}}, "0번 자리은(는) 살 수 없는 칸인데 주인이 있습니다."},
+      {{{"aBoard_StatNum[6]", "1"}}, "'우주선-머큐리'은(는) 땅이 아닌데 건물이 있습니다."},
+      {{{"aPlayer_PaSan[1]", "1"}}, "'처녀자리'의 주인이 파산한 게임자입니다."},
+      {{{"aDoubleCount", "4"}}, "더블 횟수가 0에서 3 사이가 아닙니다."},
+      {{{"aBlackHallCount[2]", "6"}}, "2번 게임자의 블랙홀 대기 횟수가 0에서 5 사이가 아닙니다."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    WriteSlot(MidGame(), ini_, 2, kMarch5At2107);
+    for (const auto& [key, value] : c.edits) Edit(2, key, value);
+    GameState running = FreshBoard();
+    const GameState before = running;
+
+    const auto refusal = RestoreSlot(running, ini_, 2);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->reason, SlotRefusal::Reason::kBrokenRules);
+    EXPECT_EQ(SavedFields(running), SavedFields(before));
+    EXPECT_EQ(RefusalText(*refusal), std::string("2번 칸의 저장된 게임을 불러올 수 없습니다. (") + c.reason + ")");
+  }
+}
+
+TEST_F(SavedGameTest, AFileThatCannotBeReadIsNamedNotTakenForEmptySlots) {
+  WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+  fs::remove(ini_);
+  fs::create_directory(ini_);
+  GameState running = FreshBoard();
+
+  const auto refusal = RestoreSlot(running, ini_, 1);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->reason, SlotRefusal::Reason::kUnreadable);
+  EXPECT_EQ(RefusalText(*refusal), "1번 칸의 저장된 게임을 불러올 수 없습니다. 설정 파일을 읽지 못했습니다.\n" + ini_ +
+                                       "\n파일 자리에 폴더가 있습니다.");
+  EXPECT_EQ(SlotSummaryLines(running, ini_, 1),
+            (std::vector<std::string>{"설정 파일을 읽지 못했습니다.", ini_, "파일 자리에 폴더가 있습니다."}));
+  try {
+    WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+    ADD_FAILURE() << "saved into a folder";
+  } catch (const IniWriteError& e) {
+    EXPECT_EQ(e.reason(), "파일 자리에 폴더가 있습니다.");
+  }
 }
 
 TEST_F(SavedGameTest, SummaryShowsOneBlockPerPlayer) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "model/Board.h"
 
 namespace zelvanta {
@@ -124,6 +126,24 @@ TEST_F(AssetsTest, TwoPlayerGameHidesTheThirdRowAndIgnoresPlayerThree) {
   EXPECT_EQ(board.rows[0].player, 2);
   EXPECT_EQ(board.rows[1].player, 1);
   EXPECT_EQ(s.totalAssets[3], 7);
+}
+
+TEST_F(AssetsTest, SumsAtTheLimitsOfCashDoNotWrapRound) {
+  s.cash = {0, INT32_MAX, INT32_MIN, 500};
+  s.owner[2] = 1;
+  s.buildings[2] = 2;
+  s.owner[40] = 2;
+  s.buildings[40] = 4;
+
+  const Scoreboard board = Ranking(s);
+
+  EXPECT_EQ(board.rows[0].player, 1);
+  EXPECT_EQ(board.rows[0].totalText, "2,147,483,691");
+  EXPECT_EQ(board.rows[1].player, 3);
+  EXPECT_EQ(board.rows[2].player, 2);
+  EXPECT_EQ(board.rows[2].totalText, "-2,147,483,288");
+  EXPECT_EQ(s.totalAssets[1], INT32_MAX);
+  EXPECT_EQ(s.totalAssets[2], INT32_MIN + 360);
 }
 
 }  // namespace

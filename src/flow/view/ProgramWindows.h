@@ -16,7 +16,8 @@ namespace zelvanta {
 // The eight windows of the program, created once each in their fixed order
 // (members are built in the order they are declared) and kept until the end.
 struct ProgramWindows {
-  ProgramWindows(const std::string& appDir, Random random);
+  // appDir: the folder holding image/ and wav/; configFile: as for TfrmMainform.
+  ProgramWindows(const std::string& appDir, Random random, const std::string& configFile = {});
 
   TfrmMainform frmMainform;
   TfrmStart frmStart;

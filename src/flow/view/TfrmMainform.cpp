@@ -18,6 +18,7 @@
 #include "landing/view/TfrmMove.h"
 #include "model/Board.h"
 #include "platform/CuePlayer.h"
+#include "platform/FileAccess.h"
 #include "platform/Ini.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
@@ -29,6 +30,7 @@
 #include "saves/view/TfrmSave.h"
 #include "trade/view/TfrmSale.h"
 #include "ui/Centring.h"
+#include "ui/view/AboutBox.h"
 #include "ui/view/MainView.h"
 #include "ui/view/TfrmHelp.h"
 #include "ui/view/TfrmMessage.h"
@@ -41,9 +43,10 @@ constexpr int kHeartbeatMs = 500;
 
 }  // namespace
 
-TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
+TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::string& configFile)
     : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), heartbeat_(kHeartbeatMs, this) {
   state_.appDir = appDir;
+  state_.configFile = configFile;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
   view_ = std::make_unique<MainView>(*this, state_, random_);
@@ -54,7 +57,7 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random)
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
-  state_.configFile = state_.appDir + "Config.INI";
+  if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
 }
 
@@ -71,6 +74,7 @@ void TfrmMainform::showEvent(QShowEvent* event) {
 void TfrmMainform::onFirstShow() {
   view_->ClearBoardMarks();
   InitBoard(state_);
+  RemoveLeftoverTemporaryFiles(state_.configFile);
   SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
   SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
 }
@@ -110,8 +114,7 @@ bool TfrmMainform::ConfirmExit() {
     IniWriteInteger(state_.configFile, "Main", "Speed", level);
     IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
   } catch (const IniWriteError& error) {
-    AskInBox(this, state_.appDir, windowTitle(),
-             "설정을 저장하지 못했습니다.\n" + QtText(error.file()) + "\n" + QString::fromUtf8(error.what()),
+    AskInBox(this, state_.appDir, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)),
              MessageSign::kWarning);
   }
   CloseGameDialogs();
@@ -189,6 +192,8 @@ void TfrmMainform::BuildMenu() {
     const std::string name = "mnuHelp" + std::to_string(k);
     connect(item(help, name.c_str(), topics[k - 2]), &QAction::triggered, this, [this, k] { onHelpMenu(k); });
   }
+  separator(help, "N14");
+  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::onAboutMenu);
 }
 
 void TfrmMainform::WireControls() {
@@ -426,5 +431,13 @@ void TfrmMainform::onSellDeedsMenu() { onSellDeedsClicked(1); }
 void TfrmMainform::onSaveMenu() { frmSave_->Open(1); }
 
 void TfrmMainform::onRestoreMenu() { frmSave_->Open(2); }
+
+void TfrmMainform::onAboutMenu() {
+  // The computers wait while the box is open, as they do for any question.
+  const bool running = heartbeat_.isEnabled();
+  heartbeat_.setEnabled(false);
+  ShowAboutBox(this);
+  heartbeat_.setEnabled(running);
+}
 
 }  // namespace zelvanta

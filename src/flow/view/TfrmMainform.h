@@ -35,8 +35,9 @@ class TfrmMessage;
 class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   Q_OBJECT
  public:
-  // appDir: the program's folder, where image/, wav/ and Config.INI live.
-  TfrmMainform(const std::string& appDir, Random random);
+  // appDir: the folder holding image/ and wav/. configFile: where the settings
+  // and saved games are kept; by default Config.INI in appDir.
+  TfrmMainform(const std::string& appDir, Random random, const std::string& configFile = {});
   ~TfrmMainform() override;
 
   // What every dialog is made with.
@@ -114,6 +115,7 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   void onSellDeedsMenu();
   void onSaveMenu();
   void onRestoreMenu();
+  void onAboutMenu();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -147,6 +147,15 @@ void TfrmStart::onCloseClicked() { reject(); }
 void TfrmStart::onStartClicked() {
   NewGameSetup setup;
   setup.players = cboP_Count_->currentText() == "2 명" ? 2 : 3;
+  // The validator sees only typing; a name set from outside (accessibility
+  // tools) is checked here before it can reach a saved game.
+  for (int p = 1; p <= setup.players; ++p) {
+    if (!IsAcceptablePlayerName(P_Name_[p]->text().toStdString())) {
+      game_.Warn("게임자 " + std::to_string(p) + "의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요.");
+      P_Name_[p]->setFocus();
+      return;
+    }
+  }
   for (int p = 1; p <= 3; ++p) {
     setup.names[p] = P_Name_[p]->text().toStdString();
     setup.types[p] = P_Type_[p]->currentIndex() + 1;

@@ -19,15 +19,19 @@ const char* const kBoxStyle =
 
 }  // namespace
 
+void DressAsGameBox(QMessageBox& box) {
+  // Its own style sheet wins over whatever the window beneath has set.
+  box.setStyleSheet(kBoxStyle);
+  box.setFont(GulimChe(14));
+}
+
 QMessageBox::StandardButton AskInBox(QWidget* parent, const std::string& appDir, const QString& caption,
                                      const QString& text, MessageSign sign, QMessageBox::StandardButtons buttons) {
   QMessageBox box(parent);
   box.setWindowTitle(caption);
   box.setText(text);
   box.setStandardButtons(buttons);
-  // Its own style sheet wins over whatever the window beneath has set.
-  box.setStyleSheet(kBoxStyle);
-  box.setFont(GulimChe(14));
+  DressAsGameBox(box);
   const char* picture = sign == MessageSign::kGoodNews   ? pictures::kGoodNews
                         : sign == MessageSign::kQuestion ? pictures::kQuestion
                                                          : pictures::kWarning;

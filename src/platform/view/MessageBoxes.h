@@ -17,6 +17,9 @@ enum class MessageSign { kWarning, kGoodNews, kQuestion };
 //
 //   if (AskInBox(this, appDir, "게임 저장", "저장할까요?", MessageSign::kQuestion,
 //                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) ...
+// Gives a message box the game's colours and font, whatever it opens over.
+void DressAsGameBox(QMessageBox& box);
+
 QMessageBox::StandardButton AskInBox(QWidget* parent, const std::string& appDir, const QString& caption,
                                      const QString& text, MessageSign sign,
                                      QMessageBox::StandardButtons buttons = QMessageBox::Ok);

@@ -25,7 +25,7 @@ void SpeedButton::setDownState(bool down) {
 
 void SpeedButton::setPicture(const QPixmap& picture) {
   setIcon(QIcon(picture));
-  setIconSize(picture.size());
+  setIconSize(picture.deviceIndependentSize().toSize());
 }
 
 void SpeedButton::copyPictureFrom(const SpeedButton* other) {

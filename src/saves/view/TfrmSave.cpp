@@ -142,7 +142,7 @@ void TfrmSave::onClearClicked(int n) {
     ClearSlot(state_.configFile, n);
     btnMemo_[n]->setText(kEmptySlotCaption);
   } catch (const IniWriteError& error) {
-    game_.Warn(std::string("게임을 삭제하지 못했습니다: ") + error.file());
+    game_.Warn(IniWriteFailureText("게임을 삭제하지 못했습니다.", error));
   }
   ShowSlotSummary(n);
 }
@@ -165,7 +165,7 @@ void TfrmSave::SaveInto(int n) {
   try {
     btnMemo_[n]->setText(QtText(WriteSlot(state_, state_.configFile, n, std::time(nullptr))));
   } catch (const IniWriteError& error) {
-    game_.Warn(std::string("게임을 저장하지 못했습니다: ") + error.file());
+    game_.Warn(IniWriteFailureText("게임을 저장하지 못했습니다.", error));
   }
   ShowSlotSummary(n);
 }

@@ -217,7 +217,10 @@ void MainView::BuildBoard(QWidget* central) {
   // Stretched once here rather than at every paint.
   const QPixmap wall = DesignPicture(pictures::kBoard);
   if (!wall.isNull()) {
-    c.ImgWall->setPixmap(wall.scaled(672, 650, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap stretched =
+        wall.scaled(QSize(672, 650) * wall.devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    stretched.setDevicePixelRatio(wall.devicePixelRatio());
+    c.ImgWall->setPixmap(stretched);
   }
   c.ImgWall->installEventFilter(this);
 

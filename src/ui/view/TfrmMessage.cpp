@@ -1,6 +1,5 @@
 #include "ui/view/TfrmMessage.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +18,8 @@ constexpr int kDesignWidth = 698;
 
 }  // namespace
 
-TfrmMessage::TfrmMessage(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow) {
+TfrmMessage::TfrmMessage(QWidget* mainWindow, const std::string& appDir)
+    : QDialog(mainWindow), mainWindow_(mainWindow) {
   setObjectName("frmMessage");
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(kDesignWidth, kHeight);
@@ -34,10 +34,8 @@ TfrmMessage::TfrmMessage(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_
   sign_->setObjectName("Image1");
   sign_->setGeometry(10, 4, 38, 41);
   sign_->setScaledContents(true);
-  // The pictures lie beside the program file.
-  const std::string programDir = QCoreApplication::applicationDirPath().toStdString();
-  warningSign_ = PictureOrEmpty(programDir, pictures::kWarning);
-  goodNewsSign_ = PictureOrEmpty(programDir, pictures::kGoodNews);
+  warningSign_ = PictureOrEmpty(appDir, pictures::kWarning);
+  goodNewsSign_ = PictureOrEmpty(appDir, pictures::kGoodNews);
   sign_->setPixmap(warningSign_);
   sign_->setAccessibleName("알림");
 

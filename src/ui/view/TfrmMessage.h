@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -12,7 +13,8 @@ namespace zelvanta {
 class TfrmMessage : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmMessage(QWidget* mainWindow);
+  // appDir: the folder holding image/.
+  TfrmMessage(QWidget* mainWindow, const std::string& appDir);
 
   // Shows text under the caption, centred over the main window, for ms
   // milliseconds of blocking wait; hidden again before it returns. Good news

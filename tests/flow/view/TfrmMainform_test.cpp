@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
 #include "flow/view/ProgramWindows.h"
+#include "platform/AppInfo.h"
 #include "platform/Ini.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
@@ -153,13 +156,33 @@ class TfrmMainformTest : public QObject {
     QCOMPARE(CheckedSpeed(windows.frmMainform), 2);
   }
 
+  void anUnwritableSettingsFileIsReportedAndTheExitCompletes_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder"
+                            << "파일 자리에 폴더가 있습니다.";
+    QTest::newRow("pipe") << "pipe"
+                          << "보통 파일이 아닙니다 (파이프나 장치 파일).";
+    QTest::newRow("read-only") << "read-only"
+                               << "읽기 전용 파일입니다.";
+  }
+
   void anUnwritableSettingsFileIsReportedAndTheExitCompletes() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     testing::ProgramFolder folder;
-    QVERIFY(QDir().mkpath(folder.config()));  // a folder where the file should be
+    const QByteArray path = QFile::encodeName(folder.config());
+    if (kind == "folder") QVERIFY(QDir().mkpath(folder.config()));
+    if (kind == "pipe") QCOMPARE(::mkfifo(path.constData(), 0644), 0);  // would hang a blocking open
+    if (kind == "read-only") {
+      WriteFile(folder.config(), "[Main]\nSpeed=2\n");
+      QVERIFY(QFile::setPermissions(folder.config(), QFile::ReadOwner | QFile::ReadGroup));
+    }
     ProgramWindows windows(folder.path(), Random(1));
     TfrmMainform& w = windows.frmMainform;
     w.show();
-    QCOMPARE(CheckedSpeed(w), 3);
+    QCOMPARE(CheckedSpeed(w), kind == "read-only" ? 2 : 3);
+    Item(w, "HSpeed1")->trigger();
     QString question;
     QString warning;
     testing::AnswerNextMessageBox(QMessageBox::Ok, &question);
@@ -167,7 +190,62 @@ class TfrmMainformTest : public QObject {
     QVERIFY(w.close());
     QVERIFY(!w.isVisible());
     const QString reported = question.contains("Config.INI") ? question : warning;
-    QVERIFY2(reported.contains(folder.config()), qPrintable(question + " / " + warning));
+    QCOMPARE(reported, "설정을 저장하지 못했습니다.\n" + folder.config() + "\n" + reason);
+    if (kind == "read-only") QCOMPARE(ReadFile(folder.config()), QByteArray("[Main]\nSpeed=2\n"));
+  }
+
+  void leftoversOfInterruptedSavesAreRemovedAtStart() {
+    testing::ProgramFolder folder;
+    WriteFile(folder.config(), "[Main]\nSpeed=2\n");
+    for (const char* suffix : {".tmp.4242.7", ".zQkheh"}) WriteFile(folder.config() + suffix, "");
+    WriteFile(folder.config() + ".backup", "[Main]\n");
+    ProgramWindows windows(folder.path(), Random(1));
+    windows.frmMainform.show();
+    const QDir dir = QFileInfo(folder.config()).dir();
+    QCOMPARE(dir.entryList({"Config.INI*"}, QDir::Files), QStringList({"Config.INI", "Config.INI.backup"}));
+    QCOMPARE(CheckedSpeed(windows.frmMainform), 2);
+  }
+
+  void theSettingsLiveInTheFileGivenAtStart() {
+    testing::ProgramFolder folder;
+    QTemporaryDir own;
+    const QString config = own.filePath("Config.INI");
+    WriteFile(config, "[Main]\r\nSpeed=2\r\n");
+    {
+      ProgramWindows windows(folder.path(), Random(1), config.toStdString());
+      TfrmMainform& w = windows.frmMainform;
+      w.show();
+      QCOMPARE(CheckedSpeed(w), 2);
+      Item(w, "HSpeed4")->trigger();
+      testing::AnswerNextMessageBox(QMessageBox::Ok);
+      QVERIFY(w.close());
+    }
+    QCOMPARE(IniReadInteger(config.toStdString(), "Main", "Speed", 0), 4);
+    QVERIFY(!QFile::exists(folder.config()));
+  }
+
+  void theAboutBoxNamesTheGameItsReleaseAndLicenceWhileTheComputersWait() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    w.SetHeartbeat(true);
+    QString title;
+    QString text;
+    bool heartbeatWhileOpen = true;
+    testing::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+      title = box->windowTitle();
+      text = box->text() + "\n" + box->informativeText();
+      heartbeatWhileOpen = w.heartbeat().isEnabled();
+      box->button(QMessageBox::Ok)->click();
+    });
+    Item(w, "mnuAbout")->trigger();
+    QCOMPARE(title, QString("Zelvanta 정보"));
+    QVERIFY2(text.contains("Zelvanta") && text.contains(app_info::kVersion) && text.contains(app_info::kLicense) &&
+                 text.contains("보드게임"),
+             qPrintable(text));
+    QVERIFY(!heartbeatWhileOpen);
+    QVERIFY(w.heartbeat().isEnabled());
   }
 
   // Seats nobody plays in stay empty whatever refreshes the panels: all of

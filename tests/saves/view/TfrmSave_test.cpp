@@ -199,6 +199,52 @@ class TfrmSaveTest : public QObject {
     QVERIFY2(box.pixelColor(3, 3).lightness() > 180, qPrintable(box.pixelColor(3, 3).name()));
     QCOMPARE(sign, QImage(QString::fromStdString(folder.path() + pictures::kQuestion)).convertToFormat(sign.format()));
   }
+
+  void aRefusedSaveSaysWhy() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartThreePlayerGame(w);
+    QFile config(folder.config());
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Main]\nSpeed=2\n");
+    config.close();
+    QVERIFY(config.setPermissions(QFile::ReadOwner));
+
+    QString question;
+    QString warning;
+    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &question);
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &warning);
+      Button(*dialog, "btnSave1")->click();
+      dialog->reject();
+    });
+    w.onSaveMenu();
+    const QString reported = question.startsWith("게임을") ? question : warning;
+    QCOMPARE(reported, "게임을 저장하지 못했습니다.\n" + folder.config() + "\n읽기 전용 파일입니다.");
+  }
+
+  void restoringFromAFileThatCannotBeReadSaysSo() {
+    testing::ProgramFolder folder;
+    QVERIFY(QDir().mkpath(folder.config()));
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+
+    QString first;
+    QString second;
+    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &first);
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &second);
+      Button(*dialog, "btnSave2")->click();
+      dialog->reject();
+    });
+    w.onRestoreMenu();
+    const QString refusal = "2번 칸의 저장된 게임을 불러올 수 없습니다. 설정 파일을 읽지 못했습니다.\n" +
+                            folder.config() + "\n파일 자리에 폴더가 있습니다.";
+    QVERIFY2(first == refusal || second == refusal, qPrintable(first + " / " + second));
+  }
 };
 
 }  // namespace zelvanta

@@ -28,7 +28,7 @@ struct Game {
   TfrmMainform main{folder.path(), Random(1)};
   TfrmSale sale{main.dialogContext()};
   TfrmHelp help{&main, main, main.state().appDir};
-  TfrmMessage message{&main};
+  TfrmMessage message{&main, main.state().appDir};
 
   explicit Game(int players) {
     main.AttachDialogs(nullptr, nullptr, nullptr, &sale, &help, nullptr, &message);

@@ -1,0 +1,68 @@
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "flow/view/ProgramWindows.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "support/view/WindowTesting.h"
+
+namespace zelvanta {
+
+class TfrmStartTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Sets the field's text the way a screen reader or test tool does, past
+  // the validator that guards typing.
+  static void SetThroughAccessibility(QLineEdit* field, const QString& text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(accessible && accessible->editableTextInterface());
+    accessible->editableTextInterface()->replaceText(0, int(field->text().size()), text);
+    QCOMPARE(field->text(), text);
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    Pace::SetScale(0.0);
+  }
+
+  void aNameThatCannotBeSavedIsRefusedOnStart_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("invisible tag character") << QString("A") + QString::fromUcs4(U"\U000E0041");
+    QTest::newRow("line break") << QString("Kim\nSaveTime=x");
+  }
+
+  void aNameThatCannotBeSavedIsRefusedOnStart() {
+    QFETCH(QString, name);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(5));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+
+    QString warning;
+    bool stillOpen = false;
+    testing::WhenModalOpens<TfrmStart>([&](TfrmStart* start) {
+      auto* field = start->findChild<QLineEdit*>("P_Name2");
+      SetThroughAccessibility(field, name);
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &warning);
+      start->findChild<QPushButton*>("btnStart")->click();
+      stillOpen = start->isVisible();
+      SetThroughAccessibility(field, "둘");
+      start->findChild<QPushButton*>("btnStart")->click();
+    });
+    w.onNewGameMenu();
+
+    QVERIFY(stillOpen);
+    QCOMPARE(warning, QString("게임자 2의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요."));
+    QCOMPARE(w.state().playerCount, 2);
+    QCOMPARE(w.state().playerName[2], std::string("둘"));
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::TfrmStartTest)
+#include "TfrmStart_test.moc"

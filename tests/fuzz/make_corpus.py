@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets into tests/fuzz/corpus/.
+
+Each seed is a file the game meets in use: Config.INI as the game writes it
+(settings and five slots, in code page 949), the same file as editors and
+players leave it (CRLF, a byte-order mark, hand-edited values), and the bad
+files players have reported (huge cash, a third player's deed in a two-player
+game, undecodable names, a pipe or folder in the file's place). Square names
+and kinds are read from src/model/Board.cpp so the slots stay realistic.
+
+Run from anywhere: python3 tests/fuzz/make_corpus.py
+"""
+
+import pathlib
+import re
+import shutil
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parents[1]
+CORPUS = HERE / "corpus"
+
+KINDS = {"kFile": 0, "kMissing": 1, "kPipe": 2, "kFolder": 3, "kLink": 4}
+
+
+def board():
+    """Square names 0..40 and the squares a player can own, from the board catalogue."""
+    source = (ROOT / "src" / "model" / "Board.cpp").read_text(encoding="utf-8")
+    names = [""] * 41
+    buyable, lands = set(), set()
+    lands_block = source[source.index("kLands[]") : source.index("kOthers[]")]
+    for number, name in re.findall(r'\{(\d+), "([^"]*)"', lands_block):
+        names[int(number)] = name
+        lands.add(int(number))
+        buyable.add(int(number))
+    others_block = source[source.index("kOthers[]") :]
+    for number, name, kind in re.findall(r'\{(\d+), "([^"]*)", "[^"]*", (k\w+)', others_block):
+        names[int(number)] = name
+        if kind in ("kSpaceship", "kStar"):
+            buyable.add(int(number))
+    return names, lands, buyable
+
+
+NAMES, LANDS, BUYABLE = board()
+
+
+def game(players, current, names, types, cash, owners, bankrupt=(), monopoly=False, doubles=0, black_hole=None):
+    """One slot's values in the order the game writes them."""
+    b = [1 if p in bankrupt else 0 for p in (1, 2, 3)]
+    keys = [("nPlayer_Num", players), ("nPlayer_Hyn", current)]
+    keys += [(f"aPlayer_Name[{p}]", names[p - 1]) for p in (1, 2, 3)]
+    keys += [(f"aPlayer_Type[{p}]", types[p - 1]) for p in (1, 2, 3)]
+    keys += [(f"aPlayer_PaSan[{p}]", b[p - 1]) for p in (1, 2, 3)]
+    positions = [5, 12, 31]
+    keys += [(f"aPosition_Hyn[{p}]", positions[p - 1]) for p in (1, 2, 3)]
+    keys += [(f"aPosition_Pre[{p}]", positions[p - 1] - 3) for p in (1, 2, 3)]
+    keys += [(f"aMoney_Start[{p}]", 680) for p in (1, 2, 3)]
+    keys += [(f"aMoney_Hyn[{p}]", cash[p - 1]) for p in (1, 2, 3)]
+    keys += [(f"aMoney_Pre[{p}]", cash[p - 1] + 40) for p in (1, 2, 3)]
+    keys += [(f"aMoney_JaBon[{p}]", cash[p - 1] + 300) for p in (1, 2, 3)]
+    for flag in ("flagLucky", "flagWooJu", "flagExitBlackHall"):
+        keys += [(f"{flag}[{p}]", int(p == 1)) for p in (1, 2, 3)]
+    keys.append(("aDoubleCount", doubles))
+    stays = black_hole or [0, 0, 0]
+    keys += [(f"aBlackHallCount[{p}]", stays[p - 1]) for p in (1, 2, 3)]
+    keys.append(("flagMonopoly", int(monopoly)))
+    for i in range(41):
+        owner, buildings = owners.get(i, (0, 0))
+        keys += [(f"aBoard_Name_[{i}]", NAMES[i]), (f"aBoard_Owner[{i}]", owner), (f"aBoard_StatNum[{i}]", buildings)]
+    return keys
+
+
+def cleared(with_names):
+    keys = [("nPlayer_Num", 0), ("nPlayer_Hyn", 0)]
+    for field in ("aPlayer_Name", "aPlayer_Type", "aPlayer_PaSan", "aPosition_Hyn", "aPosition_Pre",
+                  "aMoney_Start", "aMoney_Hyn", "aMoney_Pre", "aMoney_JaBon", "flagLucky", "flagWooJu",
+                  "flagExitBlackHall"):
+        keys += [(f"{field}[{p}]", "" if field == "aPlayer_Name" else 0) for p in (1, 2, 3)]
+    keys.append(("aDoubleCount", 0))
+    keys += [(f"aBlackHallCount[{p}]", 0) for p in (1, 2, 3)]
+    keys.append(("flagMonopoly", 0))
+    for i in range(41):
+        if with_names:
+            keys.append((f"aBoard_Name_[{i}]", NAMES[i]))
+        keys += [(f"aBoard_Owner[{i}]", 0), (f"aBoard_StatNum[{i}]", 0)]
+    return keys
+
+
+def owned(player_of, buildings_of=lambda i: 0):
+    return {i: (player_of(i), buildings_of(i) if i in LANDS else 0) for i in sorted(BUYABLE) if player_of(i)}
+
+
+TWO_PLAYERS = game(2, 2, ["해", "달", ""], [1, 2, 1], [412, -35, 680], owned(lambda i: 1 + i % 2 if i < 20 else 0))
+THREE_PLAYERS = game(3, 1, ["똠돌이", "김똂", "컴퓨터 3"], [1, 2, 2], [1250, 90, 0],
+                     owned(lambda i: 1 + i % 2, lambda i: i % 5), bankrupt=(3,), monopoly=True, doubles=1,
+                     black_hole=[0, 2, 0])
+
+
+def slot_text(n, save_time, keys):
+    lines = [f"[Game{n}]", f"SaveTime={save_time}"] + [f"{k}={v}" for k, v in keys]
+    return "\n".join(lines) + "\n"
+
+
+def config(slots, settings="[Main]\nSpeed=3\nSound=1\n"):
+    """Config.INI as the game leaves it: settings, then the slots it saved."""
+    parts = [settings] + [slot_text(n, t, k) for n, t, k in slots]
+    return "\n".join(parts).encode("cp949")
+
+
+FULL = config([
+    (1, "2024-03-05, 09:07 pm", TWO_PLAYERS),
+    (2, "2024-03-06, 12:00 am", THREE_PLAYERS),
+    (3, "저장안됨...", cleared(True)),
+    (4, "저장안됨...", cleared(False)),
+])
+
+
+def edited(keys, **changes):
+    return [(k, changes.get(re.sub(r"\[(\d+)\]", r"_\1", k), v)) for k, v in keys]
+
+
+def write(folder, name, data):
+    path = CORPUS / folder / name
+    path.write_bytes(data)
+
+
+def cp949_seeds():
+    texts = ["Player 1", "똠돌이", "김똂 (컴퓨터)", "저장안됨...", "2024-03-05, 09:07 pm"] + [n for n in NAMES if n]
+    for i, text in enumerate(texts):
+        write("cp949", f"cp949_{i:02}", text.encode("cp949"))
+        write("cp949", f"utf8_{i:02}", text.encode("utf-8"))
+    write("cp949", "tag_character", "A\U000E0041".encode("utf-8"))
+    write("cp949", "emoji", "rocket 🚀".encode("utf-8"))
+    write("cp949", "undecodable", b"\xb1\xe8\xff\xc3\xb6 Kim\x80\x8c")
+    write("cp949", "c1_control", "c1 \u0085".encode("utf-8"))
+    write("cp949", "unassigned_pair_at_end", b"%\xa2\xe8")
+
+
+def ini_seed(name, kind, section, key, value, content):
+    header = bytes([KINDS[kind]]) + "\n".join([section, key, value]).encode("utf-8") + b"\n"
+    write("ini", name, header + content)
+
+
+def ini_seeds():
+    ini_seed("save_time", "kFile", "Game1", "SaveTime", "2024-03-07, 01:15 am", FULL)
+    ini_seed("speed", "kFile", "Main", "Speed", "2", FULL)
+    ini_seed("new_slot", "kFile", "Game5", "aPlayer_Name[1]", "똠돌이", FULL)
+    ini_seed("crlf", "kFile", "main", "SOUND", "0", FULL.replace(b"\n", b"\r\n"))
+    ini_seed("byte_order_mark", "kFile", "Main", "Speed", "4", b"\xef\xbb\xbf" + FULL)
+    ini_seed("quoted", "kFile", "Game1", "aPlayer_Name[2]", ' "quoted" ', b"[Game1]\naPlayer_Name[2]='x'\n")
+    ini_seed("hangul_names", "kFile", "똠", "똂", "값", "[똠]\n똂=old\n[똂]\n똠=other\n".encode("cp949"))
+    ini_seed("missing", "kMissing", "Main", "Speed", "3", b"")
+    ini_seed("pipe", "kPipe", "Main", "Speed", "3", b"")
+    ini_seed("folder", "kFolder", "Game1", "SaveTime", "x", b"")
+    ini_seed("link", "kLink", "Main", "Sound", "1", FULL)
+    ini_seed("refused_text", "kFile", "Main", "Name", "A\U000E0041", FULL)
+
+
+def slot_seeds():
+    seeds = {
+        "full": FULL,
+        "settings_only": b"[Main]\nSpeed=3\nSound=1\n",
+        "crlf": FULL.replace(b"\n", b"\r\n"),
+        "byte_order_mark": b"\xef\xbb\xbf" + FULL,
+        "hand_edited_numbers": config([(1, "edited", edited(TWO_PLAYERS, aMoney_Hyn_1="$1F", flagLucky_2="5",
+                                                              aMoney_Hyn_2="abc", aPosition_Hyn_1="0x0C"))]),
+        "huge_cash_and_a_deed": config([(1, "2024-03-05, 09:07 pm",
+                                         game(2, 1, ["부자", "달", ""], [1, 1, 1], [2147483647, 680, 680],
+                                              {2: (1, 0)}))]),
+        "third_player_deed_in_two_player_game": config([(1, "edited", edited(TWO_PLAYERS, aBoard_Owner_39="3"))]),
+        "owner_on_black_hole": config([(1, "edited", edited(TWO_PLAYERS, aBoard_Owner_31="1"))]),
+        "position_out_of_range": config([(1, "edited", edited(THREE_PLAYERS, aPosition_Hyn_2="41"))]),
+        "runaway_doubles": config([(1, "edited", edited(THREE_PLAYERS, aDoubleCount="9"))]),
+    }
+    undecodable = FULL.replace("김똂".encode("cp949"), b"\xb1\xe8\xff")
+    seeds["undecodable_name"] = undecodable
+    for name, data in seeds.items():
+        for n in (1, 2) if name in ("full", "undecodable_name") else (1,):
+            write("slot", f"{name}_slot{n}", bytes([n - 1]) + data)
+
+
+def dictionary():
+    keys = sorted({k for k, _ in TWO_PLAYERS} | {"SaveTime"})
+    lines = [f'"{k}="' for k in keys] + [f'"[Game{n}]"' for n in range(1, 6)] + ['"[Main]"', '"0x"', '"$"']
+    (HERE / "ini.dict").write_text("\n".join(lines) + "\n", encoding="ascii")
+
+
+def main():
+    shutil.rmtree(CORPUS, ignore_errors=True)
+    for folder in ("cp949", "ini", "slot"):
+        (CORPUS / folder).mkdir(parents=True)
+    cp949_seeds()
+    ini_seeds()
+    slot_seeds()
+    dictionary()
+
+
+if __name__ == "__main__":
+    main()
