@@ -297,8 +297,8 @@ void TfrmMove::showEvent(QShowEvent* event) {
 }
 
 // Every way of closing passes here: the answer buttons, the token picture,
-// the computer's timer, Escape and the window system. A
-// close that gave no answer is settled like one before the dialog goes.
+// the computer's timer, Escape and the window system. A close that gave no
+// answer is settled like one before the dialog goes.
 void TfrmMove::done(int result) {
   // An answer under way (a building's wait) finishes before the dialog closes.
   if (Pace::IsWaiting()) return;

@@ -663,7 +663,7 @@ void MainView::ClearSeat(int p) {
   c.btnP_Order[p]->setToolTip(QString());
   c.btnP_Order[p]->setAccessibleName(QStringLiteral("[%1] 번 게임자 차례").arg(p));
   for (QLabel* label : {c.panName[p], c.panMoney[p], c.panW_Name[p], c.panW_Num[p]}) label->clear();
-  c.panName[p]->setToolTip(QString());
+  c.panName[p]->setToolTip(QStringLiteral("[%1] 번 게임자의 이름입니다").arg(p));
   c.panName[p]->setAccessibleName(QString());
   c.lstOwner[p]->clear();
   c.luckyTicket[p]->setChecked(false);
