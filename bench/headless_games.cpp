@@ -4,6 +4,10 @@
 //
 //   headless_games [games] [players 2|3] [first seed] [heartbeat limit] [monopoly 0|1]
 //   headless_games --signature     prints the game signature
+//   headless_games --record seed [players]             prints the record of one game
+//   headless_games --chart seed out.png [players]      draws its fortune chart into a PNG
+// The record and the chart are of a three-player game unless told otherwise.
+#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,12 +17,45 @@
 
 #include "flow/GameSignature.h"
 #include "flow/HeadlessGame.h"
+#include "flow/view/FortuneChart.h"
+#include "platform/view/Fonts.h"
+
+namespace {
+
+// One game of computers played to its end with its record kept.
+zelvanta::GameRecord RecordedGame(const char* seed, const char* players) {
+  zelvanta::HeadlessGame game(std::strtoull(seed, nullptr, 10), players ? std::atoi(players) : 3);
+  zelvanta::GameRecord record;
+  game.KeepRecord(record);
+  game.Play(20000);
+  return record;
+}
+
+int WriteChart(int argc, char** argv) {
+  const zelvanta::GameRecord record = RecordedGame(argv[2], argc > 4 ? argv[4] : nullptr);
+  // Fonts need a GUI application; no window is ever shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  zelvanta::InstallFontSubstitutes();
+  if (!zelvanta::FortuneChartImage(record.fortune(), QSize(900, 480)).save(QString::fromLocal8Bit(argv[3]))) {
+    std::fprintf(stderr, "cannot write %s\n", argv[3]);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--signature") == 0) {
     std::printf("%016llx\n", static_cast<unsigned long long>(zelvanta::GameSignature()));
     return 0;
   }
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--record") == 0) {
+    std::fputs(RecordedGame(argv[2], argc > 3 ? argv[3] : nullptr).Text().c_str(), stdout);
+    return 0;
+  }
+  if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--chart") == 0) return WriteChart(argc, argv);
   const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int players = argc > 2 ? std::atoi(argv[2]) : 2;
   const uint64_t firstSeed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;

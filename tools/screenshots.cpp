@@ -6,8 +6,10 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "flow/HeadlessGame.h"
 #include "flow/TurnOrder.h"
 #include "flow/view/ProgramWindows.h"
+#include "flow/view/TfrmRecord.h"
 #include "landing/Landing.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
@@ -73,6 +75,18 @@ int main(int argc, char** argv) {
 
   SetUpMidGame(w);
   Save(w, out + "/game.png");
+
+  // The record window over the story of a seeded game of computers.
+  HeadlessGame story(5, 3);
+  GameRecord record;
+  story.KeepRecord(record);
+  story.Play(20000);
+  TfrmRecord recordWindow(w.dialogContext(), record);
+  recordWindow.Open(TfrmRecord::kLinesTab);
+  Save(recordWindow, out + "/record.png");
+  recordWindow.Open(TfrmRecord::kChartTab);
+  Save(recordWindow, out + "/chart.png");
+  recordWindow.hide();
 
   windows.frmHelp.OpenFromMenu(4);
   Save(windows.frmHelp, out + "/help.png");

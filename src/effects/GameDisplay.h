@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
+#include "effects/GameEvent.h"
 #include "platform/Cues.h"
 
 namespace zelvanta {
@@ -45,6 +47,20 @@ class GameDisplay {
   virtual void ShowDiceReady() = 0;
   // The game is over: the big start button comes back, the dice go away.
   virtual void ShowGameOver() = 0;
+
+  // Something worth a line in the game's record, made by `make` from `args`
+  // only while a record is kept: without one it costs a test, so the rules
+  // report freely even in the fastest headless games.
+  //   fx.Record(events::Walk, p, from, to);
+  template <typename... Params>
+  void Record(GameEvent (*make)(Params...), std::type_identity_t<Params>... args) {
+    if (recordSink_) recordSink_->Add(make(args...));
+  }
+  // The record that takes the events from now on; nullptr for none.
+  void KeepRecordIn(GameEventSink* sink) { recordSink_ = sink; }
+
+ private:
+  GameEventSink* recordSink_ = nullptr;
 };
 
 }  // namespace zelvanta

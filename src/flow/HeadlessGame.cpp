@@ -30,6 +30,11 @@ HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly)
   s_.stepDelay = 0;
 }
 
+void HeadlessGame::KeepRecord(GameRecord& record) {
+  record.Begin(s_, false);
+  KeepRecordIn(&record);
+}
+
 HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
   result_ = {};
   while (!s_.gameOver && result_.ticks < maxTicks && result_.fault.empty()) {

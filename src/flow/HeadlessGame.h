@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "effects/GameHost.h"
+#include "flow/GameRecord.h"
 #include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
@@ -34,6 +35,9 @@ class HeadlessGame : public GameHost {
   const GameState& state() const { return s_; }
   // Called with the state after every resolved roll.
   void SetTurnObserver(std::function<void(const GameState&)> observer) { turnObserver_ = std::move(observer); }
+  // Keeps the game's record in `record` from now on; without one nothing is
+  // recorded.
+  void KeepRecord(GameRecord& record);
 
   void PlayCue(Cue, CueStep) override {}
   void Wait(int) override {}

@@ -26,6 +26,7 @@ void AnnounceWinnerIfWon(GameState& s, GameDisplay& fx) {
   // Set before anything is shown: a tick arriving while the message is open
   // must stop early, and the window shows a game that is over.
   s.gameOver = true;
+  fx.Record(events::Of, EventKind::kWinner, winner);
   fx.ShowGameOver();
   // The last sale or bankruptcy may not be on the scoreboard yet.
   fx.ShowRanking();

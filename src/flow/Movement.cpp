@@ -16,6 +16,7 @@ void MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
     fx.PlayCue(Cue::kStep, CueStep::kReplay);
     if (passesStart) {
       Credit(s, p, kStartBonus);
+      fx.Record(events::PassStart, p, kStartBonus);
       const int current = IsPlayer(s.currentPlayer) ? s.currentPlayer : p;
       const int ms = (s.playerType[current] == kComputer ? 4 : 2) * s.stepDelay;
       fx.ShowGoodNews("축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!", "출발통과", ms);
@@ -25,6 +26,7 @@ void MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
   }
   fx.EndWalk();
   s.position[p] = at;
+  fx.Record(events::Walk, p, s.previousPosition[p], at);
   fx.PlayCue(Cue::kStep, CueStep::kClose);
 }
 

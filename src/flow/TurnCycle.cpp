@@ -18,6 +18,7 @@ void WalkLandAndPass(GameState& s, GameHost& fx, Random& random, LandingSheet& s
 }
 
 void StayInBlackHole(GameState& s, GameHost& fx, int p) {
+  fx.Record(events::BlackHoleStay, p, s.blackHoleStay[p] - 1);
   fx.ShowPlayer(p);
   fx.ShowNotice("죄송합니다!!!  더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!", "블랙홀 탈출", 4 * s.stepDelay);
   fx.PlayCue(Cue::kSigh);
@@ -32,12 +33,14 @@ void RollFromBlackHole(GameState& s, GameHost& fx, Random& random, LandingSheet&
     fx.PlayCue(Cue::kHumming);
     fx.Wait(2000);
     fx.SetStatus("축하!!!  더블로 블랙홀을 탈출합니다!!!");
+    fx.Record(events::BlackHoleEscape, p, kEscapeByDouble);
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
     s.blackHoleStay[p] = 0;
     s.doublesInARow = 0;
   } else if (stay > 4) {
     s.blackHoleStay[p] = 0;
     fx.SetStatus("축하합니다!!!  3회 머물러서 블랙홀을 탈출했습니다!!!");
+    fx.Record(events::BlackHoleEscape, p, kEscapeByWaiting);
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
     s.doublesInARow = 0;
   } else if (!s.escapeTicket[p]) {
@@ -49,6 +52,7 @@ void RollFromBlackHole(GameState& s, GameHost& fx, Random& random, LandingSheet&
     s.escapeTicket[p] = false;
     s.blackHoleStay[p] = 0;
     fx.SetStatus(kEscapedByTicket);
+    fx.Record(events::BlackHoleEscape, p, kEscapeByTicket);
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
     s.doublesInARow = 0;
   } else if (fx.Confirm("행운권(블랙홀 탈출)으로 블랙홀을 탈출할까요???", "행운권 사용")) {
@@ -57,6 +61,7 @@ void RollFromBlackHole(GameState& s, GameHost& fx, Random& random, LandingSheet&
     s.escapeTicket[p] = false;
     s.blackHoleStay[p] = 0;
     fx.SetStatus(kEscapedByTicket);
+    fx.Record(events::BlackHoleEscape, p, kEscapeByTicket);
     WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
     s.doublesInARow = 0;
   } else {
@@ -98,8 +103,10 @@ void ResolveRoll(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet
     ++s.doublesInARow;
     fx.Wait(s.stepDelay);
   }
+  fx.Record(events::Roll, p, die1, die2, isDouble ? s.doublesInARow : 0);
 
   if (s.doublesInARow >= 3) {
+    fx.Record(events::Of, EventKind::kThreeDoubles, p);
     fx.PlaceToken(p, kBlackHoleSquare);
     RecordPosition(s, p, kBlackHoleSquare);
     s.blackHoleStay[p] = 1;

@@ -23,6 +23,7 @@ int NextPlayerNumber(const GameState& s) {
 void NextPlayer(GameState& s, GameDisplay& fx) {
   const int next = NextPlayerNumber(s);
   fx.ShowPlayerToMove(next);
+  fx.Record(events::TurnPassed, s.currentPlayer, next);
   s.currentPlayer = next;
 }
 

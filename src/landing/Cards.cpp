@@ -139,6 +139,7 @@ void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet
   WriteLines(sheet, s.squareName[sq] + " 보너스", MoneyText(amount), s.cash[p] + amount, CardText(deck, n));
   SetAnswerButtons(sheet, 1);
   Credit(s, p, amount);
+  fx.Record(events::Card, p, deck, n, sq, amount, s.position[p]);
 }
 
 }  // namespace zelvanta

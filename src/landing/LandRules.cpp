@@ -79,6 +79,7 @@ void CollectRent(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int 
   const int32_t cash = s.cash[p];
   WriteLines(sheet, tier.label, PaymentText(tier.rent), cash - tier.rent, tier.message);
   if (IsOwnerInStation(s, owner)) {
+    fx.Record(events::Rent, EventKind::kRentFree, p, owner, sq, 0);
     fx.PlayCue(Cue::kHooray);
     WriteLines(sheet, "임대료 ", "0 만원", cash, "소유권자가 [우주정거장]에 있어 임대료 없음!!");
     SetAnswerButtons(sheet, 1);
@@ -93,6 +94,7 @@ void CollectRent(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int 
     RecordPosition(s, p, sq);
     Charge(s, p, tier.rent);
     Credit(s, owner, tier.rent);
+    fx.Record(events::Rent, EventKind::kRent, p, owner, sq, tier.rent);
   }
 }
 

@@ -89,6 +89,7 @@ void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
       Charge(s, p, s.price[sq]);
       s.owner[sq] = p;
       RecordPosition(s, p, sq);
+      fx.Record(events::OnSquare, EventKind::kBuy, p, sq, s.price[sq]);
       break;
     case kBuildBase:
       fx.PlayCue(Cue::kExcellent);
@@ -96,6 +97,7 @@ void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
       s.owner[sq] = p;
       s.buildings[sq] = std::min(s.buildings[sq] + 1, 4);
       RecordPosition(s, p, sq);
+      fx.Record(events::Build, p, sq, s.buildings[sq], s.baseCost[sq]);
       break;
     case kBuildHotel:
       fx.PlayCue(Cue::kApplause);
@@ -104,11 +106,13 @@ void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
       s.owner[sq] = p;
       s.buildings[sq] = 4;
       RecordPosition(s, p, sq);
+      fx.Record(events::Build, p, sq, 4, s.hotelCost[sq]);
       break;
     case kPayWithLuckyTicket:
       fx.PlayCue(Cue::kWellDone);
       s.rentTicket[p] = false;
       RecordPosition(s, p, sq);
+      fx.Record(events::Rent, EventKind::kRentByTicket, p, s.owner[sq], sq, sheet.pendingRent);
       break;
     case kBuyStar:
     case kBuySpaceship:
@@ -116,6 +120,7 @@ void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
       Charge(s, p, s.price[sq]);
       s.owner[sq] = p;
       s.buildings[sq] = 0;
+      fx.Record(events::OnSquare, EventKind::kBuy, p, sq, s.price[sq]);
       break;
     default:
       break;
@@ -125,7 +130,10 @@ void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
 void AnswerNo(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
   if (!sheet.HasOffer() || sheet.offerKind != kPayWithLuckyTicket) return;
   fx.PlayCue(Cue::kWellDone);
-  Charge(s, s.currentPlayer, sheet.pendingRent);
+  const int p = s.currentPlayer;
+  Charge(s, p, sheet.pendingRent);
+  const int sq = s.position[p];
+  fx.Record(events::Rent, EventKind::kRent, p, s.owner[sq], sq, sheet.pendingRent);
 }
 
 void CloseWithoutAnswer(GameState& s, GameDisplay& fx, const LandingSheet& sheet) { AnswerNo(s, fx, sheet); }

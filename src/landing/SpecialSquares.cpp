@@ -22,12 +22,14 @@ void ResolveFee(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int s
   SetAnswerButtons(sheet, 1);
   RecordPosition(s, p, sq);
   Charge(s, p, fee);
+  fx.Record(events::OnSquare, EventKind::kFee, p, sq, fee);
 }
 
 void ResolveSpaceStation(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int) {
   fx.PlayCue(Cue::kOops);
   RecordPosition(s, p, kSpaceStationSquare);
   s.visitedStation[p] = true;
+  fx.Record(events::Of, EventKind::kSpaceStation, p);
   WriteLines(sheet, s.squareName[sq] + " 임대료", "0 만원", s.cash[p], "머물러 있는 동안 임대료 수익 없음!!!");
   SetAnswerButtons(sheet, 1);
 }
@@ -41,6 +43,7 @@ void ResolveGoToStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p,
   SetAnswerButtons(sheet, 1);
   RecordPosition(s, p, kStartSquare);
   Credit(s, p, kStartBonus);
+  fx.Record(events::OnSquare, EventKind::kGoToStart, p, kStartSquare, kStartBonus);
 }
 
 void ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int) {
@@ -49,6 +52,7 @@ void ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p,
   ++s.blackHoleStay[p];
   RecordPosition(s, p, kBlackHoleSquare);
   fx.PlaceToken(p, kBlackHoleSquare);
+  fx.Record(events::Of, EventKind::kBlackHoleFall, p);
   WriteLines(sheet, s.squareName[sq], "0 만원", s.cash[p], "더블이 나올때 까지 3회 머무릅니다!!!");
   SetAnswerButtons(sheet, 1);
 }

@@ -29,6 +29,7 @@ SellOutcome SaleSession::Sell() {
   s_.buildings[q] = 0;
   // A buying player pays the catalogue price whatever the seller asked.
   if (buyer != kBank) Charge(s_, buyer, s_.price[q]);
+  fx_.Record(events::Sale, seller, buyer, q, price_, buyer != kBank ? s_.price[q] : 0);
 
   PrepareSale(seller);
   fx_.ShowPlayer(seller);
@@ -51,6 +52,7 @@ bool SaleSession::DeclareBankrupt() {
     return false;
   }
   s_.bankrupt[p] = true;
+  fx_.Record(events::Of, EventKind::kBankrupt, p);
   fx_.ShowPlayer(p);
   for (int i = 1; i <= kSquares; ++i) {
     if (s_.owner[i] == p) {
@@ -73,6 +75,7 @@ TickOutcome SaleSession::Tick() {
     if (entryCount == 0 && s_.cash[q] <= 0) {
       fx_.ShowNotice(s_.playerName[q] + "님은 파산(게임포기)했습니다.", "파산신청", 4 * s_.stepDelay);
       s_.bankrupt[q] = true;
+      fx_.Record(events::Of, EventKind::kBankrupt, q);
       fx_.ShowPlayer(q);
       ticksShown = 0;
       return TickOutcome::kClose;

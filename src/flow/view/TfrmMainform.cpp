@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <utility>
 
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
+#include "flow/view/TfrmRecord.h"
 #include "flow/view/TfrmStart.h"
 #include "landing/view/TfrmMoon.h"
 #include "landing/view/TfrmMove.h"
@@ -56,6 +59,8 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::
   // line and the menu fill the inside exactly.
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
+  KeepRecordIn(&record_);
+  record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
   if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
@@ -162,6 +167,7 @@ void TfrmMainform::BuildMenu() {
   QMenu* game = bar->addMenu("게임");
   game->setObjectName("N8");
   connect(item(game, "N9", "권리증서 판매"), &QAction::triggered, this, gameAction(&TfrmMainform::onSellDeedsMenu));
+  connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &TfrmMainform::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도");
   speed->setObjectName("N11");
@@ -270,10 +276,19 @@ void TfrmMainform::Warn(const std::string& text) {
   AskInBox(parent, state_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
 }
 
+// The winner's message, which offers the record of the game just ended.
 void TfrmMainform::Congratulate(const std::string& text) {
   if (leaving_) return;
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  AskInBox(parent, state_.appDir, windowTitle(), QtText(text), MessageSign::kGoodNews);
+  QMessageBox box(parent);
+  box.setWindowTitle(windowTitle());
+  box.setText(QtText(text));
+  box.setStandardButtons(QMessageBox::Ok);
+  DressAsGameBox(box);
+  ShowSign(box, state_.appDir, MessageSign::kGoodNews);
+  QPushButton* showRecord = box.addButton("게임 기록 보기", QMessageBox::ActionRole);
+  box.exec();
+  if (box.clickedButton() == showRecord) OpenRecord(TfrmRecord::kChartTab);
 }
 
 void TfrmMainform::SetStatus(const std::string& text) { view_->SetStatus(QtText(text)); }
@@ -300,6 +315,10 @@ void TfrmMainform::ShowDiceReady() { view_->ShowDiceReady(); }
 void TfrmMainform::ShowGameOver() {
   view_->ShowGameOver();
   OfferSaving();
+}
+
+void TfrmMainform::OnRecorded(const GameEvent&) {
+  if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
 }
 
 // GameRequests ---------------------------------------------------------------
@@ -348,6 +367,7 @@ void TfrmMainform::OpenHelpOver(int topic) { frmHelp_->OpenOverDialog(topic); }
 void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   PlayCue(Cue::kFanfare);
   SetUpNewGame(state_, setup);
+  BeginRecord(false);
   view_->ShowGameInProgress();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
@@ -357,6 +377,7 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
 
 void TfrmMainform::ShowRestoredGame() {
   state_.gameOver = false;
+  BeginRecord(true);
   view_->ShowGameInProgress();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
@@ -431,6 +452,19 @@ void TfrmMainform::onSellDeedsMenu() { onSellDeedsClicked(1); }
 void TfrmMainform::onSaveMenu() { frmSave_->Open(1); }
 
 void TfrmMainform::onRestoreMenu() { frmSave_->Open(2); }
+
+void TfrmMainform::onRecordMenu() { OpenRecord(TfrmRecord::kLinesTab); }
+
+void TfrmMainform::OpenRecord(int tab) {
+  // Made on first use: most games never open it, and the start stays quick.
+  if (!frmRecord_) frmRecord_ = std::make_unique<TfrmRecord>(dialogContext(), record_);
+  frmRecord_->Open(static_cast<TfrmRecord::Tab>(tab));
+}
+
+void TfrmMainform::BeginRecord(bool restored) {
+  record_.Begin(state_, restored);
+  if (frmRecord_) frmRecord_->Restart();
+}
 
 void TfrmMainform::onAboutMenu() {
   // The computers wait while the box is open, as they do for any question.

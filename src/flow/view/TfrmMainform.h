@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects/GameHost.h"
+#include "flow/GameRecord.h"
 #include "flow/NewGame.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
@@ -25,6 +26,7 @@ class TfrmSale;
 class TfrmHelp;
 class TfrmSave;
 class TfrmMessage;
+class TfrmRecord;
 
 // The main window: owns the one game state, shows it through MainView, plays
 // the turns, serves the rules as their GameHost and the dialogs as their
@@ -56,6 +58,9 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   TfrmHelp& frmHelp() { return *frmHelp_; }
   TfrmSave& frmSave() { return *frmSave_; }
   TfrmMessage& frmMessage() { return *frmMessage_; }
+  const GameRecord& record() const { return record_; }
+  // The record window, made the first time it is opened (none before).
+  TfrmRecord* frmRecord() { return frmRecord_.get(); }
 
   void SetSpeed(int level);
   void SetSound(bool on);
@@ -115,6 +120,7 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   void onSellDeedsMenu();
   void onSaveMenu();
   void onRestoreMenu();
+  void onRecordMenu();
   void onAboutMenu();
 
  protected:
@@ -129,6 +135,9 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   void WireControls();
   void OfferSaving();
   void onOrderClicked();
+  void OpenRecord(int tab);
+  void BeginRecord(bool restored);
+  void OnRecorded(const GameEvent& e);
 
   GameState state_;
   Random random_;
@@ -139,6 +148,8 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   bool shown_ = false;
   // The exit is confirmed: no roll resolves any more and nothing opens.
   bool leaving_ = false;
+  GameRecord record_;
+  std::unique_ptr<TfrmRecord> frmRecord_;
 
   QAction* HSpeed_[6] = {};
   QAction* mnSEnable_ = nullptr;

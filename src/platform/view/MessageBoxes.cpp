@@ -25,13 +25,7 @@ void DressAsGameBox(QMessageBox& box) {
   box.setFont(GulimChe(14));
 }
 
-QMessageBox::StandardButton AskInBox(QWidget* parent, const std::string& appDir, const QString& caption,
-                                     const QString& text, MessageSign sign, QMessageBox::StandardButtons buttons) {
-  QMessageBox box(parent);
-  box.setWindowTitle(caption);
-  box.setText(text);
-  box.setStandardButtons(buttons);
-  DressAsGameBox(box);
+void ShowSign(QMessageBox& box, const std::string& appDir, MessageSign sign) {
   const char* picture = sign == MessageSign::kGoodNews   ? pictures::kGoodNews
                         : sign == MessageSign::kQuestion ? pictures::kQuestion
                                                          : pictures::kWarning;
@@ -43,6 +37,16 @@ QMessageBox::StandardButton AskInBox(QWidget* parent, const std::string& appDir,
                 : sign == MessageSign::kQuestion ? QMessageBox::Question
                                                  : QMessageBox::Warning);
   }
+}
+
+QMessageBox::StandardButton AskInBox(QWidget* parent, const std::string& appDir, const QString& caption,
+                                     const QString& text, MessageSign sign, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(parent);
+  box.setWindowTitle(caption);
+  box.setText(text);
+  box.setStandardButtons(buttons);
+  DressAsGameBox(box);
+  ShowSign(box, appDir, sign);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

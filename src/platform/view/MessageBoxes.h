@@ -19,6 +19,9 @@ enum class MessageSign { kWarning, kGoodNews, kQuestion };
 //                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) ...
 // Gives a message box the game's colours and font, whatever it opens over.
 void DressAsGameBox(QMessageBox& box);
+// The sign's picture of the program folder on the box, or the desktop's sign
+// when the picture cannot be loaded.
+void ShowSign(QMessageBox& box, const std::string& appDir, MessageSign sign);
 
 QMessageBox::StandardButton AskInBox(QWidget* parent, const std::string& appDir, const QString& caption,
                                      const QString& text, MessageSign sign,

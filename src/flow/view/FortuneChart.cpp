@@ -1,0 +1,269 @@
+#include "flow/view/FortuneChart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/Money.h"
+#include "platform/view/Look.h"
+
+namespace zelvanta {
+namespace {
+
+// The night sky the player colours stand out on: each of them keeps a
+// contrast of more than 7:1 against it, so none has to be darkened.
+const QColor kSkyTop(0x0B, 0x11, 0x30);
+const QColor kSkyBottom(0x18, 0x22, 0x4E);
+const QColor kText(0xE4, 0xE9, 0xFF);
+const QColor kFaintText(0xA9, 0xB4, 0xE0);
+const QColor kGrid(255, 255, 255, 34);
+const QColor kAxis(255, 255, 255, 110);
+const QColor kGold(0xFF, 0xD5, 0x4A);
+
+constexpr int kLeft = 76;
+constexpr int kRight = 24;
+constexpr int kTop = 64;
+constexpr int kBottom = 48;
+
+// A step of 1, 2 or 5 times a power of ten that cuts range into about `ticks`.
+double NiceStep(double range, int ticks) {
+  const double raw = std::max(range, 1.0) / ticks;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double m : {1.0, 2.0, 5.0}) {
+    if (m * magnitude >= raw) return m * magnitude;
+  }
+  return 10.0 * magnitude;
+}
+
+bool Plays(const Fortune& f, int p, const FortunePoint& point) {
+  const int out = f.bankruptRound[p];
+  return out == 0 || (out > 0 && point.round <= out);
+}
+
+void PaintSky(QPainter& painter, const QRect& area) {
+  QLinearGradient sky(area.topLeft(), area.bottomLeft());
+  sky.setColorAt(0, kSkyTop);
+  sky.setColorAt(1, kSkyBottom);
+  painter.fillRect(area, sky);
+  // A fixed scatter of faint stars; the same for every chart.
+  uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) & 0xFFFF;
+  };
+  for (int i = 0; i < 70; ++i) {
+    const double x = area.left() + area.width() * (next() / 65536.0);
+    const double y = area.top() + area.height() * (next() / 65536.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 30 + static_cast<int>(next() % 50)));
+    painter.drawEllipse(QPointF(x, y), 0.9, 0.9);
+  }
+}
+
+void PaintStar(QPainter& painter, const QPointF& centre, double radius) {
+  QPolygonF star;
+  for (int i = 0; i < 10; ++i) {
+    const double r = i % 2 == 0 ? radius : radius * 0.45;
+    const double angle = -M_PI / 2 + i * M_PI / 5;
+    star << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+  }
+  painter.setPen(QPen(kSkyTop, 1.2));
+  painter.setBrush(kGold);
+  painter.drawPolygon(star);
+}
+
+void PaintCross(QPainter& painter, const QPointF& at, const QColor& colour) {
+  const double r = 6;
+  for (const auto& [pen, width] : {std::pair{kSkyTop, 5.0}, std::pair{colour, 2.6}}) {
+    painter.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
+    painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
+  }
+}
+
+// Title on the left, one entry per player on the right.
+void PaintHeading(QPainter& painter, const QRect& area, const Fortune& f) {
+  painter.setPen(kText);
+  painter.setFont(PixelFont("굴림", 18, true));
+  painter.drawText(QRect(area.left() + 16, area.top() + 10, 200, 28), Qt::AlignLeft | Qt::AlignVCenter, "자산 그래프");
+  painter.setFont(PixelFont("굴림", 13));
+  const QFontMetrics metrics = painter.fontMetrics();
+  // Long names are cut short rather than run into the title.
+  const int room = std::max(60, (area.width() - 160 - kRight) / std::max(f.players, 1) - 46);
+  int right = area.right() - kRight;
+  for (int p = f.players; p >= 1; --p) {
+    QString label = QtText(f.names[p]);
+    if (f.bankruptRound[p] != 0) label += " (파산)";
+    if (f.winner == p) label += " (승리)";
+    label = metrics.elidedText(label, Qt::ElideMiddle, room);
+    const int width = metrics.horizontalAdvance(label);
+    const int left = right - width - 28;
+    const int middle = area.top() + 24;
+    painter.setPen(QPen(PlayerColour(p), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(left, middle, left + 20, middle);
+    painter.setPen(kText);
+    painter.drawText(QRect(left + 26, middle - 10, width + 2, 20), Qt::AlignLeft | Qt::AlignVCenter, label);
+    right = left - 18;
+  }
+}
+
+}  // namespace
+
+void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  PaintSky(painter, area);
+  PaintHeading(painter, area, f);
+  const QRectF plot(area.left() + kLeft, area.top() + kTop, area.width() - kLeft - kRight,
+                    area.height() - kTop - kBottom);
+  if (f.players == 0 || plot.width() < 40 || plot.height() < 40) {
+    painter.setPen(kFaintText);
+    painter.setFont(PixelFont("굴림", 14));
+    painter.drawText(plot, Qt::AlignCenter, "진행 중인 게임이 없습니다");
+    painter.restore();
+    return;
+  }
+
+  int32_t low = 0;
+  int32_t high = 0;
+  for (const FortunePoint& point : f.points) {
+    for (int p = 1; p <= f.players; ++p) {
+      if (!Plays(f, p, point)) continue;
+      low = std::min(low, point.total[p]);
+      high = std::max(high, point.total[p]);
+    }
+  }
+  const double yStep = NiceStep(high - low, 5);
+  // Debts usually stay small beside the fortunes: the ground below zero is
+  // only as deep as they need.
+  const double yLow = low < 0 ? -std::min(NiceStep(-low, 1), std::ceil(-low / yStep) * yStep) : 0.0;
+  const double yHigh = std::max(std::ceil(high / yStep) * yStep, yStep);
+  const int lastRound = std::max(f.points.back().round, 1);
+  const int xStep = std::max(1, static_cast<int>(NiceStep(lastRound, 10)));
+  const auto x = [&](double round) { return plot.left() + plot.width() * round / lastRound; };
+  const auto y = [&](double value) { return plot.bottom() - plot.height() * (value - yLow) / (yHigh - yLow); };
+
+  // Grid, amounts and rounds.
+  painter.setFont(PixelFont("굴림", 12));
+  for (double v = std::ceil(yLow / yStep) * yStep; v <= yHigh + yStep / 2; v += yStep) {
+    painter.setPen(QPen(v == 0 ? kAxis : kGrid, 1));
+    painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
+    painter.setPen(kFaintText);
+    painter.drawText(QRectF(area.left(), y(v) - 9, kLeft - 8, 18), Qt::AlignRight | Qt::AlignVCenter,
+                     QtText(Grouped(static_cast<int64_t>(std::llround(v)))));
+  }
+  for (int r = 0; r <= lastRound; r += xStep) {
+    painter.setPen(QPen(kGrid, 1));
+    painter.drawLine(QPointF(x(r), plot.top()), QPointF(x(r), plot.bottom()));
+    painter.setPen(kFaintText);
+    painter.drawText(QRectF(x(r) - 30, plot.bottom() + 4, 60, 18), Qt::AlignCenter, QString::number(r));
+  }
+  painter.setPen(QPen(kAxis, 1));
+  painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+  painter.drawLine(plot.bottomLeft(), plot.topLeft());
+  painter.setPen(kFaintText);
+  painter.drawText(QRectF(area.left(), plot.top() - 24, kLeft - 8, 18), Qt::AlignRight | Qt::AlignVCenter, "만원");
+  painter.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 20), Qt::AlignCenter, "라운드");
+
+  // One line per player, the winner's drawn last so it stays on top.
+  std::vector<int> order;
+  for (int p = 1; p <= f.players; ++p) {
+    if (p != f.winner) order.push_back(p);
+  }
+  if (f.winner > 0) order.push_back(f.winner);
+  const bool dots = lastRound <= 40;
+  std::vector<QRectF> labels;  // the 파산 labels placed so far, kept apart
+  for (const int p : order) {
+    QPainterPath line;
+    QPointF last;
+    bool any = false;
+    for (const FortunePoint& point : f.points) {
+      if (!Plays(f, p, point)) continue;
+      last = QPointF(x(point.round), y(point.total[p]));
+      if (any) {
+        line.lineTo(last);
+      } else {
+        line.moveTo(last);
+      }
+      any = true;
+    }
+    if (!any) continue;
+    const QColor colour = PlayerColour(p);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(line);
+    if (dots) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour);
+      for (int i = 0; i < line.elementCount(); ++i) painter.drawEllipse(QPointF(line.elementAt(i)), 3.2, 3.2);
+    }
+    if (f.bankruptRound[p] > 0) {
+      PaintCross(painter, last, colour);
+      QRectF label(last.x() - 20, last.y() - 28, 40, 16);
+      while (std::any_of(labels.begin(), labels.end(), [&](const QRectF& r) { return r.intersects(label); })) {
+        label.translate(0, -16);
+      }
+      labels.push_back(label);
+      painter.setPen(colour);
+      painter.drawText(label, Qt::AlignCenter, "파산");
+    }
+    if (f.winner == p) PaintStar(painter, last, 9);
+  }
+  if (f.points.size() < 2) {
+    painter.setPen(kFaintText);
+    painter.setFont(PixelFont("굴림", 14));
+    painter.drawText(plot, Qt::AlignCenter, "첫 라운드가 끝나면 그래프가 이어집니다");
+  }
+  painter.restore();
+}
+
+QImage FortuneChartImage(const Fortune& fortune, const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  QPainter painter(&image);
+  PaintFortuneChart(painter, image.rect(), fortune);
+  return image;
+}
+
+QString FortuneSummary(const Fortune& f) {
+  if (f.players == 0 || f.points.empty()) return "진행 중인 게임이 없습니다";
+  const FortunePoint& point = f.points.back();
+  QString text = point.round == 0 ? QString("시작할 때 자산: ") : QString("%1라운드 후 자산: ").arg(point.round);
+  for (int p = 1; p <= f.players; ++p) {
+    if (p > 1) text += ", ";
+    text += QtText(f.names[p]) + " ";
+    text += f.bankruptRound[p] != 0 ? QString("파산") : QtText(Grouped(point.total[p]) + "만원");
+  }
+  if (f.winner > 0) text += ". 승자: " + QtText(f.names[f.winner]);
+  return text;
+}
+
+FortuneChartView::FortuneChartView(const GameRecord& record, QWidget* parent) : QWidget(parent), record_(record) {
+  setObjectName("FortuneChart");
+  setMinimumSize(480, 300);
+  setAccessibleName("자산 그래프");
+  setAccessibleDescription(FortuneSummary(record_.fortune()));
+}
+
+void FortuneChartView::Follow() {
+  const size_t points = record_.fortune().points.size();
+  if (points == pointsShown_) return;
+  pointsShown_ = points;
+  setAccessibleDescription(FortuneSummary(record_.fortune()));
+  update();
+}
+
+void FortuneChartView::Reload() {
+  pointsShown_ = 0;
+  Follow();
+}
+
+void FortuneChartView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  pointsShown_ = record_.fortune().points.size();
+  PaintFortuneChart(painter, rect(), record_.fortune());
+}
+
+}  // namespace zelvanta
