@@ -1,6 +1,7 @@
 #include "ui/BoardClicks.h"
 
 #include <array>
+#include <utility>
 
 #include "model/GameState.h"
 
@@ -33,6 +34,28 @@ int SquareAt(int x, int y) {
   if (x >= 586 && row >= 1) return 21 + row;
   if (y >= 570 && column >= 0 && column <= 8) return 40 - column;
   return 0;
+}
+
+SquareArea AreaOfSquare(int square) {
+  auto rows = [](int k) { return std::pair{kRowLimits[k], kRowLimits[k + 1] - kRowLimits[k]}; };
+  auto columns = [](int k) { return std::pair{kColumnLimits[k], kColumnLimits[k + 1] - kColumnLimits[k]}; };
+  if (square >= 1 && square <= 11) {
+    const auto [top, height] = rows(11 - square);
+    return {0, top, 84, height};
+  }
+  if (square >= 12 && square <= 21) {
+    const auto [left, width] = columns(square - 12);
+    return {left, 0, width, 82};
+  }
+  if (square >= 22 && square <= 31) {
+    const auto [top, height] = rows(square - 21);
+    return {586, top, 86, height};
+  }
+  if (square >= 32 && square <= 40) {
+    const auto [left, width] = columns(40 - square);
+    return {left, 570, width, 80};
+  }
+  return {};
 }
 
 std::optional<CardPlace> CardPosition(int square) {

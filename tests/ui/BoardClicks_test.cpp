@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zelvanta {
 namespace {
 
@@ -62,6 +64,23 @@ TEST(BoardClicks, EverySquareOfTheRingCanBeClicked) {
     for (int y = 0; y < 650; y += 4) found[SquareAt(x, y)] = true;
   }
   for (int square = 1; square <= 40; ++square) EXPECT_TRUE(found[square]) << square;
+}
+
+// The area of a square is what a click answers with that square: its four
+// inner corners click back to it, so keyboard frames sit where clicks land.
+TEST(BoardClicks, AreaOfASquareClicksBackToIt) {
+  for (int square = 1; square <= 40; ++square) {
+    const SquareArea a = AreaOfSquare(square);
+    ASSERT_GT(a.width, 40) << square;
+    ASSERT_GT(a.height, 40) << square;
+    const int right = a.left + a.width - 2;
+    const int bottom = a.top + a.height - 2;
+    for (const auto& [x, y] : {std::pair{a.left + 1, a.top + 1}, std::pair{right, a.top + 1},
+                               std::pair{a.left + 1, bottom}, std::pair{right, bottom}}) {
+      EXPECT_EQ(SquareAt(x, y), square) << square << " at " << x << ", " << y;
+    }
+  }
+  for (int notASquare : {0, 41, -3}) EXPECT_EQ(AreaOfSquare(notASquare).width, 0);
 }
 
 TEST(BoardClicks, CardLiesNextToItsSquare) {

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -82,6 +83,7 @@ void TfrmMainform::onFirstShow() {
   RemoveLeftoverTemporaryFiles(state_.configFile);
   SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
   SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
+  view_->FocusMainButton();
 }
 
 void TfrmMainform::closeEvent(QCloseEvent* event) {
@@ -153,53 +155,95 @@ void TfrmMainform::BuildMenu() {
     };
   };
 
-  QMenu* file = bar->addMenu("파일");
+  // Each menu and item has a mnemonic; the common ones a shortcut as well.
+  QMenu* file = bar->addMenu("파일(&F)");
   file->setObjectName("N1");
-  connect(item(file, "N2", "게임시작!!!!"), &QAction::triggered, this, gameAction(&TfrmMainform::onNewGameMenu));
+  QAction* newGame = item(file, "N2", "게임시작!!!!(&N)");
+  newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(newGame, &QAction::triggered, this, gameAction(&TfrmMainform::onNewGameMenu));
   separator(file, "N5");
-  Save1_ = item(file, "Save1", "게임 저장(Save)");
+  Save1_ = item(file, "Save1", "게임 저장(&Save)");
+  Save1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(Save1_, &QAction::triggered, this, gameAction(&TfrmMainform::onSaveMenu));
-  connect(item(file, "Restore1", "저장된 게임 불러오기(Restore)"), &QAction::triggered, this,
-          gameAction(&TfrmMainform::onRestoreMenu));
+  QAction* restore = item(file, "Restore1", "저장된 게임 불러오기(&Restore)");
+  restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(restore, &QAction::triggered, this, gameAction(&TfrmMainform::onRestoreMenu));
   separator(file, "N6");
-  connect(item(file, "N7", "끝내기"), &QAction::triggered, this, &QWidget::close);
+  QAction* exit = item(file, "N7", "끝내기(&X)");
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* game = bar->addMenu("게임");
+  QMenu* game = bar->addMenu("게임(&G)");
   game->setObjectName("N8");
-  connect(item(game, "N9", "권리증서 판매"), &QAction::triggered, this, gameAction(&TfrmMainform::onSellDeedsMenu));
+  connect(item(game, "N9", "권리증서 판매(&D)"), &QAction::triggered, this, gameAction(&TfrmMainform::onSellDeedsMenu));
+  QAction* sellOwn = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
+  sellOwn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  connect(sellOwn, &QAction::triggered, this, [this] {
+    if (!Pace::IsWaiting()) onSellDeedsClicked(CurrentPlayer());
+  });
   connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &TfrmMainform::onRecordMenu);
   separator(game, "N10");
-  QMenu* speed = game->addMenu("움직임 속도");
+  QMenu* speed = game->addMenu("움직임 속도(&V)");
   speed->setObjectName("N11");
   for (int level = 1; level <= 5; ++level) {
     const std::string name = "HSpeed" + std::to_string(level);
-    const std::string caption = "속도 " + std::to_string(level);
+    const std::string caption = "속도 &" + std::to_string(level);
     HSpeed_[level] = item(speed, name.c_str(), caption.c_str());
     HSpeed_[level]->setCheckable(true);
     connect(HSpeed_[level], &QAction::triggered, this, [this, level] { onSpeedMenu(level); });
   }
-  QMenu* sound = game->addMenu("소리");
+  QMenu* sound = game->addMenu("소리(&S)");
   sound->setObjectName("N13");
-  mnSEnable_ = item(sound, "mnSEnable", "소리 나게...");
-  mnSDisable_ = item(sound, "mnSDisable", "소리안나게...");
+  mnSEnable_ = item(sound, "mnSEnable", "소리 나게...(&O)");
+  mnSDisable_ = item(sound, "mnSDisable", "소리안나게...(&F)");
   mnSEnable_->setCheckable(true);
   mnSDisable_->setCheckable(true);
   mnSEnable_->setChecked(true);
   connect(mnSEnable_, &QAction::triggered, this, [this] { SetSound(true); });
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
 
-  QMenu* help = bar->addMenu("도움말");
+  QMenu* help = bar->addMenu("도움말(&H)");
   help->setObjectName("N3");
-  connect(item(help, "mnuHelp1", "Zelvanta 게임이란???"), &QAction::triggered, this, [this] { onHelpMenu(1); });
+  // Split so that "??(" is not read as a trigraph.
+  connect(item(help, "mnuHelp1",
+               "Zelvanta 게임이란???"
+               "(&Z)"),
+          &QAction::triggered, this, [this] { onHelpMenu(1); });
   separator(help, "N12");
   const char* const topics[] = {"토지 및 임대료",      "우주선/견우성/직녀성", "기지 및 호텔 짓기", "지구와 달 보너스",
                                 "적십자회비/환경기금", "우주정거장/블랙홀",    "권리증서매매/파산"};
   for (int k = 2; k <= 8; ++k) {
     const std::string name = "mnuHelp" + std::to_string(k);
-    connect(item(help, name.c_str(), topics[k - 2]), &QAction::triggered, this, [this, k] { onHelpMenu(k); });
+    const std::string caption = std::string(topics[k - 2]) + "(&" + std::to_string(k - 1) + ")";
+    connect(item(help, name.c_str(), caption.c_str()), &QAction::triggered, this, [this, k] { onHelpMenu(k); });
   }
+  connect(item(help, "mnuHelpKeys", "키보드(&K)"), &QAction::triggered, this, [this] { onHelpMenu(kKeysTopic); });
   separator(help, "N14");
   connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::onAboutMenu);
+
+  // F1 opens help as the board's help button does.
+  auto* helpKey = new QAction(this);
+  helpKey->setObjectName("helpKey");
+  helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(helpKey, &QAction::triggered, this, &TfrmMainform::onHelpClicked);
+  addAction(helpKey);
+}
+
+// Keys no control took: Space and Enter press the dice button (before and
+// after a game, the start button), Escape puts the square's card away.
+void TfrmMainform::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) view_->PressMainButton();
+      return;
+    case Qt::Key_Escape:
+      view_->HideSquareCard();
+      return;
+    default:
+      QMainWindow::keyPressEvent(event);
+  }
 }
 
 void TfrmMainform::WireControls() {
@@ -369,6 +413,7 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   SetUpNewGame(state_, setup);
   BeginRecord(false);
   view_->ShowGameInProgress();
+  view_->FocusMainButton();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
   OfferSaving();
@@ -379,6 +424,7 @@ void TfrmMainform::ShowRestoredGame() {
   state_.gameOver = false;
   BeginRecord(true);
   view_->ShowGameInProgress();
+  view_->FocusMainButton();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
   OfferSaving();

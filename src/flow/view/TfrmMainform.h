@@ -126,6 +126,7 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void onFirstShow();

@@ -26,6 +26,7 @@ TfrmRecord::TfrmRecord(const DialogContext& context, const GameRecord& record)
 
   tabs = new QTabWidget(this);
   tabs->setObjectName("tabRecord");
+  tabs->setAccessibleName("게임 기록");
 
   auto* page = new QWidget;
   lines = new QPlainTextEdit(page);

@@ -51,6 +51,7 @@ TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), ga
   cboP_Count_->setObjectName("cboP_Count");
   cboP_Count_->addItems({"2 명", "3 명"});
   cboP_Count_->setGeometry(236, 26, 100, 32);
+  cboP_Count_->setAccessibleName("게임자 수");
   connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &TfrmStart::onPlayerCountChanged);
 
   MakeCaption(this, "Label1", "색", {24, 96, 60, 28}, kHeadingStyle);
@@ -61,6 +62,7 @@ TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), ga
   btnEq_Money->setObjectName("btnEq_Money");
   btnEq_Money->setGeometry(574, 96, 32, 28);
   btnEq_Money->setToolTip("모두 680만원으로");
+  btnEq_Money->setAccessibleName("돈을 모두 680만원으로");
   connect(btnEq_Money, &QPushButton::clicked, this, &TfrmStart::onEqualMoneyClicked);
 
   thirdRowFrame_ = new QFrame(this);
@@ -81,11 +83,13 @@ TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), ga
     P_Name_[p]->setGeometry(96, top, 220, 36);
     P_Name_[p]->setMaxLength(kMaxPlayerNameLength);
     P_Name_[p]->setValidator(new NameValidator(P_Name_[p]));
+    P_Name_[p]->setAccessibleName(QString("게임자 %1 이름").arg(p));
 
     P_Type_[p] = new QComboBox(this);
     P_Type_[p]->setObjectName("P_Type" + QString::number(p));
     P_Type_[p]->addItems({"사람", "컴퓨터"});
     P_Type_[p]->setGeometry(328, top, 120, 36);
+    P_Type_[p]->setAccessibleName(QString("게임자 %1 종류").arg(p));
 
     P_Money_[p] = new QSpinBox(this);
     P_Money_[p]->setObjectName("P_Money" + QString::number(p));
@@ -94,6 +98,7 @@ TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), ga
     P_Money_[p]->setValue(kDefaultMoney);
     P_Money_[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     P_Money_[p]->setGeometry(460, top, 146, 36);
+    P_Money_[p]->setAccessibleName(QString("게임자 %1 돈(만원)").arg(p));
   }
 
   chkBuyStat_ = new QCheckBox("토지독점이 되어야 기지건설 가능!!!", this);
@@ -104,6 +109,9 @@ TfrmStart::TfrmStart(const DialogContext& context) : QDialog(context.parent), ga
   btnStart_->setObjectName("btnStart");
   btnStart_->setGeometry(400, 330, 150, 44);
   btnStart_->setStyleSheet("font: bold 16px;");
+  // Enter in a field starts the game as the button does.
+  btnStart_->setDefault(true);
+  btnStart_->setAccessibleName("게임시작");
   connect(btnStart_, &QPushButton::clicked, this, &TfrmStart::onStartClicked);
 
   btnClose_ = new SpeedButton(this);

@@ -7,6 +7,7 @@
 
 #include "landing/CardDecks.h"
 #include "platform/Pictures.h"
+#include "platform/view/Accessibility.h"
 #include "platform/view/Look.h"
 #include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
@@ -123,6 +124,7 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
   Image1->setGeometry(338, 4, 363, 177);
   Image1->setScaledContents(true);
   Image1->setPixmap(PictureOrEmpty(dir, pictures::kPickerDecoration));
+  Image1->setAccessibleName("보너스 카드 그림");
 
   SpeedButton* ok =
       MakePictureButton(Panel3, "RxSpeedButton16", QRect(656, 136, 45, 44), PictureOrEmpty(dir, pictures::kOkButton));
@@ -136,7 +138,11 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
   help->setModalResult(QDialogButtonBox::No);
   help->setToolTip("도움말");
   help->setAccessibleName("도움말");
+  help->setShortcut(QKeySequence(Qt::Key_F1));
   connect(help, &SpeedButton::activated, this, &TfrmMoon::onHelpClicked);
+  okButton_ = ok;
+  QWidget::setTabOrder(help, ok);
+  announcer_ = new Announcer(this);
 
   Timer1_ = new GameTimer(kTimer1Ms, this);
   Timer1_->setObjectName("Timer1");
@@ -151,6 +157,8 @@ int TfrmMoon::PickCard(int deck) {
 
 void TfrmMoon::SetupDeck(int deck) {
   deck_ = deck;
+  setWindowTitle(deck == kMoonDeck ? "달 보너스 카드 고르기" : "지구 보너스 카드 고르기");
+  imgMoon_->setAccessibleDescription(QString());
   btnMoon1_->copyPictureFrom(deck == kMoonDeck ? btnGlyphMoon_ : btnGlyphEarth_);
   panTitle_->setText(QString::fromStdString(DeckTitle(deck)));
   for (int k = 1; k <= 15; ++k) {
@@ -179,6 +187,8 @@ void TfrmMoon::OnShown() {
   game_.PlayCue(Cue::kHello);
   panButton_->setEnabled(true);
   panTitle_->setText(QString::fromStdString(DeckTitle(deck_)));
+  // The keyboard starts on the first card; the arrows move over the others.
+  btnMoon1_->setFocus();
 }
 
 void TfrmMoon::onCardClicked() {
@@ -190,9 +200,14 @@ void TfrmMoon::onCardClicked() {
   if (PictureLoad card = LoadPicture(state_.appDir, pictures::BonusCard(deck_, card_)); card.picture) {
     imgMoon_->setPixmap(*card.picture);
   }
+  const QString text = QString::fromStdString(CardText(deck_, card_));
+  imgMoon_->setAccessibleDescription(text);
   const int frame = frameGeometry().height() - height();
   SetClientHeight(kOpenHeight);
   move(x(), host_.CentredOnMain(QSize(width(), kOpenHeight + frame)).y());
+  // The cards are done with: the keyboard goes on to OK.
+  okButton_->setFocus();
+  announcer_->Say(text);
 }
 
 void TfrmMoon::onTimer() {

@@ -11,6 +11,7 @@ class QShowEvent;
 
 namespace zelvanta {
 
+class Announcer;
 class BevelPanel;
 class GameTimer;
 class SpeedButton;
@@ -65,7 +66,9 @@ class TfrmMoon : public QDialog {
   QLabel* imgMoon_ = nullptr;
   SpeedButton* btnGlyphMoon_ = nullptr;
   SpeedButton* btnGlyphEarth_ = nullptr;
+  SpeedButton* okButton_ = nullptr;
   GameTimer* Timer1_ = nullptr;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zelvanta

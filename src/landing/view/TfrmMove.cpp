@@ -1,6 +1,7 @@
 #include "landing/view/TfrmMove.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -12,6 +13,7 @@
 #include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
+#include "ui/SpokenTexts.h"
 #include "ui/view/BevelPanel.h"
 #include "ui/view/TfrmHelp.h"
 #include "ui/view/Widgets.h"
@@ -97,7 +99,10 @@ TfrmMove::TfrmMove(const DialogContext& context)
   btnHelp_->setPicture(PictureOrEmpty(state_.appDir, pictures::kHelpButton));
   btnHelp_->setToolTip("도움말");
   btnHelp_->setAccessibleName("도움말");
+  btnHelp_->setShortcut(QKeySequence(Qt::Key_F1));
   connect(btnHelp_, &SpeedButton::activated, this, &TfrmMove::onHelpClicked);
+  // Tab reads from the top: help, the token, the answers.
+  QWidget::setTabOrder(btnHelp_, btnPlayerNum_);
 
   TimerMove_ = new GameTimer(kTimerMoveMs, this);
   TimerMove_->setObjectName("TimerMove");
@@ -126,6 +131,8 @@ void TfrmMove::BuildHeader(QWidget* panel) {
   RxDice2_ = new DiceWidget(100, random_, panDice_);
   RxDice2_->setObjectName("RxDice2");
   RxDice2_->setGeometry(70, 6, 66, 66);
+  RxDice1_->setAccessibleName("주사위 1");
+  RxDice2_->setAccessibleName("주사위 2");
 
   panCount_ = TextPanel(panel, "panCount", QRect(28, 280, 143, 27), DialogFont(19, true));
   panDouble_ = TextPanel(panel, "panDouble", QRect(28, 307, 143, 27), DialogFont(16, true));
@@ -231,13 +238,18 @@ void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
   panDice_->setColour(colour);
   btnPlayerNum_->copyPictureFrom(btnPlayer_[p]);
   ShowElided(panPName_, QtText(sheet.playerName));
+  setWindowTitle(
+      QtText(state_.squareName[IsSquare(sheet.square) ? sheet.square : 0] + "에 도착 - " + sheet.playerName));
+  btnPlayerNum_->setAccessibleName(QtText(sheet.playerName + "의 말"));
 
   const std::string& dir = state_.appDir;
   if (PictureLoad card = LoadPicture(dir, pictures::DeedCard(sheet.cardSquare)); card.picture) {
     imgStar_->setPixmap(*card.picture);
+    imgStar_->setAccessibleDescription(QtText(DeedCardText(state_, sheet.cardSquare)));
   }
   if (PictureLoad buildings = LoadPicture(dir, pictures::BuildingCard(sheet.buildingCount)); buildings.picture) {
     imgStat_->setPixmap(*buildings.picture);
+    imgStat_->setAccessibleDescription(QtText(BuildingsText(sheet.buildingCount)));
   }
 
   RxDice1_->setFace(sheet.die1);
@@ -258,6 +270,32 @@ void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
   btnNo_->setVisible(offer);
   btnNext_->setVisible(!offer);
   lblMass1_->resize(offer ? kMessageWidthWithYesNo : kMessageWidthWithNext, lblMass1_->height());
+}
+
+// Keys no button took: Y or Enter answer yes (or next), N or Escape no (or
+// next), each through the button a click would press.
+void TfrmMove::keyPressEvent(QKeyEvent* event) {
+  const bool offer = btnYes_->isVisible();
+  SpeedButton* answer = nullptr;
+  switch (event->key()) {
+    case Qt::Key_Y:
+      if (offer) answer = btnYes_;
+      break;
+    case Qt::Key_N:
+      if (offer) answer = btnNo_;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      answer = offer ? btnYes_ : btnNext_;
+      break;
+    case Qt::Key_Escape:
+      answer = offer ? btnNo_ : btnNext_;
+      break;
+    default:
+      QDialog::keyPressEvent(event);
+      return;
+  }
+  if (answer && !event->isAutoRepeat()) answer->click();
 }
 
 void TfrmMove::onYesClicked() {
@@ -293,7 +331,10 @@ void TfrmMove::onTimer() {
 
 void TfrmMove::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) TimerMove_->setEnabled(true);
+  if (event->spontaneous()) return;
+  TimerMove_->setEnabled(true);
+  // The keyboard starts on the first answer.
+  (btnYes_->isVisibleTo(this) ? btnYes_ : btnNext_)->setFocus();
 }
 
 // Every way of closing passes here: the answer buttons, the token picture,

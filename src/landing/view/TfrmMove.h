@@ -42,6 +42,7 @@ class TfrmMove : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildHeader(QWidget* panel);

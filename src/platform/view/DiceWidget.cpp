@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/view/Accessibility.h"
+
 namespace zelvanta {
 namespace {
 constexpr int kRollMs = 500;
@@ -10,6 +12,7 @@ constexpr int kRollMs = 500;
 
 DiceWidget::DiceWidget(int intervalMs, Random& random, QWidget* parent)
     : QWidget(parent), random_(random), timer_(intervalMs, this) {
+  InstallAccessibleControls();
   connect(&timer_, &GameTimer::tick, this, &DiceWidget::onTick);
   setAccessibleName("주사위");
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
@@ -59,18 +60,28 @@ bool Answers(const QObject* control) {
   return false;
 }
 
-// The window system hands a mouse event to the window: the control under it
-// is the one it is meant for.
+// The window system hands input to the window: a mouse event is meant for
+// the control under it, a key for the control with the focus.
 const QObject* Addressee(QObject* receiver, QEvent* event) {
   auto* window = qobject_cast<QWindow*>(receiver);
-  auto* mouse = dynamic_cast<QMouseEvent*>(event);
-  if (!window || !mouse) return receiver;
+  if (!window) return receiver;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->windowHandle() != window) continue;
-    QWidget* control = top->childAt(mouse->position().toPoint());
-    return control ? control : top;
+    if (auto* mouse = dynamic_cast<QMouseEvent*>(event)) {
+      QWidget* control = top->childAt(mouse->position().toPoint());
+      return control ? control : top;
+    }
+    if (dynamic_cast<QKeyEvent*>(event)) return top->focusWidget() ? top->focusWidget() : top;
+    return top;
   }
   return receiver;
+}
+
+bool Within(const QObject* object, const QObject* ancestor) {
+  for (const QObject* o = object; o; o = o->parent()) {
+    if (o == ancestor) return true;
+  }
+  return false;
 }
 
 // The delivery, later, of input that came during a wait. Mouse and wheel
@@ -105,8 +116,14 @@ std::function<void()> Later(QObject* receiver, const QEvent* event) {
   }
   if (event->isPointerEvent()) return {};
   std::shared_ptr<QEvent> copy(event->clone());
-  return [to, copy] {
-    if (to) QCoreApplication::sendEvent(to, copy.get());
+  const bool shortcut = event->type() == QEvent::Shortcut;
+  return [to, copy, shortcut] {
+    if (!to) return;
+    // A shortcut goes straight to its action: one of a window that a dialog
+    // has blocked since is dropped, as the key would have been then.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (shortcut && modal && !Within(to, modal)) return;
+    QCoreApplication::sendEvent(to, copy.get());
   };
 }
 

@@ -89,6 +89,8 @@ TfrmSave::TfrmSave(const DialogContext& context)
   Memo1_->setReadOnly(true);
   Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1_->setStyleSheet("background: #fbf8ee; color: #181820;");
+  Memo1_->setAccessibleName("게임 내용");
+  Memo1_->setTabChangesFocus(true);
 
   auto* close = new SpeedButton(this);
   close->setObjectName("RxSpeedButton16");
@@ -113,6 +115,7 @@ void TfrmSave::OnShown() {
   move(host_.MainTopLeft() + QPoint(95, 131));
   const bool saving = mode_ == 1;
   panTitle_->setText(saving ? "게임 저장(Save)" : "게임 불러오기(Restore)");
+  setWindowTitle(saving ? "게임 저장" : "게임 불러오기");
   Label2_->setText(saving ? "저장" : "불러오기");
   for (int n = 1; n <= kSlotCount; ++n) {
     btnSave_[n]->copyPictureFrom(saving ? btnSaveGlyph_ : btnOpenGlyph_);
@@ -120,7 +123,16 @@ void TfrmSave::OnShown() {
     btnSave_[n]->setAccessibleName(QString(saving ? "슬롯 %1에 저장" : "슬롯 %1 불러오기").arg(n));
   }
   Memo1_->clear();
-  for (int n = 1; n <= kSlotCount; ++n) btnMemo_[n]->setText(QtText(SlotCaption(state_.configFile, n)));
+  for (int n = 1; n <= kSlotCount; ++n) ShowSlotCaption(n, QtText(SlotCaption(state_.configFile, n)));
+  // The keyboard starts on the slot that is down; the arrows move between slots.
+  for (int n = 1; n <= kSlotCount; ++n) {
+    if (btnMemo_[n]->downState()) btnMemo_[n]->setFocus();
+  }
+}
+
+void TfrmSave::ShowSlotCaption(int n, const QString& caption) {
+  btnMemo_[n]->setText(caption);
+  btnMemo_[n]->setAccessibleName(QStringLiteral("슬롯 %1: %2").arg(n).arg(caption.trimmed()));
 }
 
 void TfrmSave::ShowSlotSummary(int n) {
@@ -140,7 +152,7 @@ void TfrmSave::onClearClicked(int n) {
   if (!game_.Confirm("   현재 저장된 게임을 삭제(Delete)할까요???   ", "게임 삭제")) return;
   try {
     ClearSlot(state_.configFile, n);
-    btnMemo_[n]->setText(kEmptySlotCaption);
+    ShowSlotCaption(n, kEmptySlotCaption);
   } catch (const IniWriteError& error) {
     game_.Warn(IniWriteFailureText("게임을 삭제하지 못했습니다.", error));
   }
@@ -163,7 +175,7 @@ void TfrmSave::SaveInto(int n) {
   }
   if (!game_.Confirm("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
   try {
-    btnMemo_[n]->setText(QtText(WriteSlot(state_, state_.configFile, n, std::time(nullptr))));
+    ShowSlotCaption(n, QtText(WriteSlot(state_, state_.configFile, n, std::time(nullptr))));
   } catch (const IniWriteError& error) {
     game_.Warn(IniWriteFailureText("게임을 저장하지 못했습니다.", error));
   }

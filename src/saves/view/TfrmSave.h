@@ -37,6 +37,8 @@ class TfrmSave : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // A slot's caption, also the name a screen reader says for its row.
+  void ShowSlotCaption(int n, const QString& caption);
   void SaveInto(int n);
   void RestoreFrom(int n);
 

@@ -16,6 +16,7 @@
 #include "platform/view/Look.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
+#include "ui/SpokenTexts.h"
 #include "ui/view/BevelPanel.h"
 #include "ui/view/TfrmHelp.h"
 #include "ui/view/Widgets.h"
@@ -107,6 +108,14 @@ TfrmSale::TfrmSale(const DialogContext& context)
 
   Timer1_.setObjectName("Timer1");
   connect(&Timer1_, &GameTimer::tick, this, &TfrmSale::onTimer);
+  // Tab reads the dialog row by row: sellers and buyers, the deeds and the
+  // price, the four buttons.
+  QWidget* previous = btnPlayer_[kMaxPlayers];
+  for (QWidget* next : std::initializer_list<QWidget*>{btnBuy_[kBank], btnBuy_[1], btnBuy_[2], btnBuy_[3], lstOwner1_,
+                                                       P_SelMoney_, btnYes_, btnPasan_, btnHelp_, btnClose_}) {
+    QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
   Refresh();
 }
 
@@ -184,6 +193,7 @@ void TfrmSale::BuildBuyer() {
     const QString hint = b == kBank ? QString("우주 은행에 팝니다") : QStringLiteral("%1번 게임자에게 팝니다").arg(b);
     const QPixmap picture = DesignPicture(b == kBank ? std::string(pictures::kBank) : pictures::Token(b));
     SpeedButton* button = MakePictureButton(group, name, QRect(10 + 45 * b, 22, 41, 37), picture, hint);
+    if (b == kBank) button->setAccessibleName("구매자: 우주 은행");
     button->setGroupIndex(2);
     connect(button, &SpeedButton::activated, this, [this, b] { onBuyerClicked(b); });
     btnBuy_[b] = button;
@@ -255,18 +265,23 @@ void TfrmSale::BuildButtons() {
   btnYes_ = MakePictureButton(this, "btnYes", QRect(350, 409, 121, 54), DesignPicture(pictures::kSellGlyph),
                               "고른 권리증서를 구매자에게 팝니다");
   btnYes_->setText("판매 결정!");
+  btnYes_->setAccessibleName("판매 결정");
+  btnYes_->setAccessibleDescription(btnYes_->toolTip());
   btnYes_->setFont(GulimChe(15, true));
   connect(btnYes_, &SpeedButton::activated, this, &TfrmSale::onSellClicked);
 
   btnPasan_ = MakePictureButton(this, "btnPasan", QRect(475, 409, 121, 54), DesignPicture(pictures::kBankruptGlyph),
                                 "판매자가 파산(게임포기)을 신청합니다");
   btnPasan_->setText("파산 결정!");
+  btnPasan_->setAccessibleName("파산 결정");
+  btnPasan_->setAccessibleDescription(btnPasan_->toolTip());
   btnPasan_->setFont(GulimChe(15, true));
   connect(btnPasan_, &SpeedButton::activated, this, &TfrmSale::onBankruptClicked);
 
   btnHelp_ =
       MakePictureButton(this, "btnHelp", QRect(600, 413, 43, 46), DesignPicture(pictures::kHelpButton), "도움말");
   btnHelp_->setModalResult(kModalCancel);
+  btnHelp_->setShortcut(QKeySequence(Qt::Key_F1));
   connect(btnHelp_, &SpeedButton::activated, this, &TfrmSale::onHelpClicked);
 
   btnClose_ =
@@ -292,6 +307,14 @@ void TfrmSale::Refresh() {
     btnBuy_[b]->setEnabled(session_.BuyerEnabled(b));
   }
   ShowElided(panName1_, QtText(session_.SellerTitle()));
+  const int seller = session_.Seller();
+  setWindowTitle(IsPlayer(seller) ? QtText("권리증서 판매 - " + state_.playerName[seller]) : "권리증서 판매");
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    const std::string& name = state_.playerName[p];
+    const QString who = name.empty() ? QStringLiteral("%1번 게임자").arg(p) : QtText(name);
+    btnPlayer_[p]->setAccessibleName("판매자: " + who);
+    btnBuy_[p]->setAccessibleName("구매자: " + who);
+  }
   panMoney1_->setText(QtText(session_.SellerCash()));
   ShowElided(panBuyName_, QtText(session_.BuyerName()));
   panMoney2_->setText(QtText(session_.BuyerCash()));
@@ -330,9 +353,13 @@ void TfrmSale::ShowDeedPictures() {
   picturedStat_ = stat;
   imgStar_->clear();
   imgStat_->clear();
+  imgStar_->setAccessibleDescription(QString());
+  imgStat_->setAccessibleDescription(QString());
   if (!IsSquare(square)) return;
   const std::string& dir = state_.appDir;
   if (const auto card = LoadPicture(dir, pictures::DeedCard(square)).picture) imgStar_->setPixmap(*card);
+  imgStar_->setAccessibleDescription(QtText(DeedCardText(state_, square)));
+  imgStat_->setAccessibleDescription(QtText(BuildingsText(stat)));
   if (stat > 0) {
     if (const auto building = LoadPicture(dir, pictures::BuildingCard(stat)).picture) imgStat_->setPixmap(*building);
   }
@@ -351,6 +378,8 @@ void TfrmSale::OnShown() {
   Timer1_.setEnabled(true);
   session_.Shown();
   Refresh();
+  // The keyboard starts on the deeds to sell.
+  lstOwner1_->setFocus();
 }
 
 void TfrmSale::done(int result) {

@@ -84,7 +84,31 @@ const std::array<std::vector<std::string>, kHelpTextPages> kPages = {{
     },
 }};
 
+const std::vector<std::string> kKeyLines = {
+    "[게임 화면]",
+    "* Space, Enter : 주사위를 던집니다 (게임 전과 끝난 뒤에는 게임 시작 버튼).",
+    "* Tab, Shift+Tab : 게임판의 칸, 도움말과 중단 버튼, 게임자의 판매 버튼, 차례 버튼, 주사위 버튼을 "
+    "차례로 옮겨 다닙니다. 버튼은 Space나 Enter로 누릅니다.",
+    "* 게임판의 칸에서 → ↓ : 다음 칸,  ← ↑ : 앞 칸,  Page Down / Page Up : 열 칸 앞뒤,  Home / End : "
+    "출발 / 40번 칸. 고른 칸의 권리증서 카드가 보이고, Esc로 치웁니다.",
+    "* F1 : 도움말,  Ctrl+N : 게임 시작,  Ctrl+S : 게임 저장,  Ctrl+O : 저장된 게임 불러오기,  Ctrl+Q : 끝내기",
+    "* Ctrl+D : 차례인 게임자의 권리증서 판매,  Alt+F / Alt+G / Alt+H : 파일 / 게임 / 도움말 메뉴",
+    "[도착 창]",
+    "* Y 또는 Enter : 예,  N 또는 Esc : 아니오,  '다음'만 있으면 Enter 또는 Esc : 다음,  F1 : 도움말",
+    "[카드 고르기]",
+    "* 화살표 : 카드 사이를 옮겨 다님,  Enter 또는 Space : 카드 고르기,  그 뒤 Enter : 확인. "
+    "Esc로는 닫히지 않습니다 (카드를 골라야 합니다).",
+    "[권리증서 판매, 저장/불러오기, 게임 시작]",
+    "* Tab으로 옮기고, 나란한 버튼(판매자, 구매자, 저장 칸과 그 버튼들) 사이는 화살표로도 옮깁니다. "
+    "Space 또는 Enter로 누르고, "
+    "판매금액은 숫자나 ↑ ↓로 고칩니다. 판매 창의 F1 : 도움말.",
+    "[도움말]",
+    "* ↑ ↓ : 항목 사이를 옮김,  Space 또는 Enter : 항목 보기,  Esc : 닫기",
+};
+
 }  // namespace
+
+const std::vector<std::string>& KeyboardHelpLines() { return kKeyLines; }
 
 const char* HelpTopicCaption(int topic) { return topic >= 1 && topic <= kHelpTopics ? kCaptions[topic] : ""; }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Pictures.h"
+#include "platform/view/Accessibility.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Look.h"
 #include "platform/view/Pace.h"
@@ -22,7 +23,9 @@
 #include "ui/Assets.h"
 #include "ui/BoardClicks.h"
 #include "ui/PlayerPanel.h"
+#include "ui/SpokenTexts.h"
 #include "ui/view/BevelPanel.h"
+#include "ui/view/BoardSquares.h"
 #include "ui/view/Widgets.h"
 
 namespace zelvanta {
@@ -143,6 +146,7 @@ class DeedLineDelegate : public QStyledItemDelegate {
 struct MainView::Controls {
   BevelPanel* panBoard = nullptr;
   QLabel* ImgWall = nullptr;
+  BoardSquares* squares = nullptr;
   std::array<QLabel*, kSquares + 1> lblOwner{};
   std::array<QLabel*, kSquares + 1> ImgStat{};
   QLabel* btnHorWall = nullptr;
@@ -170,6 +174,7 @@ struct MainView::Controls {
   SpeedButton* btnPause = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* statusMessage = nullptr;
+  Announcer* announcer = nullptr;
 };
 
 MainView::MainView(QMainWindow& window, GameState& state, Random& random)
@@ -184,6 +189,7 @@ MainView::MainView(QMainWindow& window, GameState& state, Random& random)
   BuildPlayerPanels(central);
   BuildControlArea();
   BuildStatusBar();
+  c_->announcer = new Announcer(central);
 
   Controls& c = *c_;
   connect(c.btnGo, &SpeedButton::activated, this, &MainView::bigStartClicked);
@@ -197,6 +203,17 @@ MainView::MainView(QMainWindow& window, GameState& state, Random& random)
     connect(c.btnPlayer[p], &SpeedButton::activated, this, [this, p] { emit sellClicked(p); });
     connect(c.btnHor[p], &SpeedButton::activated, this, [this, p] { emit sellClicked(p); });
     connect(c.btnP_Order[p], &SpeedButton::activated, this, &MainView::orderClicked);
+  }
+  connect(c.squares, &BoardSquares::cardWanted, this, &MainView::ShowSquareCard);
+  connect(c.squares, &BoardSquares::cardDismissed, this, &MainView::HideSquareCard);
+  // Tab follows the reading order: the board's squares, its two buttons,
+  // the three player panels and the control area.
+  QWidget* previous = c.squares->square(kSquares);
+  for (QWidget* next :
+       std::initializer_list<QWidget*>{c.btnHelp, c.btnPause, c.btnPlayer[1], c.btnPlayer[2], c.btnPlayer[3],
+                                       c.btnP_Order[1], c.btnP_Order[2], c.btnP_Order[3], c.btnGoStart, c.btnGo}) {
+    QWidget::setTabOrder(previous, next);
+    previous = next;
   }
 }
 
@@ -223,6 +240,7 @@ void MainView::BuildBoard(QWidget* central) {
     c.ImgWall->setPixmap(stretched);
   }
   c.ImgWall->installEventFilter(this);
+  c.squares = new BoardSquares(board, c.ImgWall->geometry(), state_);
 
   for (const SquarePlace& place : kSquarePlaces) {
     const int i = place.square;
@@ -232,7 +250,8 @@ void MainView::BuildBoard(QWidget* central) {
       const QSize size = UprightSide(i) ? QSize(31, 52) : QSize(52, 30);
       picture->setGeometry(QRect(QPoint(place.pictureLeft, place.pictureTop), size));
       picture->setScaledContents(true);
-      picture->setAccessibleName(QStringLiteral("%1번 칸의 건물").arg(i));
+      picture->setAccessibleName(SquareLabel(i) + "의 건물");
+      picture->setAccessibleDescription(QtText(BuildingsText(0)));
       picture->setProperty("square", i);
       picture->installEventFilter(this);
       c.ImgStat[i] = picture;
@@ -244,6 +263,8 @@ void MainView::BuildBoard(QWidget* central) {
     c.lblOwner[i] =
         TransparentLabel(board, QStringLiteral("lblOwner%1").arg(i), QRect(place.markLeft, place.markTop, 16, 15),
                          GulimChe(15), (rightColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    c.lblOwner[i]->setAccessibleName(SquareLabel(i) + "의 소유 표시");
+    c.lblOwner[i]->setAccessibleDescription("주인 없음");
   }
 
   c_->btnHelp = new SpeedButton(board);
@@ -287,6 +308,8 @@ void MainView::BuildBoard(QWidget* central) {
     token->setPicture(DesignPicture(pictures::Token(p)));
     token->setToolTip(QStringLiteral("[%1] 번 게임자의 말").arg(p));
     token->setAccessibleName(token->toolTip());
+    // The player's sell button does what the token does; Tab passes the tokens by.
+    token->setFocusPolicy(Qt::NoFocus);
     token->hide();
     c_->btnHor[p] = token;
   }
@@ -350,9 +373,11 @@ void MainView::BuildScoreboard() {
       c.thirdRow = row;
     }
   }
-  // The tokens, the mover picture and the card stay above the scoreboard.
+  // The tokens, the mover picture and the card stay above the scoreboard;
+  // the squares' focus frames above the tokens, under the card.
   c.btnHorWall->raise();
   for (int p = 1; p <= kMaxPlayers; ++p) c_->btnHor[p]->raise();
+  c.squares->raise();
   c.panStar->raise();
 }
 
@@ -376,7 +401,7 @@ void MainView::BuildPlayerPanels(QWidget* central) {
     sell->setGeometry(4, 4, 41, 37);
     sell->setPicture(DesignPicture(pictures::SellButton(p)));
     sell->setToolTip("게임자의 권리증서를 은행이나 다른 게임자에게 팔 고 현금을 확보합니다.");
-    sell->setAccessibleName(sell->toolTip());
+    sell->setAccessibleName(QStringLiteral("[%1] 번 게임자의 권리증서 판매").arg(p));
     c_->btnPlayer[p] = sell;
 
     c.panName[p] = TextPanel(user, QStringLiteral("panName%1").arg(p), QRect(101, 5 + down, 104, 15), colour,
@@ -459,6 +484,9 @@ void MainView::BuildControlArea() {
   c_->btnGoStart->setFont(GulimChe(16, true));
   c_->btnGoStart->setPicture(DesignPicture(pictures::kDice));
   c_->btnGoStart->setToolTip("누르면 두개의 주사위를 던집니다...");
+  c_->btnGoStart->setAccessibleDescription("Space 또는 Enter로 던집니다");
+  c_->RxDice1->setAccessibleName("주사위 1");
+  c_->RxDice2->setAccessibleName("주사위 2");
   diceButtonPanel->hide();
   c_->panDice2 = diceButtonPanel;
 
@@ -506,6 +534,9 @@ void MainView::ShowPlayer(int p) {
   c.escapeTicket[p]->setChecked(texts.escapeTicket);
   c.lstOwner[p]->clear();
   for (const std::string& line : texts.deedLines) c.lstOwner[p]->addItem(QString::fromStdString(line));
+  c.lstOwner[p]->setAccessibleName(QStringLiteral("%1의 권리증서").arg(QtText(texts.name)));
+  c.btnPlayer[p]->setAccessibleName(QStringLiteral("%1의 권리증서 판매").arg(QtText(texts.name)));
+  c.btnPlayer[p]->setAccessibleDescription(QtText(PlayerSummary(texts)));
   if (texts.bankrupt) {
     ShowOrderCaption(p, QString::fromStdString(texts.orderMark));
     c_->btnHor[p]->hide();
@@ -527,20 +558,39 @@ void MainView::ShowBoardMarks() {
 void MainView::ClearBoardMarks() {
   Controls& c = *c_;
   for (int i = 1; i <= kSquares; ++i) {
-    if (c.lblOwner[i]) c.lblOwner[i]->clear();
-    if (c.ImgStat[i]) c.ImgStat[i]->clear();
+    if (c.lblOwner[i]) {
+      c.lblOwner[i]->clear();
+      c.lblOwner[i]->setAccessibleName(SquareLabel(i) + "의 소유 표시");
+      c.lblOwner[i]->setAccessibleDescription("주인 없음");
+    }
+    if (c.ImgStat[i]) {
+      c.ImgStat[i]->clear();
+      c.ImgStat[i]->setAccessibleName(SquareLabel(i) + "의 건물");
+      c.ImgStat[i]->setAccessibleDescription(QtText(BuildingsText(0)));
+    }
   }
+}
+
+QString MainView::SquareLabel(int square) const {
+  const std::string& name = state_.squareName[square];
+  return name.empty() ? QStringLiteral("%1번 칸").arg(square) : QtText(name);
 }
 
 void MainView::ShowSquareMark(int i) {
   Controls& c = *c_;
   if (!c.lblOwner[i]) return;
-  c.lblOwner[i]->setText(QString::fromStdString(OwnerMark(state_.owner[i])));
+  const int owner = state_.owner[i];
+  c.lblOwner[i]->setText(QString::fromStdString(OwnerMark(owner)));
+  c.lblOwner[i]->setAccessibleDescription(IsPlayer(owner) ? QtText(state_.playerName[owner] + " 소유")
+                                                          : QStringLiteral("주인 없음"));
   const int buildings = state_.buildings[i];
   if (buildings > 0 && state_.kind[i] == kLand && c.ImgStat[i]) {
     // A picture that cannot be loaded is skipped: the control keeps what it showed.
     const PictureLoad load = LoadPicture(state_.appDir, pictures::BoardBuilding(i, buildings));
-    if (load.picture) c.ImgStat[i]->setPixmap(*load.picture);
+    if (load.picture) {
+      c.ImgStat[i]->setPixmap(*load.picture);
+      c.ImgStat[i]->setAccessibleDescription(QtText(BuildingsText(buildings)));
+    }
   }
 }
 
@@ -569,7 +619,11 @@ void MainView::ShowSquareCard(int square) {
     return;
   }
   // A missing card leaves the card shown before.
-  if (load.picture) c.imgStar->setPixmap(*load.picture);
+  if (load.picture) {
+    c.imgStar->setPixmap(*load.picture);
+    c.imgStar->setAccessibleName(QtText(state_.squareName[square] + " 카드"));
+    c.imgStar->setAccessibleDescription(QtText(DeedCardText(state_, square)));
+  }
   c.panStar->move(place->left, place->top);
   c.panStar->show();
   c.panStar->raise();
@@ -580,6 +634,9 @@ void MainView::PlaceToken(int p, int square) {
   const int q = p == 1 || p == 2 ? p : 3;
   if (!IsSquare(square)) return;
   c_->btnHor[q]->move(state_.tokenLeft[q][square], state_.tokenTop[q][square]);
+  const std::string& name = state_.playerName[q];
+  c_->btnHor[q]->setAccessibleName(
+      QtText((name.empty() ? "[" + std::to_string(q) + "] 번 게임자" : name) + "의 말, " + state_.squareName[square]));
 }
 
 void MainView::ShowWalkStep(int p, int square, int frame) {
@@ -598,6 +655,7 @@ void MainView::EndWalk() { c_->btnHorWall->hide(); }
 void MainView::SetStatus(const QString& text) {
   c_->statusMessage->setText(text);
   c_->statusMessage->repaint();
+  c_->announcer->Say(text);
 }
 
 void MainView::Blink(int currentPlayer, int step) {
@@ -678,7 +736,7 @@ void MainView::ShowOrderCaption(int p, const QString& suffix) {
   const int room = order->width() - order->iconSize().width() - 16;
   order->setText(Elided(order->font(), name, room, suffix));
   order->setToolTip(name + suffix);
-  order->setAccessibleName(QStringLiteral("[%1] 번 게임자 차례: ").arg(p) + name + suffix);
+  order->setAccessibleName(name + suffix + " 차례");
 }
 
 int MainView::PlayerToMove() const {
@@ -692,8 +750,11 @@ void MainView::ShowPlayerToMove(int p) { c_->btnP_Order[IsPlayer(p) ? p : 1]->se
 void MainView::StartDice(int p) {
   Controls& c = *c_;
   ColourDice(p);
-  c.panDice2->hide();
+  const bool buttonHadFocus = c.btnGoStart->hasFocus();
   c.panDice->show();
+  // The keyboard stays with the dice while they roll, and comes back after.
+  if (buttonHadFocus) c.RxDice1->setFocus();
+  c.panDice2->hide();
   c.panDice->repaint();
   c.RxDice1->start();
   c.RxDice2->start();
@@ -706,12 +767,16 @@ std::pair<int, int> MainView::DiceFaces() const {
 }
 
 void MainView::ShowDiceReady() {
-  c_->panDice->hide();
+  const bool focusWithDice = DiceHaveFocus();
   c_->panDice2->show();
+  if (focusWithDice) c_->btnGoStart->setFocus();
+  c_->panDice->hide();
 }
 
 void MainView::ShowGameOver() {
+  const bool focusWithDice = DiceHaveFocus() || c_->btnGoStart->hasFocus();
   c_->btnGo->show();
+  if (focusWithDice) c_->btnGo->setFocus();
   c_->panDice->hide();
   c_->panDice2->hide();
   c_->btnPause->hide();
@@ -720,6 +785,28 @@ void MainView::ShowGameOver() {
 void MainView::StopDice() {
   c_->RxDice1->abandon();
   c_->RxDice2->abandon();
+}
+
+bool MainView::DiceHaveFocus() const {
+  const QWidget* focus = window_.focusWidget();
+  return focus == nullptr || focus == c_->RxDice1 || focus == c_->RxDice2;
+}
+
+void MainView::FocusMainButton() {
+  if (c_->panDice2->isVisible()) {
+    c_->btnGoStart->setFocus();
+  } else if (c_->btnGo->isVisible()) {
+    c_->btnGo->setFocus();
+  }
+}
+
+void MainView::PressMainButton() {
+  for (SpeedButton* button : {c_->btnGoStart, c_->btnGo}) {
+    if (button->isVisible() && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
 }
 
 bool MainView::IsRolling() const { return c_->panDice->isVisible(); }

@@ -70,6 +70,11 @@ class MainView : public QObject {
   void HideSquareCard();
   void ShowSquareCard(int square);
 
+  // The keyboard: the dice button (or the start button before and after a
+  // game) takes the focus, or is pressed as by a click.
+  void FocusMainButton();
+  void PressMainButton();
+
  signals:
   void bigStartClicked();
   void diceClicked();
@@ -95,6 +100,10 @@ class MainView : public QObject {
   // Owner mark and, on a built land, the building picture of square i.
   void ShowSquareMark(int i);
   void ColourDice(int p);
+  // The square's name, or its number before the board is laid out.
+  QString SquareLabel(int square) const;
+  // The focus is on a die, or nowhere in the window.
+  bool DiceHaveFocus() const;
   void ShowThirdSeat();
   void ClearSeat(int p);
   void ShowOrderCaption(int p, const QString& suffix = {});

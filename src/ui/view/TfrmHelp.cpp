@@ -115,6 +115,14 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
     btnHelp[topic] = button;
   }
   btnHelp[kHelpTopics]->hide();
+  btnKeys = new SpeedButton(left);
+  btnKeys->setObjectName("btnKeys");
+  btnKeys->setGeometry(btnHelp[kHelpTopics]->geometry());
+  btnKeys->setFont(GulimChe(16, true));
+  btnKeys->setText("키보드");
+  btnKeys->setGroupIndex(1);
+  btnKeys->setStyleSheet(kTopicStyle);
+  connect(btnKeys, &SpeedButton::activated, this, [this] { onTopicClicked(kKeysTopic); });
 
   RxSpeedButton16 = new SpeedButton(left);
   RxSpeedButton16->setObjectName("RxSpeedButton16");
@@ -135,6 +143,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
   Notebook1->setObjectName("Notebook1");
   Notebook1->setGeometry(5, 36, 632, 418);
   BuildPages();
+  BuildKeysPage();
   BuildWindow();
 }
 
@@ -155,6 +164,9 @@ QTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
   palette.setColor(QPalette::Text, Qt::black);
   memo->setPalette(palette);
   memo->setPlainText(QString::fromStdString(HelpPageText(pageIndex)));
+  memo->setAccessibleName(HelpTopicCaption(pageIndex + 1));
+  // Tab moves on rather than typing into the page.
+  memo->setTabChangesFocus(true);
   int height = 2 * static_cast<int>(memo->document()->documentMargin()) + 2;
   for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
     const int line = block.text().trimmed().isEmpty() ? kBlankLine : kTextLine;
@@ -255,7 +267,50 @@ void TfrmHelp::BuildPages() {
   }
 }
 
+void TfrmHelp::BuildKeysPage() {
+  auto* page = new QWidget(Notebook1);
+  page->setObjectName("HelpKeys");
+  Notebook1->addWidget(page);
+  auto* memo = new QTextEdit(page);
+  memo->setObjectName("MemoKeys");
+  memo->setGeometry(kMemoLeft, 2, kMemoWidth, 410);
+  memo->setFont(GulimChe(14));
+  memo->setFrameShape(QFrame::NoFrame);
+  memo->setReadOnly(true);
+  memo->setTabChangesFocus(true);
+  memo->setAccessibleName("키보드 사용법");
+  QPalette palette = memo->palette();
+  palette.setColor(QPalette::Base, kGreen);
+  palette.setColor(QPalette::Text, Qt::black);
+  memo->setPalette(palette);
+  // Headings in bold with room above them; each line a loose paragraph.
+  QTextCursor cursor(memo->document());
+  bool first = true;
+  for (const std::string& line : KeyboardHelpLines()) {
+    const bool heading = line.front() == '[';
+    QTextBlockFormat paragraph;
+    paragraph.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
+    paragraph.setTopMargin(heading && !first ? 8 : 0);
+    paragraph.setBottomMargin(2);
+    QTextCharFormat text;
+    text.setFontWeight(heading ? QFont::Bold : QFont::Normal);
+    if (first) {
+      cursor.setBlockFormat(paragraph);
+    } else {
+      cursor.insertBlock(paragraph);
+    }
+    cursor.insertText(QString::fromStdString(line), text);
+    first = false;
+  }
+  memo->moveCursor(QTextCursor::Start);
+}
+
 void TfrmHelp::SelectTopic(int topic) {
+  if (topic == kKeysTopic) {
+    btnKeys->setDownState(true);
+    Notebook1->setCurrentIndex(Notebook1->count() - 1);
+    return;
+  }
   // The hidden ninth topic is never selected.
   if (topic < 1 || topic > kHelpTextPages) return;
   btnHelp[topic]->setDownState(true);
@@ -268,6 +323,10 @@ void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
   show();
   raise();
   activateWindow();
+  // The keyboard starts on the topic shown.
+  for (SpeedButton* button : findChildren<SpeedButton*>()) {
+    if (button->downState()) button->setFocus();
+  }
   if (!cueFirst) effects_.PlayCue(Cue::kSeeHelp);
 }
 
@@ -281,7 +340,7 @@ void TfrmHelp::OpenOverDialog(int topic) {
 
 void TfrmHelp::onTopicClicked(int topic) {
   effects_.PlayCue(Cue::kDing);
-  Notebook1->setCurrentIndex(topic - 1);
+  Notebook1->setCurrentIndex(topic == kKeysTopic ? Notebook1->count() - 1 : topic - 1);
 }
 
 void TfrmHelp::onCloseClicked() {

@@ -42,6 +42,8 @@ class TfrmHelp : public QDialog {
   void onCloseClicked();
 
   std::array<SpeedButton*, kHelpTopics + 1> btnHelp{};
+  // The keyboard page's topic button.
+  SpeedButton* btnKeys = nullptr;
   SpeedButton* RxSpeedButton16 = nullptr;
   QStackedWidget* Notebook1 = nullptr;
 
@@ -52,6 +54,7 @@ class TfrmHelp : public QDialog {
   void BuildWindow();
   void OnShown();
   void BuildPages();
+  void BuildKeysPage();
   QTextEdit* AddMemo(QWidget* page, int pageIndex);
 
   QWidget* mainWindow_;

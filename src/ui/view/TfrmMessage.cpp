@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/Pictures.h"
+#include "platform/view/Accessibility.h"
 #include "platform/view/Look.h"
 #include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
@@ -55,6 +56,7 @@ TfrmMessage::TfrmMessage(QWidget* mainWindow, const std::string& appDir)
   btnOK->setFont(GulimChe(12));
   btnOK->setGeometry(304, 60, kNoticeOkWidth, 21);
   btnOK->setFocusPolicy(Qt::NoFocus);
+  announcer_ = new Announcer(this);
 }
 
 void TfrmMessage::ShowNotice(const QString& text, const QString& caption, int ms, bool goodNews) {
@@ -73,6 +75,7 @@ void TfrmMessage::ShowNotice(const QString& text, const QString& caption, int ms
   show();
   raise();
   repaint();
+  announcer_->Say(text.trimmed());
   Pace::Wait(ms);
   hide();
 }

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace zelvanta {
 
+class Announcer;
+
 // The timed notice: one line over the main window for a while, then gone.
 class TfrmMessage : public QDialog {
   Q_OBJECT
@@ -30,6 +32,7 @@ class TfrmMessage : public QDialog {
   QLabel* sign_ = nullptr;
   QPixmap warningSign_;
   QPixmap goodNewsSign_;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zelvanta

@@ -250,7 +250,14 @@ class GamePlayTest : public QObject {
 
   // A game of computers paused while one of them is thinking (or walking)
   // holds at once: the button shows it, and that computer does not roll.
+  void aPauseDuringAComputersWaitHoldsItsRoll_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("Space on the focused button") << true;
+  }
+
   void aPauseDuringAComputersWaitHoldsItsRoll() {
+    QFETCH(bool, byKey);
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
     TfrmMainform& w = windows.frmMainform;
@@ -261,6 +268,8 @@ class GamePlayTest : public QObject {
     auto* pause = testing::Find<SpeedButton>(w, "btnPause");
     QVERIFY(pause->isVisible());
     const qint64 running = pause->icon().cacheKey();
+    w.activateWindow();
+    pause->setFocus();
 
     bool clicked = false;
     bool shownAtOnce = false;
@@ -268,9 +277,12 @@ class GamePlayTest : public QObject {
     connect(&poll, &QTimer::timeout, [&] {
       if (clicked || !Pace::IsWaiting()) return;
       clicked = true;
-      // Through the window system, as a player's click comes.
-      const QPoint at = pause->mapTo(&w, pause->rect().center());
-      QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+      // Through the window system, as a player's click or key comes.
+      if (byKey) {
+        QTest::keyClick(w.windowHandle(), Qt::Key_Space);
+      } else {
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, pause->mapTo(&w, pause->rect().center()));
+      }
       shownAtOnce = pause->downState() && pause->icon().cacheKey() != running;
     });
     poll.start(1);

@@ -79,8 +79,8 @@ class TfrmMainformTest : public QObject {
       const char* const items[] = {"N2",      "Save1",     "Restore1",   "N7",       "N9",      "HSpeed1",
                                    "HSpeed5", "mnSEnable", "mnSDisable", "mnuHelp1", "mnuHelp8"};
       for (const char* name : items) QVERIFY2(Item(w, name), name);
-      QCOMPARE(Item(w, "N7")->text(), QString("끝내기"));
-      QCOMPARE(Item(w, "mnuHelp3")->text(), QString("우주선/견우성/직녀성"));
+      QCOMPARE(Item(w, "N7")->text(), QString("끝내기(&X)"));
+      QCOMPARE(Item(w, "mnuHelp3")->text(), QString("우주선/견우성/직녀성(&2)"));
 
       Item(w, "HSpeed1")->trigger();
       QCOMPARE(CheckedSpeed(w), 1);

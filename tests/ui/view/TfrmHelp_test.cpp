@@ -74,7 +74,8 @@ class TfrmHelpTest : public QObject {
       QCOMPARE(help.btnHelp[k]->isHidden(), k == 9);
     }
 
-    QCOMPARE(help.Notebook1->count(), 10);
+    // Ten pages of topics, then the page of keys.
+    QCOMPARE(help.Notebook1->count(), 11);
     const int lineCounts[] = {7, 10, 6, 9, 6, 2, 6, 8};
     for (int page = 0; page < 10; ++page) {
       QCOMPARE(help.Notebook1->widget(page)->objectName(), QStringLiteral("Help%1").arg(page + 1));

@@ -1,0 +1,335 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "flow/TurnOrder.h"
+#include "flow/view/ProgramWindows.h"
+#include "landing/CardDecks.h"
+#include "landing/Landing.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "platform/view/SpeedButton.h"
+#include "saves/SavedGame.h"
+#include "support/view/WindowTesting.h"
+#include "ui/view/TfrmHelp.h"
+
+namespace zelvanta {
+
+// The game played with the keyboard alone: every key goes to whatever has
+// the focus, as a keyboard's would.
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeModalWidget();
+    if (!target) target = QApplication::activeWindow();
+    QVERIFY2(target, "nothing takes the keys");
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  }
+  // A window manager gives the keyboard back to the main window once a
+  // dialog over it has closed; the offscreen platform leaves that to us.
+  static void BackTo(QWidget& window) {
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+  }
+  // A dialog's keys go to it once it is the active window. Checks inside a
+  // dialog are recorded and compared after it has closed, so that a failing
+  // one cannot leave it open.
+  static void WaitActive(QWidget* dialog) {
+    if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
+      qWarning("%s never became the active window", qPrintable(dialog->objectName()));
+    }
+  }
+  static QString FocusName() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("(none)");
+  }
+
+  // Answers by key whatever is up: the landing dialog with Escape (no, or
+  // next), the card picker with Space (a card, then OK), message boxes with
+  // Enter.
+  class KeyAnswers : public QObject {
+   public:
+    KeyAnswers() {
+      connect(&timer_, &QTimer::timeout, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (qobject_cast<TfrmMove*>(modal)) {
+          ++landings;
+          Press(Qt::Key_Escape);
+        } else if (qobject_cast<TfrmMoon*>(modal)) {
+          Press(Qt::Key_Space);
+        } else if (qobject_cast<QMessageBox*>(modal)) {
+          Press(Qt::Key_Return);
+        }
+      });
+      timer_.start(2);
+    }
+    int landings = 0;
+
+   private:
+    QTimer timer_;
+  };
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    Pace::SetScale(0.01);
+  }
+
+  void twoPeopleStartAGameAndTakeTheirTurnsByKey() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(11));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(FocusName(), QString("btnGo"));
+
+    // Enter on the start button; in the new-game dialog the names are typed
+    // and Enter starts.
+    QStringList fields;
+    testing::WhenModalOpens<TfrmStart>([&](TfrmStart* start) {
+      WaitActive(start);
+      for (const char* name : {"Sun", "Moon"}) {
+        fields << FocusName();
+        Press(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), name);
+        for (int k = 0; k < 3; ++k) Press(Qt::Key_Tab);
+      }
+      Press(Qt::Key_Return);
+    });
+    Press(Qt::Key_Return);
+    QCOMPARE(fields, QStringList({"P_Name1", "P_Name2"}));
+    GameState& s = w.state();
+    QCOMPARE(s.playerCount, 2);
+    QCOMPARE(s.playerName[1], std::string("Sun"));
+    QCOMPARE(s.playerName[2], std::string("Moon"));
+    BackTo(w);
+    QCOMPARE(FocusName(), QString("btnGoStart"));
+
+    // Space rolls for whoever is to move, until both have had a turn; the
+    // keyboard is back on the dice button after each.
+    KeyAnswers answers;
+    bool secondPlayerRolled = false;
+    for (int rolls = 0; rolls < 6 && !secondPlayerRolled; ++rolls) {
+      const int mover = s.currentPlayer;
+      const int before = s.position[mover];
+      Press(Qt::Key_Space);
+      QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QWidget*>("panDice2")->isVisible(), 10000);
+      QVERIFY(s.position[mover] != before || s.position[mover] == kBlackHoleSquare);
+      BackTo(w);
+      QCOMPARE(FocusName(), QString("btnGoStart"));
+      QCOMPARE(w.findChild<QLabel*>("statusMessage")->text(), QString::fromStdString(DicePrompt(s)));
+      secondPlayerRolled = mover == 2;
+    }
+    QVERIFY(secondPlayerRolled);
+    QVERIFY(answers.landings >= 2);
+
+    // Enter rolls as well where no button has the focus: Tab goes on from
+    // the dice button round to the board.
+    Press(Qt::Key_Tab);
+    QCOMPARE(FocusName(), QString("square1"));
+    const int mover = s.currentPlayer;
+    const int before = s.position[mover];
+    Press(Qt::Key_Enter);
+    QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QWidget*>("panDice2")->isVisible(), 10000);
+    QVERIFY(s.position[mover] != before || s.position[mover] == kBlackHoleSquare);
+  }
+
+  // The board's squares are walked with the arrows; the square reached shows
+  // its card, and Escape puts it away.
+  void arrowsWalkTheBoardAndShowEachCard() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget* card = w.findChild<QWidget*>("panStar");
+    Press(Qt::Key_Tab);  // from the start button round to the board
+    QCOMPARE(FocusName(), QString("square1"));
+    QVERIFY(card->isVisible());
+    const struct {
+      int key;
+      const char* square;
+    } steps[] = {{Qt::Key_Home, "square1"},      {Qt::Key_Left, "square40"}, {Qt::Key_Right, "square1"},
+                 {Qt::Key_PageDown, "square11"}, {Qt::Key_Down, "square12"}, {Qt::Key_PageUp, "square2"},
+                 {Qt::Key_End, "square40"},      {Qt::Key_Up, "square39"}};
+    for (const auto& step : steps) {
+      Press(step.key);
+      QCOMPARE(FocusName(), QString(step.square));
+      QVERIFY(card->isVisible());
+    }
+    QCOMPARE(card->pos(), QPoint(108, 306));
+    Press(Qt::Key_Escape);
+    QVERIFY(!card->isVisible());
+  }
+
+  void landingAnswersByKey_data() {
+    QTest::addColumn<int>("square");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("cash");
+    QTest::newRow("Y buys") << 2 << int(Qt::Key_Y) << 1 << 680 - 24;
+    QTest::newRow("Enter buys") << 2 << int(Qt::Key_Return) << 1 << 680 - 24;
+    QTest::newRow("N declines") << 2 << int(Qt::Key_N) << 0 << 680;
+    QTest::newRow("Escape declines") << 2 << int(Qt::Key_Escape) << 0 << 680;
+    QTest::newRow("Enter after the fee") << 4 << int(Qt::Key_Return) << 0 << 680 - 80;
+    QTest::newRow("Escape after the fee") << 4 << int(Qt::Key_Escape) << 0 << 680 - 80;
+    QTest::newRow("Y means nothing without an offer") << 4 << int(Qt::Key_Y) << -1 << 680 - 80;
+  }
+
+  void landingAnswersByKey() {
+    QFETCH(int, square);
+    QFETCH(int, key);
+    QFETCH(int, owner);
+    QFETCH(int, cash);
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    testing::SetUpTwoPlayers(w, kHuman);
+    GameState& s = w.state();
+    s.previousPosition[1] = 1;
+    s.position[1] = square;
+    LandingSheet sheet;
+    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+
+    bool stillOpen = false;
+    QString title;
+    testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
+      WaitActive(d);
+      title = d->windowTitle();
+      Press(key);
+      stillOpen = d->isVisible();
+      if (stillOpen) Press(Qt::Key_Return);
+    });
+    w.AnswerLanding(sheet);
+    QCOMPARE(title, QString::fromStdString(s.squareName[square] + "에 도착 - 가람"));
+    QCOMPARE(stillOpen, owner < 0);
+    QCOMPARE(s.owner[square], std::max(owner, 0));
+    QCOMPARE(s.cash[1], cash);
+  }
+
+  // Arrows move over the face-down cards, Escape changes nothing, Enter picks
+  // and then, on OK, closes.
+  void aCardIsPickedByKey() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    testing::SetUpTwoPlayers(w, kHuman);
+
+    QStringList focus;
+    QString described;
+    QString title;
+    bool escapeKeptItOpen = false;
+    bool pickedTheFocusedCard = false;
+    testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
+      WaitActive(d);
+      title = d->windowTitle();
+      for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+        Press(key);
+        focus << FocusName();
+      }
+      Press(Qt::Key_Escape);
+      escapeKeptItOpen = d->isVisible() && d->drawnCard() == 0;
+      Press(Qt::Key_Space);
+      pickedTheFocusedCard = d->findChild<SpeedButton*>("btnMoon7")->downState();
+      focus << FocusName();
+      described = d->findChild<QLabel*>("imgMoon")->accessibleDescription();
+      Press(Qt::Key_Return);
+    });
+    const int card = w.PickCard(kEarthDeck);
+    QCOMPARE(title, QString("지구 보너스 카드 고르기"));
+    QVERIFY(pickedTheFocusedCard);
+    // The last stop is OK, where the keyboard goes once the card is drawn.
+    QCOMPARE(focus, QStringList(
+                        {"btnMoon2", "btnMoon3", "btnMoon8", "btnMoon13", "btnMoon12", "btnMoon7", "RxSpeedButton16"}));
+    QVERIFY(escapeKeptItOpen);
+    QVERIFY(card >= 1 && card <= kCardsPerDeck);
+    QCOMPARE(described, QString::fromStdString(CardText(kEarthDeck, card)));
+    QVERIFY(!w.frmMoon().isVisible());
+  }
+
+  // Ctrl+S opens the save dialog; the arrows reach the second slot and its
+  // save button (and walk the column of save buttons), Enter saves after the
+  // question, Escape closes.
+  void aGameIsSavedByKey() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    NewGameSetup setup;
+    setup.players = 2;
+    setup.names = {"", "가람", "나래", ""};
+    setup.types = {0, kHuman, kHuman, kHuman};
+    setup.money = {0, 680, 680, 680};
+    w.StartNewGame(setup);
+    w.heartbeat().setEnabled(false);
+
+    const std::string firstSlot = SlotCaption(w.state().configFile, 1);
+    QStringList path;
+    QString title;
+    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* d) {
+      WaitActive(d);
+      title = d->windowTitle();
+      path << FocusName();
+      Press(Qt::Key_Down);
+      path << FocusName();
+      Press(Qt::Key_Right);
+      path << FocusName();
+      // Down the column of save buttons and back.
+      Press(Qt::Key_Down);
+      path << FocusName();
+      Press(Qt::Key_Up);
+      testing::WhenModalOpens<QMessageBox>([](QMessageBox* box) {
+        WaitActive(box);
+        Press(Qt::Key_Return);
+      });
+      Press(Qt::Key_Return);
+      Press(Qt::Key_Escape);
+    });
+    Press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(title, QString("게임 저장"));
+    QCOMPARE(path, QStringList({"btnMemo1", "btnMemo2", "btnSave2", "btnSave3"}));
+    QVERIFY(!w.frmSave().isVisible());
+    QVERIFY(QString::fromStdString(SlotCaption(w.state().configFile, 2)).contains(QRegularExpression("^\\d{4}-")));
+    QCOMPARE(SlotCaption(w.state().configFile, 1), firstSlot);
+  }
+
+  // Help: F1 opens it; the arrows walk the topics and Space shows one, down
+  // to the page of keys.
+  void helpIsReadByKey() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Press(Qt::Key_F1);
+    TfrmHelp& help = w.frmHelp();
+    QVERIFY(help.isVisible());
+    BackTo(help);
+    QCOMPARE(FocusName(), QString("btnHelp1"));
+    for (int k = 0; k < 8; ++k) Press(Qt::Key_Down);
+    QCOMPARE(FocusName(), QString("btnKeys"));
+    Press(Qt::Key_Space);
+    QVERIFY(help.btnKeys->downState());
+    QCOMPARE(help.Notebook1->currentWidget()->objectName(), QString("HelpKeys"));
+    const QString keys = help.Notebook1->currentWidget()->findChild<QTextEdit*>()->toPlainText();
+    for (const char* key :
+         {"Space", "Enter", "F1", "Ctrl+N", "Ctrl+S", "Ctrl+O", "Ctrl+Q", "Ctrl+D", "Esc", "Y", "N"}) {
+      QVERIFY2(keys.contains(key), key);
+    }
+    Press(Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::KeyboardTest)
+#include "Keyboard_test.moc"
