@@ -335,6 +335,10 @@ void TfrmHelp::OpenOverDialog(int topic) {
   // A window opened before from the menu comes back on top, answering.
   hide();
   effects_.PlayCue(Cue::kSeeHelp);
+  // The keyboard starts on the topic shown, as when opened otherwise.
+  for (SpeedButton* button : findChildren<SpeedButton*>()) {
+    if (button->downState()) button->setFocus();
+  }
   exec();
 }
 
