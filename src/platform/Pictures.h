@@ -24,36 +24,36 @@ std::string SellButton(int player);   // 41x37, the deed-sale button on a player
 std::string MoverFrame(int frame);    // 37x37, transparent, frames 1..3
 // colour "green", "red" or "blue"; kind "yes", "no" or "next"; 48x43
 std::string AnswerButton(const std::string& colour, const std::string& kind);
-std::string Note(int value);       // 48x26 bank note of 100, 50, 10, 5 or 1; 0 the empty slot
-std::string TallNote(int value);   // 55x128 bank note for the help page: 100, 50, 10, 5, 1
+std::string Note(int value);      // 48x26 bank note of 100, 50, 10, 5 or 1; 0 the empty slot
+std::string TallNote(int value);  // 55x128 bank note for the help page: 100, 50, 10, 5, 1
 
-inline const char* const kBoard = "image/ui/board.png";                 // 672x672
-inline const char* const kStartButton = "image/ui/go.png";              // 300x75
-inline const char* const kDice = "image/ui/dice.png";                   // 40x40, on the dice button
-inline const char* const kHelpButton = "image/ui/help.png";             // 41x41
-inline const char* const kPauseStart = "image/ui/pause_start.png";      // 41x41, shown while paused
-inline const char* const kPauseStop = "image/ui/pause_stop.png";        // 41x41, shown while running
+inline const char* const kBoard = "image/ui/board.png";                   // 672x672
+inline const char* const kStartButton = "image/ui/go.png";                // 300x75
+inline const char* const kDice = "image/ui/dice.png";                     // 40x40, on the dice button
+inline const char* const kHelpButton = "image/ui/help.png";               // 41x41
+inline const char* const kPauseStart = "image/ui/pause_start.png";        // 41x41, shown while paused
+inline const char* const kPauseStop = "image/ui/pause_stop.png";          // 41x41, shown while running
 inline const char* const kLandingBackground = "image/ui/landing_bg.png";  // 493x459
-inline const char* const kOkButton = "image/ui/ok.png";                 // 45x44
-inline const char* const kCloseButton = "image/ui/close.png";           // 45x44, red cross
-inline const char* const kMoonBack = "image/ui/moon_back.png";          // 139x74
-inline const char* const kEarthBack = "image/ui/earth_back.png";        // 139x74
-inline const char* const kPickerTitle = "image/ui/picker_title.png";    // 708x31
+inline const char* const kOkButton = "image/ui/ok.png";                   // 45x44
+inline const char* const kCloseButton = "image/ui/close.png";             // 45x44, red cross
+inline const char* const kMoonBack = "image/ui/moon_back.png";            // 139x74
+inline const char* const kEarthBack = "image/ui/earth_back.png";          // 139x74
+inline const char* const kPickerTitle = "image/ui/picker_title.png";      // 708x31
 inline const char* const kPickerDecoration = "image/ui/picker_deco.png";  // 363x177
-inline const char* const kSaleTitle = "image/ui/sale_title.png";        // 695x40
-inline const char* const kNamePlate = "image/ui/nameplate.png";         // 200x26
-inline const char* const kBank = "image/ui/bank.png";                   // 41x37, the bank as buyer
-inline const char* const kSellGlyph = "image/ui/sell.png";              // 24x24
-inline const char* const kBankruptGlyph = "image/ui/bankrupt.png";      // 24x24
-inline const char* const kSaveGlyph = "image/ui/save.png";              // 24x24
-inline const char* const kOpenGlyph = "image/ui/open.png";              // 24x24
-inline const char* const kDeleteGlyph = "image/ui/delete.png";          // 24x24
-inline const char* const kWarning = "image/ui/warning.png";             // 38x41
-inline const char* const kGoodNews = "image/ui/good_news.png";          // 38x41, good news
-inline const char* const kQuestion = "image/ui/question.png";           // 38x41
-inline const char* const kHelpContents = "image/ui/help_contents.png";  // 177x31, "차례"
-inline const char* const kHelpTitle = "image/ui/help_title.png";        // 632x31, "도움말 내용"
-inline const char* const kHelpGoal = "image/ui/help_goal.png";          // 618x274
-inline const char* const kAppIcon = "image/ui/icon.png";                // 64x64 window icon
+inline const char* const kSaleTitle = "image/ui/sale_title.png";          // 695x40
+inline const char* const kNamePlate = "image/ui/nameplate.png";           // 200x26
+inline const char* const kBank = "image/ui/bank.png";                     // 41x37, the bank as buyer
+inline const char* const kSellGlyph = "image/ui/sell.png";                // 24x24
+inline const char* const kBankruptGlyph = "image/ui/bankrupt.png";        // 24x24
+inline const char* const kSaveGlyph = "image/ui/save.png";                // 24x24
+inline const char* const kOpenGlyph = "image/ui/open.png";                // 24x24
+inline const char* const kDeleteGlyph = "image/ui/delete.png";            // 24x24
+inline const char* const kWarning = "image/ui/warning.png";               // 38x41
+inline const char* const kGoodNews = "image/ui/good_news.png";            // 38x41, good news
+inline const char* const kQuestion = "image/ui/question.png";             // 38x41
+inline const char* const kHelpContents = "image/ui/help_contents.png";    // 177x31, "차례"
+inline const char* const kHelpTitle = "image/ui/help_title.png";          // 632x31, "도움말 내용"
+inline const char* const kHelpGoal = "image/ui/help_goal.png";            // 618x274
+inline const char* const kAppIcon = "image/ui/icon.png";                  // 64x64 window icon
 
 }  // namespace zelvanta::pictures

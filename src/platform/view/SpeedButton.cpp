@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "platform/view/Accessibility.h"
-
 #include "platform/view/Pace.h"
 
 namespace zelvanta {
