@@ -685,6 +685,41 @@ QImage DrawWarning() {
   return image;
 }
 
+// A round sign with its shadow: the good-news "i" and the question mark.
+QImage DrawRoundSign(const QColor& light, const QColor& dark, bool question) {
+  QImage image = TransparentCanvas(38, 41);
+  QPainter p(&image);
+  ui::Smooth(p);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 60));
+  p.drawEllipse(QPointF(19, 37.5), 14, 2.5);
+  QRadialGradient face(QPointF(15, 12), 22);
+  face.setColorAt(0, light);
+  face.setColorAt(1, dark);
+  p.setPen(RoundPen(dark.darker(160), 2.2));
+  p.setBrush(face);
+  p.drawEllipse(QPointF(19, 19), 15.5, 15.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  if (question) {
+    QPainterPath hook;
+    hook.moveTo(13.5, 14.5);
+    hook.cubicTo(13.5, 8.5, 24.5, 8.5, 24.5, 14.5);
+    hook.cubicTo(24.5, 18.5, 19, 18.5, 19, 23.5);
+    p.setPen(RoundPen(Qt::white, 3.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(19, 28.5), 2.3, 2.3);
+  } else {
+    p.drawEllipse(QPointF(19, 10.5), 2.5, 2.5);
+    p.drawRoundedRect(QRectF(16.8, 15, 4.4, 14.5), 1.5, 1.5);
+  }
+  p.end();
+  return image;
+}
+
 }  // namespace
 
 void DrawInterface(const ArtOutput& out) {
@@ -720,6 +755,8 @@ void DrawInterface(const ArtOutput& out) {
   out.Save(DrawDeleteGlyph(), pictures::kDeleteGlyph);
 
   out.Save(DrawWarning(), pictures::kWarning);
+  out.Save(DrawRoundSign(QColor(140, 226, 140), QColor(34, 140, 60), false), pictures::kGoodNews);
+  out.Save(DrawRoundSign(QColor(150, 190, 255), QColor(40, 80, 190), true), pictures::kQuestion);
   out.Save(AppIconPicture(64), pictures::kAppIcon);
 }
 

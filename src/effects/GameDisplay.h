@@ -20,8 +20,15 @@ class GameDisplay {
   virtual void Wait(int ms) = 0;
   // Timed notice over the board; returns when it has been taken away.
   virtual void ShowNotice(const std::string& text, const std::string& caption, int ms) = 0;
-  // A refusal or the winner, shown until the player acknowledges it.
+  // A refusal, shown until the player acknowledges it.
   virtual void Warn(const std::string& text) = 0;
+  // Good news (a bonus, a lucky escape; the winner) told like a notice or a
+  // warning but under a friendly sign. A display that makes no difference
+  // tells it like any other.
+  virtual void ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
+    ShowNotice(text, caption, ms);
+  }
+  virtual void Congratulate(const std::string& text) { Warn(text); }
   // The status line, painted at once.
   virtual void SetStatus(const std::string& text) = 0;
   // The status line tells player p's roll. A display makes the text only if

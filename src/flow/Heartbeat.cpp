@@ -22,12 +22,17 @@ int Winner(const GameState& s) {
 void AnnounceWinnerIfWon(GameState& s, GameDisplay& fx) {
   if (s.gameOver || !IsGameWon(s)) return;
   const int winner = Winner(s);
-  fx.ShowGameOver();
-  // Set before the message: a tick arriving while it is open must stop early.
+  const std::string name = winner > 0 ? s.playerName[winner] : std::string();
+  // Set before anything is shown: a tick arriving while the message is open
+  // must stop early, and the window shows a game that is over.
   s.gameOver = true;
   fx.Record(events::Of, EventKind::kWinner, winner);
+  fx.ShowGameOver();
+  // The last sale or bankruptcy may not be on the scoreboard yet.
+  fx.ShowRanking();
+  fx.SetStatus("축하합니다!!!  [" + name + "]님이 게임에서 승리하였습니다!!!");
   fx.PlayCue(Cue::kFanfare);
-  fx.Warn("축하합니다.!!!  " + (winner > 0 ? s.playerName[winner] : std::string()) + "님이 게임에서 승리하였습니다...");
+  fx.Congratulate("축하합니다.!!!  " + name + "님이 게임에서 승리하였습니다...");
 }
 
 void PlayComputerTurn(GameState& s, GameHost& fx) {
@@ -50,6 +55,8 @@ void PlayComputerTurn(GameState& s, GameHost& fx) {
     fx.SetHeartbeat(true);
   }
   fx.Wait(4 * s.stepDelay);
+  // A pause pressed while the computer was thinking holds this roll too.
+  if (fx.IsPaused()) return;
   if (IsPlayer(s.currentPlayer) && s.cash[s.currentPlayer] > 0) fx.StartRoll();
 }
 

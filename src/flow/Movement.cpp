@@ -19,7 +19,7 @@ void MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
       fx.Record(events::PassStart, p, kStartBonus);
       const int current = IsPlayer(s.currentPlayer) ? s.currentPlayer : p;
       const int ms = (s.playerType[current] == kComputer ? 4 : 2) * s.stepDelay;
-      fx.ShowNotice("축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!", "출발통과", ms);
+      fx.ShowGoodNews("축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!", "출발통과", ms);
     }
     fx.Wait(s.stepDelay);
     at = next;

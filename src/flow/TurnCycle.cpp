@@ -48,7 +48,7 @@ void RollFromBlackHole(GameState& s, GameHost& fx, Random& random, LandingSheet&
   } else if (s.playerType[p] == kComputer) {
     fx.PlayCue(Cue::kHumming);
     fx.Wait(2000);
-    fx.ShowNotice(kEscapedByTicket, "블랙홀 탈출", 4 * s.stepDelay);
+    fx.ShowGoodNews(kEscapedByTicket, "블랙홀 탈출", 4 * s.stepDelay);
     s.escapeTicket[p] = false;
     s.blackHoleStay[p] = 0;
     fx.SetStatus(kEscapedByTicket);
@@ -108,11 +108,11 @@ void ResolveRoll(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet
     fx.Record(events::Of, EventKind::kThreeDoubles, p);
     fx.PlaceToken(p, kBlackHoleSquare);
     RecordPosition(s, p, kBlackHoleSquare);
+    s.blackHoleStay[p] = 1;
     fx.ShowPlayer(p);
     fx.PlayCue(Cue::kChildrenLaugh);
     fx.ShowNotice("더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다.!!!", "더블 연속3회",
                   4 * s.stepDelay);
-    s.blackHoleStay[p] = 1;
     fx.SetStatus(
         "더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다. 행운권(블랙홀탈출) 사용가능!!!");
     NextPlayer(s, fx);

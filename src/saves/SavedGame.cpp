@@ -85,6 +85,8 @@ void PutSlot(const std::string& iniPath, int n, const GameState& s, const std::s
 
 std::string SlotSection(int n) { return "Game" + std::to_string(n); }
 
+bool HasGameToSave(const GameState& s) { return s.playerCount >= 2 && s.playerCount <= kMaxPlayers && !s.gameOver; }
+
 std::string SaveTimeText(const std::tm& t) {
   const int hour = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
   char text[64];
@@ -122,21 +124,25 @@ std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath,
   GameState saved = s;
   ReadSlot(saved, iniPath, n);
   std::optional<SlotRefusal> refusal;
-  const auto check = [&](const std::string& key, int32_t value, int32_t low, int32_t high) {
+  // what: the field in words, before and after its value.
+  const auto check = [&](const std::string& key, const std::string& what, const std::string& unit, int32_t value,
+                         int32_t low, int32_t high) {
     if (!refusal && (value < low || value > high))
-      refusal = SlotRefusal{SlotRefusal::Reason::kOutOfRange, n, key, value, {}};
+      refusal = SlotRefusal{SlotRefusal::Reason::kOutOfRange, n, key, value, what + std::to_string(value) + unit};
   };
-  check("nPlayer_Num", saved.playerCount, 2, kMaxPlayers);
-  check("nPlayer_Hyn", saved.currentPlayer, 1, saved.playerCount);
+  check("nPlayer_Num", "게임자 수가 ", "명", saved.playerCount, 2, kMaxPlayers);
+  check("nPlayer_Hyn", "차례인 게임자가 ", "번", saved.currentPlayer, 1, saved.playerCount);
   // Player 3 is checked in a two-player game too: its token is still placed.
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    check(Indexed("aPlayer_Type", p), saved.playerType[p], kHuman, kComputer);
-    check(Indexed("aPosition_Hyn", p), saved.position[p], 1, kSquares);
-    check(Indexed("aPosition_Pre", p), saved.previousPosition[p], 1, kSquares);
+    const std::string player = std::to_string(p) + "번 게임자의 ";
+    check(Indexed("aPlayer_Type", p), player + "종류가 ", "", saved.playerType[p], kHuman, kComputer);
+    check(Indexed("aPosition_Hyn", p), player + "위치가 ", "번 칸", saved.position[p], 1, kSquares);
+    check(Indexed("aPosition_Pre", p), player + "이전 위치가 ", "번 칸", saved.previousPosition[p], 1, kSquares);
   }
   for (int i = 0; i <= kSquares; ++i) {
-    check(Indexed("aBoard_Owner", i), saved.owner[i], 0, kMaxPlayers);
-    check(Indexed("aBoard_StatNum", i), saved.buildings[i], 0, 4);
+    const std::string square = std::to_string(i) + "번 칸의 ";
+    check(Indexed("aBoard_Owner", i), square + "주인이 ", "번 게임자", saved.owner[i], 0, kMaxPlayers);
+    check(Indexed("aBoard_StatNum", i), square + "건물이 ", "개", saved.buildings[i], 0, 4);
   }
   if (refusal) return refusal;
   if (std::string broken = CheckGameState(saved); !broken.empty()) {
@@ -155,7 +161,7 @@ std::string RefusalText(const SlotRefusal& refusal) {
     case SlotRefusal::Reason::kUnreadable:
       return cannot + " 설정 파일을 읽지 못했습니다.\n" + refusal.detail;
     case SlotRefusal::Reason::kOutOfRange:
-      return cannot + " (" + refusal.key + " = " + std::to_string(refusal.value) + ": 잘못된 값)";
+      return cannot + " (" + refusal.detail + ": 잘못된 값)";
     case SlotRefusal::Reason::kBrokenRules:
       return cannot + " (" + refusal.detail + ")";
   }

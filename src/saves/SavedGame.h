@@ -21,6 +21,9 @@ inline constexpr char kEmptySlotCaption[] = "저장 안됨...";
 
 std::string SlotSection(int n);
 
+// A game has been set up and is not over yet: the only kind a slot may take.
+bool HasGameToSave(const GameState& s);
+
 // "2024-03-05, 09:07 pm": hours on the 12-hour clock, 12 right after midnight and noon.
 std::string SaveTimeText(const std::tm& t);
 
@@ -50,7 +53,9 @@ struct SlotRefusal {
   int slot = 0;
   std::string key;  // kOutOfRange: the first key out of range
   int32_t value = 0;
-  std::string detail;  // kUnreadable: the file and its problem; kBrokenRules: the rule
+  // kUnreadable: the file and its problem; kOutOfRange: the key and its value
+  // in words ("게임자 수가 7명"); kBrokenRules: the rule.
+  std::string detail;
 };
 
 // Reads slot n into s only when it holds a game that can go on: the file

@@ -202,21 +202,18 @@ void SaleSession::SelectLine(int line) {
   if (entryCount == 0) {
     ShowDeedPicture(kNoDeedPicture);
     SetPrice(0);
-    priceNotesAmount_ = 0;
     return;
   }
   if (line >= 0 && line < entryCount) selectedLine_ = line;
   const int k = selectedLine_ + 1;
   ShowDeedPicture(entrySquare[k]);
   SetPrice(entryValue[k]);
-  priceNotesAmount_ = entryValue[k];
 }
 
 void SaleSession::SetPrice(int price) { price_ = std::clamp(price, 0, kMaxSalePrice); }
 
 void SaleSession::Shown() {
   ticksShown = 0;
-  priceNotesAmount_ = 0;
   fx_.PlayCue(Cue::kWelcome);
 }
 

@@ -122,12 +122,13 @@ class SaleSession {
   // Square whose deed card (and building picture) is shown, or kNoDeedPicture.
   int ShownDeed() const { return shownDeed_; }
 
-  std::string SellerTitle() const;                                         // panName1
-  std::string SellerCash() const;                                          // panMoney1
-  std::string BuyerName() const;                                           // panBuyName
-  std::string BuyerCash() const;                                           // panMoney2
-  NoteCounts CashNotes() const { return CountNotes(cashNotesAmount_); }    // imgMon_/lblMon_
-  NoteCounts PriceNotes() const { return CountNotes(priceNotesAmount_); }  // imgDon_/lblDon_
+  std::string SellerTitle() const;                                       // panName1
+  std::string SellerCash() const;                                        // panMoney1
+  std::string BuyerName() const;                                         // panBuyName
+  std::string BuyerCash() const;                                         // panMoney2
+  NoteCounts CashNotes() const { return CountNotes(cashNotesAmount_); }  // imgMon_/lblMon_
+  // imgDon_/lblDon_: always the price as it stands.
+  NoteCounts PriceNotes() const { return CountNotes(price_); }
 
  private:
   void AppendEntry(int square);
@@ -147,7 +148,6 @@ class SaleSession {
   int32_t sellerCash_ = 0;
   int32_t buyerCash_ = 0;
   int32_t cashNotesAmount_ = 0;
-  int32_t priceNotesAmount_ = 0;
 };
 
 }  // namespace zelvanta

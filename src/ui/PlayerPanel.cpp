@@ -32,7 +32,7 @@ PlayerPanelTexts PanelTexts(GameState& s, int p) {
   if (s.bankrupt[p]) {
     panel.bankrupt = true;
     panel.money = "게임포기!!!";
-    panel.orderCaption = s.playerName[p] + "[파산]";
+    panel.orderMark = "[파산]";
     return panel;
   }
   CalcAssets(s, p);

@@ -28,9 +28,9 @@ struct PlayerPanelTexts {
   bool luckyTicket = false;            // first check box
   bool escapeTicket = false;           // second check box
   std::vector<std::string> deedLines;  // lstOwner, in square order
-  // btnP_Order caption of a bankrupt player: the name and "[파산]". Empty
-  // otherwise: the caption is then left as the new game set it.
-  std::string orderCaption;
+  // Mark after the name on the btnP_Order caption of a bankrupt player:
+  // "[파산]". Empty otherwise: the caption is then left as the new game set it.
+  std::string orderMark;
 };
 
 // Panel texts of player p. A player still in the game has total assets

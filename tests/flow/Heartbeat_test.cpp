@@ -31,10 +31,14 @@ TEST(Heartbeat, TheWinnerToMoveDoesNotRollAfterTheAnnouncement) {
   testing::RecordingEffects fx;
   Tick(s, fx);
   EXPECT_TRUE(s.gameOver);
-  EXPECT_EQ(fx.Lines("warn:").size(), 1u);
+  // The scoreboard is brought up to date and the status line names the winner.
+  EXPECT_TRUE(fx.Contains("ranking"));
+  EXPECT_TRUE(fx.Contains("status:축하합니다!!!  [가]님이 게임에서 승리하였습니다!!!"));
+  EXPECT_EQ(fx.Lines("congratulate:"),
+            std::vector<std::string>{"congratulate:축하합니다.!!!  가님이 게임에서 승리하였습니다..."});
   EXPECT_FALSE(fx.Contains("roll"));
   Tick(s, fx);
-  EXPECT_EQ(fx.Lines("warn:").size(), 1u) << "the winner is announced once";
+  EXPECT_EQ(fx.Lines("congratulate:").size(), 1u) << "the winner is announced once";
   EXPECT_FALSE(fx.Contains("roll"));
 }
 

@@ -29,7 +29,7 @@ TEST(Movement, WalksAndPaysTheStartBonusOnTheStepOntoSquareOne) {
     EXPECT_EQ(s.cash[2], 500 + w.bonus);
     EXPECT_EQ(fx.Lines("step:").size(), static_cast<size_t>(w.count));
     EXPECT_EQ(fx.Lines("wait:100").size(), static_cast<size_t>(w.count));
-    EXPECT_EQ(fx.Lines("notice:").size(), w.bonus ? 1u : 0u);
+    EXPECT_EQ(fx.Lines("goodnews:").size(), w.bonus ? 1u : 0u);
     const auto cues = fx.Lines("wave:이동:");
     ASSERT_EQ(cues.size(), static_cast<size_t>(w.count + 2));
     EXPECT_EQ(cues.front(), "wave:이동:1");
@@ -48,7 +48,7 @@ TEST(Movement, MoverFramesCycleAndTheNoticeLastsByPlayerType) {
   MoveToken(s, fx, 1, 5);
   EXPECT_EQ(fx.Lines("step:"),
             (std::vector<std::string>{"step:1:37:1", "step:1:38:2", "step:1:39:3", "step:1:40:1", "step:1:1:2"}));
-  EXPECT_TRUE(fx.Contains("notice:축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!|출발통과|1200"));
+  EXPECT_TRUE(fx.Contains("goodnews:축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!|출발통과|1200"));
   EXPECT_EQ(fx.log.back(), "wave:이동:3");
   EXPECT_EQ(s.previousCash[1], 0);
   EXPECT_EQ(s.cash[1], 80);

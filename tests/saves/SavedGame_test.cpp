@@ -315,17 +315,27 @@ TEST_F(SavedGameTest, FailedSaveLeavesTheFileByteForByte) {
   expectRefused([&] { ClearSlot(ini_, 3); });
 }
 
-TEST_F(SavedGameTest, SlotOutOfRangeIsRefusedAndTouchesNothing) {
+TEST_F(SavedGameTest, SlotOutOfRangeIsRefusedInWordsAndTouchesNothing) {
   struct Case {
     const char* key;
     const char* value;
+    const char* words;  // what the player reads
   };
   const Case cases[] = {
-      {"nPlayer_Num", "1"},        {"nPlayer_Num", "4"},         {"nPlayer_Hyn", "0"},
-      {"nPlayer_Hyn", "4"},        {"aPlayer_Type[3]", "0"},     {"aPlayer_Type[1]", "3"},
-      {"aPosition_Hyn[1]", "0"},   {"aPosition_Hyn[3]", "41"},   {"aPosition_Pre[2]", "-1"},
-      {"aBoard_Owner[0]", "4"},    {"aBoard_Owner[12]", "-1"},   {"aBoard_StatNum[40]", "5"},
-      {"aBoard_StatNum[7]", "-1"}, {"aPosition_Hyn[2]", "0x29"},
+      {"nPlayer_Num", "1", "게임자 수가 1명"},
+      {"nPlayer_Num", "7", "게임자 수가 7명"},
+      {"nPlayer_Hyn", "0", "차례인 게임자가 0번"},
+      {"nPlayer_Hyn", "4", "차례인 게임자가 4번"},
+      {"aPlayer_Type[3]", "0", "3번 게임자의 종류가 0"},
+      {"aPlayer_Type[1]", "3", "1번 게임자의 종류가 3"},
+      {"aPosition_Hyn[1]", "0", "1번 게임자의 위치가 0번 칸"},
+      {"aPosition_Hyn[3]", "41", "3번 게임자의 위치가 41번 칸"},
+      {"aPosition_Pre[2]", "-1", "2번 게임자의 이전 위치가 -1번 칸"},
+      {"aBoard_Owner[0]", "4", "0번 칸의 주인이 4번 게임자"},
+      {"aBoard_Owner[12]", "-1", "12번 칸의 주인이 -1번 게임자"},
+      {"aBoard_StatNum[40]", "5", "40번 칸의 건물이 5개"},
+      {"aBoard_StatNum[7]", "-1", "7번 칸의 건물이 -1개"},
+      {"aPosition_Hyn[2]", "0x29", "2번 게임자의 위치가 41번 칸"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
@@ -340,9 +350,8 @@ TEST_F(SavedGameTest, SlotOutOfRangeIsRefusedAndTouchesNothing) {
     EXPECT_EQ(refusal->reason, SlotRefusal::Reason::kOutOfRange);
     EXPECT_EQ(refusal->key, c.key);
     EXPECT_EQ(SavedFields(running), SavedFields(before));
-    const std::string text = RefusalText(*refusal);
-    EXPECT_NE(text.find("1번"), std::string::npos) << text;
-    EXPECT_NE(text.find(c.key), std::string::npos) << text;
+    EXPECT_EQ(RefusalText(*refusal),
+              std::string("1번 칸의 저장된 게임을 불러올 수 없습니다. (") + c.words + ": 잘못된 값)");
   }
 
   // The current player must be one of the players; the edges of each range are fine.

@@ -19,6 +19,10 @@ bool RecordingEffects::Confirm(const std::string& text, const std::string& capti
   return answer;
 }
 void RecordingEffects::Warn(const std::string& text) { log.push_back("warn:" + text); }
+void RecordingEffects::ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
+  log.push_back("goodnews:" + text + "|" + caption + "|" + std::to_string(ms));
+}
+void RecordingEffects::Congratulate(const std::string& text) { log.push_back("congratulate:" + text); }
 void RecordingEffects::SetStatus(const std::string& text) { log.push_back("status:" + text); }
 void RecordingEffects::ShowRollResult(int p, int die1, int die2) {
   log.push_back("roll:" + std::to_string(p) + ":" + std::to_string(die1) + "+" + std::to_string(die2));

@@ -11,7 +11,7 @@
 namespace zelvanta::testing {
 
 // Records every request of the rules as one line of text ("wave:띵:0",
-// "notice:text|caption|1200", ...) and answers questions from scripted queues.
+// "notice:text|caption|1200", "goodnews:text|caption|1200", ...) and answers questions from scripted queues.
 class RecordingEffects : public GameHost {
  public:
   std::vector<std::string> log;
@@ -29,6 +29,8 @@ class RecordingEffects : public GameHost {
   void ShowNotice(const std::string& text, const std::string& caption, int ms) override;
   bool Confirm(const std::string& text, const std::string& caption) override;
   void Warn(const std::string& text) override;
+  void ShowGoodNews(const std::string& text, const std::string& caption, int ms) override;
+  void Congratulate(const std::string& text) override;
   void SetStatus(const std::string& text) override;
   void ShowRollResult(int p, int die1, int die2) override;
   void PlaceToken(int p, int square) override;

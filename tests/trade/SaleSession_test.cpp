@@ -132,7 +132,9 @@ TEST_F(SaleListTest, ClickingALinePricesThatDeedAndShowsItsNotes) {
   Own(1, 32);
   sale.PrepareSale(1);
   sale.Shown();
-  ASSERT_EQ(sale.PriceNotes().count[0], "0");
+  // The notes show the price the dialog opens with, the first line's.
+  EXPECT_EQ(sale.Price(), 60);
+  EXPECT_EQ(sale.PriceNotes().count, (std::array<std::string, 5>{"0", "1", "1", "0", "0"}));
 
   sale.SelectLine(2);
   EXPECT_EQ(sale.SelectedLine(), 2);
@@ -141,10 +143,12 @@ TEST_F(SaleListTest, ClickingALinePricesThatDeedAndShowsItsNotes) {
   EXPECT_EQ(sale.PriceNotes().count, (std::array<std::string, 5>{"1", "1", "1", "1", "1"}));
   EXPECT_EQ(fx.Cues(), (std::vector<std::string>{"반갑습니다", "띵"}));
 
-  // Rebuilding the list for another seller leaves the price notes alone.
+  // Another seller with nothing to sell, or a price typed in: the notes follow.
   sale.PrepareSale(2);
-  EXPECT_EQ(sale.PriceNotes().count[0], "1");
   EXPECT_EQ(sale.Price(), 0);
+  EXPECT_EQ(sale.PriceNotes().count[0], "0");
+  sale.SetPrice(105);
+  EXPECT_EQ(sale.PriceNotes().count, (std::array<std::string, 5>{"1", "0", "0", "1", "0"}));
 }
 
 TEST_F(SaleListTest, PriceStaysWithinTheSpinEditRange) {

@@ -55,7 +55,7 @@ TEST_F(PlayerPanelTest, PanelShowsMoneyPositionTicketsAndDeedsInSquareOrder) {
   EXPECT_FALSE(panel.luckyTicket);
   EXPECT_TRUE(panel.escapeTicket);
   EXPECT_EQ(panel.deedLines, (std::vector<std::string>{"03|게자리(Cancer)  ☞ 호텔", "40|쌍둥이자리(Gemini) "}));
-  EXPECT_TRUE(panel.orderCaption.empty());
+  EXPECT_TRUE(panel.orderMark.empty());
 }
 
 TEST_F(PlayerPanelTest, MoneyLineGroupsCashAndTotal) {
@@ -89,7 +89,7 @@ TEST_F(PlayerPanelTest, BankruptPanelIsEmptiedAndNothingIsRecomputed) {
   EXPECT_EQ(panel.positionName, "");
   EXPECT_FALSE(panel.luckyTicket);
   EXPECT_TRUE(panel.deedLines.empty());
-  EXPECT_EQ(panel.orderCaption, "세나[파산]");
+  EXPECT_EQ(panel.orderMark, "[파산]");
   EXPECT_EQ(s.totalAssets[3], 42);
 }
 

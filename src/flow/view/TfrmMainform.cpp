@@ -27,8 +27,10 @@
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Look.h"
+#include "platform/view/MessageBoxes.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
+#include "saves/SavedGame.h"
 #include "saves/view/TfrmSave.h"
 #include "trade/view/TfrmSale.h"
 #include "ui/Centring.h"
@@ -53,6 +55,7 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::
   setWindowTitle("Zelvanta게임!!!");
   view_ = std::make_unique<MainView>(*this, state_, random_);
   BuildMenu();
+  OfferSaving();
   // 1024 x 730 with its frame: the board and panels (1016 x 662), the status
   // line and the menu fill the inside exactly.
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
@@ -84,7 +87,8 @@ void TfrmMainform::onFirstShow() {
 }
 
 void TfrmMainform::closeEvent(QCloseEvent* event) {
-  if (ConfirmExit()) {
+  // Leaving is refused in the middle of a wait like any other action.
+  if (leaving_ || (!Pace::IsWaiting() && ConfirmExit())) {
     event->accept();
   } else {
     event->ignore();
@@ -93,11 +97,18 @@ void TfrmMainform::closeEvent(QCloseEvent* event) {
 
 bool TfrmMainform::ConfirmExit() {
   if (!Confirm("      Zelvanta게임을 종료할까요???        ", "프로그램 종료")) return false;
+  // From here on no roll resolves: rolling dice stop without a result, and
+  // whatever a roll under way still asks of the window is answered at once
+  // with nothing shown.
+  leaving_ = true;
   heartbeat_.setEnabled(false);
-  PlayCue(Cue::kGoodbye);
-  Wait(1000);
-  PlayCue(Cue::kSeeYouNextTime);
-  Wait(1000);
+  view_->StopDice();
+  const auto farewell = [this](Cue cue) {
+    if (cues_->Play(state_.appDir, state_.soundOn, cue, CueStep::kOpenAndPlay)) SetSound(false);
+    Pace::Wait(1000);
+  };
+  farewell(Cue::kGoodbye);
+  farewell(Cue::kSeeYouNextTime);
   cues_->Close();
   int level = 5;
   for (int i = 1; i <= 4; ++i) {
@@ -110,9 +121,20 @@ bool TfrmMainform::ConfirmExit() {
     IniWriteInteger(state_.configFile, "Main", "Speed", level);
     IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
   } catch (const IniWriteError& error) {
-    QMessageBox::warning(this, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)));
+    AskInBox(this, state_.appDir, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)),
+             MessageSign::kWarning);
   }
+  CloseGameDialogs();
   return true;
+}
+
+// A dialog that a roll had open when the exit was confirmed goes with the
+// main window, so the program ends.
+void TfrmMainform::CloseGameDialogs() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog && dialog->isModal() && dialog->isVisible()) dialog->hide();
+  }
 }
 
 void TfrmMainform::BuildMenu() {
@@ -125,19 +147,27 @@ void TfrmMainform::BuildMenu() {
   };
   auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
 
+  // A game action does nothing in the middle of a wait, however it is
+  // triggered (the accessibility interface reaches menu items at any time).
+  const auto gameAction = [this](void (TfrmMainform::*handler)()) {
+    return [this, handler] {
+      if (!Pace::IsWaiting()) (this->*handler)();
+    };
+  };
+
   // Each menu and item has a mnemonic; the common ones a shortcut as well.
   QMenu* file = bar->addMenu("파일(&F)");
   file->setObjectName("N1");
   QAction* newGame = item(file, "N2", "게임시작!!!!(&N)");
   newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  connect(newGame, &QAction::triggered, this, &TfrmMainform::onNewGameMenu);
+  connect(newGame, &QAction::triggered, this, gameAction(&TfrmMainform::onNewGameMenu));
   separator(file, "N5");
-  QAction* save = item(file, "Save1", "게임 저장(&Save)");
-  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(save, &QAction::triggered, this, &TfrmMainform::onSaveMenu);
+  Save1_ = item(file, "Save1", "게임 저장(&Save)");
+  Save1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(Save1_, &QAction::triggered, this, gameAction(&TfrmMainform::onSaveMenu));
   QAction* restore = item(file, "Restore1", "저장된 게임 불러오기(&Restore)");
   restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  connect(restore, &QAction::triggered, this, &TfrmMainform::onRestoreMenu);
+  connect(restore, &QAction::triggered, this, gameAction(&TfrmMainform::onRestoreMenu));
   separator(file, "N6");
   QAction* exit = item(file, "N7", "끝내기(&X)");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -145,10 +175,12 @@ void TfrmMainform::BuildMenu() {
 
   QMenu* game = bar->addMenu("게임(&G)");
   game->setObjectName("N8");
-  connect(item(game, "N9", "권리증서 판매(&D)"), &QAction::triggered, this, &TfrmMainform::onSellDeedsMenu);
+  connect(item(game, "N9", "권리증서 판매(&D)"), &QAction::triggered, this, gameAction(&TfrmMainform::onSellDeedsMenu));
   QAction* sellOwn = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
   sellOwn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  connect(sellOwn, &QAction::triggered, this, [this] { onSellDeedsClicked(CurrentPlayer()); });
+  connect(sellOwn, &QAction::triggered, this, [this] {
+    if (!Pace::IsWaiting()) onSellDeedsClicked(CurrentPlayer());
+  });
   connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &TfrmMainform::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도(&V)");
@@ -223,9 +255,11 @@ void TfrmMainform::WireControls() {
   connect(&v, &MainView::pauseClicked, this, &TfrmMainform::onPauseClicked);
   connect(&v, &MainView::helpClicked, this, &TfrmMainform::onHelpClicked);
   connect(&v, &MainView::sellClicked, this, &TfrmMainform::onSellDeedsClicked);
-  // An order button pressed by hand makes its player the one to move.
-  connect(&v, &MainView::orderClicked, this, [this] { CurrentPlayer(); });
+  connect(&v, &MainView::orderClicked, this, &TfrmMainform::onOrderClicked);
 }
+
+// Saving is offered while a game is being played, and only then.
+void TfrmMainform::OfferSaving() { Save1_->setEnabled(HasGameToSave(state_)); }
 
 void TfrmMainform::AttachDialogs(TfrmStart* start, TfrmMove* move, TfrmMoon* moon, TfrmSale* sale, TfrmHelp* help,
                                  TfrmSave* save, TfrmMessage* message) {
@@ -260,23 +294,42 @@ int TfrmMainform::CurrentPlayer() {
 // GameDisplay ----------------------------------------------------------------
 
 void TfrmMainform::PlayCue(Cue cue, CueStep step) {
+  if (leaving_) return;
   if (cues_->Play(state_.appDir, state_.soundOn, cue, step)) SetSound(false);
 }
 
-void TfrmMainform::Wait(int ms) { Pace::Wait(ms); }
+void TfrmMainform::Wait(int ms) {
+  if (!leaving_) Pace::Wait(ms);
+}
 
 void TfrmMainform::ShowNotice(const std::string& text, const std::string& caption, int ms) {
+  if (leaving_) return;
   frmMessage_->ShowNotice(QtText(text), QtText(caption), ms);
   if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
 }
 
+void TfrmMainform::ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
+  if (leaving_) return;
+  frmMessage_->ShowNotice(QtText(text), QtText(caption), ms, true);
+  if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
+}
+
 void TfrmMainform::Warn(const std::string& text) {
+  if (leaving_) return;
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  if (!std::exchange(winnerToAnnounce_, false)) {
-    QMessageBox::warning(parent, windowTitle(), QtText(text));
-    return;
-  }
-  QMessageBox box(QMessageBox::Warning, windowTitle(), QtText(text), QMessageBox::Ok, parent);
+  AskInBox(parent, state_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
+}
+
+// The winner's message, which offers the record of the game just ended.
+void TfrmMainform::Congratulate(const std::string& text) {
+  if (leaving_) return;
+  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+  QMessageBox box(parent);
+  box.setWindowTitle(windowTitle());
+  box.setText(QtText(text));
+  box.setStandardButtons(QMessageBox::Ok);
+  DressAsGameBox(box);
+  ShowSign(box, state_.appDir, MessageSign::kGoodNews);
   QPushButton* showRecord = box.addButton("게임 기록 보기", QMessageBox::ActionRole);
   box.exec();
   if (box.clickedButton() == showRecord) OpenRecord(TfrmRecord::kChartTab);
@@ -308,33 +361,40 @@ void TfrmMainform::ShowDiceReady() {
   SetStatus(DicePrompt(state_));
 }
 
-void TfrmMainform::ShowGameOver() { view_->ShowGameOver(); }
+void TfrmMainform::ShowGameOver() {
+  view_->ShowGameOver();
+  OfferSaving();
+}
 
-void TfrmMainform::OnRecorded(const GameEvent& e) {
-  if (e.kind == EventKind::kWinner) winnerToAnnounce_ = true;
+void TfrmMainform::OnRecorded(const GameEvent&) {
   if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
 }
 
 // GameRequests ---------------------------------------------------------------
 
 bool TfrmMainform::Confirm(const std::string& text, const std::string& caption) {
+  if (leaving_) return false;
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  return QMessageBox::question(parent, QtText(caption), QtText(text), QMessageBox::Ok | QMessageBox::Cancel) ==
-         QMessageBox::Ok;
+  return AskInBox(parent, state_.appDir, QtText(caption), QtText(text), MessageSign::kQuestion,
+                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void TfrmMainform::AnswerLanding(LandingSheet& sheet) { frmMove_->ShowLanding(sheet); }
+void TfrmMainform::AnswerLanding(LandingSheet& sheet) {
+  if (!leaving_) frmMove_->ShowLanding(sheet);
+}
 
-int TfrmMainform::PickCard(int deck) { return frmMoon_->PickCard(deck); }
+// Leaving: no card (the rules take "no card" as a card worth nothing).
+int TfrmMainform::PickCard(int deck) { return leaving_ ? 0 : frmMoon_->PickCard(deck); }
 
 void TfrmMainform::RaiseCash(int seller) {
+  if (leaving_) return;
   frmSale_->PrepareSale(seller);
   frmSale_->exec();
 }
 
 void TfrmMainform::StartRoll() { onDiceClicked(); }
 
-void TfrmMainform::SetHeartbeat(bool on) { heartbeat_.setEnabled(on); }
+void TfrmMainform::SetHeartbeat(bool on) { heartbeat_.setEnabled(on && !leaving_); }
 
 bool TfrmMainform::IsPaused() { return view_->IsPaused(); }
 
@@ -349,6 +409,8 @@ QPoint TfrmMainform::MainTopLeft() const { return pos(); }
 
 void TfrmMainform::OpenHelp(int topic) { frmHelp_->OpenFromDialog(topic); }
 
+void TfrmMainform::OpenHelpOver(int topic) { frmHelp_->OpenOverDialog(topic); }
+
 // Handlers -------------------------------------------------------------------
 
 void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
@@ -359,6 +421,7 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   view_->FocusMainButton();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
+  OfferSaving();
   heartbeat_.setEnabled(true);
 }
 
@@ -369,6 +432,7 @@ void TfrmMainform::ShowRestoredGame() {
   view_->FocusMainButton();
   CurrentPlayer();
   SetStatus(DicePrompt(state_));
+  OfferSaving();
   heartbeat_.setEnabled(true);
 }
 
@@ -384,6 +448,7 @@ void TfrmMainform::onBigStartClicked() {
 }
 
 void TfrmMainform::onDiceClicked() {
+  if (leaving_) return;
   view_->HideSquareCard();
   heartbeat_.setEnabled(false);
   CurrentPlayer();
@@ -392,6 +457,7 @@ void TfrmMainform::onDiceClicked() {
 }
 
 void TfrmMainform::onDiceStopped() {
+  if (leaving_) return;
   // ResolveRoll stops the heartbeat itself before anything else.
   const auto [die1, die2] = view_->DiceFaces();
   CurrentPlayer();
@@ -399,6 +465,7 @@ void TfrmMainform::onDiceStopped() {
 }
 
 void TfrmMainform::onHeartbeat() {
+  if (leaving_) return;
   if (state_.blinkStep < 1 || state_.blinkStep > 9) state_.blinkStep = 0;
   ++state_.blinkStep;
   view_->Blink(0, 0);
@@ -409,6 +476,13 @@ void TfrmMainform::onHeartbeat() {
 }
 
 void TfrmMainform::onPauseClicked() { view_->ShowPauseState(); }
+
+// An order button pressed by hand makes its player the one to move, and the
+// status line asks that player for the roll.
+void TfrmMainform::onOrderClicked() {
+  CurrentPlayer();
+  if (state_.playerCount >= 2 && !state_.gameOver && !view_->IsRolling()) SetStatus(DicePrompt(state_));
+}
 
 void TfrmMainform::onHelpClicked() { frmHelp_->OpenFromBoard(); }
 

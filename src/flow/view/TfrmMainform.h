@@ -78,6 +78,8 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   void Wait(int ms) override;
   void ShowNotice(const std::string& text, const std::string& caption, int ms) override;
   void Warn(const std::string& text) override;
+  void ShowGoodNews(const std::string& text, const std::string& caption, int ms) override;
+  void Congratulate(const std::string& text) override;
   void SetStatus(const std::string& text) override;
   void PlaceToken(int p, int square) override;
   void ShowWalkStep(int p, int square, int frame) override;
@@ -103,6 +105,7 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   QPoint CentredOnMain(const QSize& frame) const override;
   QPoint MainTopLeft() const override;
   void OpenHelp(int topic) override;
+  void OpenHelpOver(int topic) override;
 
   // Handlers of the menu and the controls.
   void onNewGameMenu();
@@ -129,8 +132,11 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
  private:
   void onFirstShow();
   bool ConfirmExit();
+  void CloseGameDialogs();
   void BuildMenu();
   void WireControls();
+  void OfferSaving();
+  void onOrderClicked();
   void OpenRecord(int tab);
   void BeginRecord(bool restored);
   void OnRecorded(const GameEvent& e);
@@ -142,14 +148,15 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   GameTimer heartbeat_;
   LandingSheet landingSheet_;
   bool shown_ = false;
+  // The exit is confirmed: no roll resolves any more and nothing opens.
+  bool leaving_ = false;
   GameRecord record_;
   std::unique_ptr<TfrmRecord> frmRecord_;
-  // The next warning is the winner's message, which offers the record.
-  bool winnerToAnnounce_ = false;
 
   QAction* HSpeed_[6] = {};
   QAction* mnSEnable_ = nullptr;
   QAction* mnSDisable_ = nullptr;
+  QAction* Save1_ = nullptr;
 
   TfrmStart* frmStart_ = nullptr;
   TfrmMove* frmMove_ = nullptr;

@@ -230,7 +230,7 @@ void TfrmMoon::onTimer() {
   }
 }
 
-// OK: the picker closes with the result OK.
+// OK: the picker closes with the result OK, once a card has been drawn.
 void TfrmMoon::onOkClicked() { done(QDialog::Accepted); }
 
 void TfrmMoon::onHelpClicked() { host_.OpenHelp(kHelpTopic); }
@@ -238,6 +238,9 @@ void TfrmMoon::onHelpClicked() { host_.OpenHelp(kHelpTopic); }
 void TfrmMoon::reject() {}
 
 void TfrmMoon::done(int result) {
+  // OK and help sit out of sight until a card is drawn, but a press can
+  // still reach them (the accessibility interface): no card, no closing.
+  if (isVisible() && !CardDrawn()) return;
   if (isVisible()) OnClosed();
   QDialog::done(result);
 }

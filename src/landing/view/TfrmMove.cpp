@@ -97,7 +97,7 @@ TfrmMove::TfrmMove(const DialogContext& context)
   BuildNotebook(Panel1);
   BuildColourSets(Panel1);
 
-  btnHelp_ = Button(Panel1, "btnHelp", QRect(450, 2, 41, 41), QDialogButtonBox::No);
+  btnHelp_ = Button(Panel1, "btnHelp", QRect(450, 2, 41, 41), 0);
   pictures_->Add(btnHelp_, pictures::kHelpButton);
   btnHelp_->setToolTip("도움말");
   btnHelp_->setAccessibleName("도움말");
@@ -244,7 +244,7 @@ void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
   panDice_->setColour(colour);
   btnPlayerNum_->copyPictureFrom(btnPlayer_[p]);
   const LandingTexts texts = DescribeLanding(state_, sheet);
-  panPName_->setText(QtText(texts.playerName));
+  ShowElided(panPName_, QtText(texts.playerName));
   setWindowTitle(
       QtText(state_.squareName[IsSquare(sheet.square) ? sheet.square : 0] + "에 도착 - " + texts.playerName));
   btnPlayerNum_->setAccessibleName(QtText(texts.playerName + "의 말"));
@@ -317,9 +317,12 @@ void TfrmMove::onNextClicked() {
   if (session_) session_->Next();
 }
 
+// Help opens over the dialog; the question stays open, and a computer's
+// clock waits until the help window is closed.
 void TfrmMove::onHelpClicked() {
-  if (session_) session_->SettleWithoutAnswer();
-  host_.OpenHelp(kHelpTopic);
+  TimerMove_->setEnabled(false);
+  host_.OpenHelpOver(kHelpTopic);
+  if (isVisible()) TimerMove_->setEnabled(true);
 }
 
 void TfrmMove::onTokenClicked() {
@@ -341,10 +344,12 @@ void TfrmMove::showEvent(QShowEvent* event) {
   (btnYes_->isVisibleTo(this) ? btnYes_ : btnNext_)->setFocus();
 }
 
-// Every way of closing passes here: the answer buttons, the help button and
-// the token picture, the computer's timer, Escape and the window system. A
-// close that gave no answer is settled like one before the dialog goes.
+// Every way of closing passes here: the answer buttons, the token picture,
+// the computer's timer, Escape and the window system. A close that gave no
+// answer is settled like one before the dialog goes.
 void TfrmMove::done(int result) {
+  // An answer under way (a building's wait) finishes before the dialog closes.
+  if (Pace::IsWaiting()) return;
   if (isVisible()) {
     TimerMove_->setEnabled(false);
     if (session_) session_->Close();

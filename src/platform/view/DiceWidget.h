@@ -21,6 +21,8 @@ class DiceWidget : public QWidget {
   int face() const { return face_; }
   void setFace(int face);
   void start();
+  // Stops where it is without reporting a stop: the roll is abandoned.
+  void abandon() { timer_.setEnabled(false); }
   bool isRolling() const { return timer_.isEnabled(); }
   void stopAfter(const DiceWidget* first) { first_ = first; }
 

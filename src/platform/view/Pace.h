@@ -10,12 +10,23 @@ class GameTimer;
 // The game's pacing on its one thread. A blocking wait lets no input and no
 // game timer run until it ends, yet the windows keep painting; every wait and
 // every game timer interval passes through the one scale that tests turn down.
+// Input that arrives during a wait is held back and delivered once the wait
+// is over, except input for the few controls that answer during waits (the
+// pause button: a player must be able to halt the game at any moment).
 class Pace {
  public:
   static void Wait(int ms);
   static bool IsWaiting();
   static void SetScale(double scale);
   static int Scaled(int ms);
+
+  // The control (a widget, or the action or shortcut of its key) takes its
+  // clicks and keys at once even while a wait runs.
+  static void AnswerDuringWaits(QObject* control);
+  // May this control act now: no wait runs, or it answers during waits.
+  // Clicks that do not come as input (the accessibility interface, a
+  // program) pass here, so every game control asks before it acts.
+  static bool MayAct(const QObject* control);
 
  private:
   friend class GameTimer;

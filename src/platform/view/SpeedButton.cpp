@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/view/Accessibility.h"
+#include "platform/view/Pace.h"
 
 namespace zelvanta {
 
@@ -39,7 +40,7 @@ void SpeedButton::copyPictureFrom(const SpeedButton* other) {
 }
 
 void SpeedButton::nextCheckState() {
-  if (group_ == 0) return;
+  if (group_ == 0 || !Pace::MayAct(this)) return;
   // A grouped button pressed again stays down unless the group allows all up.
   if (isChecked() && !allowAllUp_) return;
   setChecked(!isChecked());
@@ -54,6 +55,8 @@ void SpeedButton::releaseSiblings() {
 }
 
 void SpeedButton::onClicked() {
+  // Nothing of the game runs in the middle of a wait, however the click came.
+  if (!Pace::MayAct(this)) return;
   emit activated();
   if (modalResult_ == 0) return;
   for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {

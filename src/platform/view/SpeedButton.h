@@ -10,7 +10,8 @@ namespace zelvanta {
 // take the focus), Space or Enter presses it, the arrow keys move to the
 // nearest button that way among its siblings of the same group (ungrouped
 // ones among the ungrouped), or along the Tab order when there is none, and
-// it shows a focus frame while it has the focus.
+// it shows a focus frame while it has the focus. During a blocking wait it
+// does nothing unless it answers during waits (Pace).
 class SpeedButton : public QToolButton {
   Q_OBJECT
  public:

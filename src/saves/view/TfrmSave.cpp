@@ -33,7 +33,9 @@ TfrmSave::TfrmSave(const DialogContext& context)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(493, 459);
   setFont(QFont("굴림체", 10));
-  setStyleSheet("QDialog { background: #1b2050; }");
+  // The dialog's own face only: a message box over it keeps its own colours.
+  setStyleSheet("QDialog#frmSave { background: #1b2050; }");
+
   panTitle_ = new QLabel(this);
   panTitle_->setObjectName("panTitle");
   panTitle_->setGeometry(0, 0, 493, 40);
@@ -137,6 +139,8 @@ void TfrmSave::ShowSlotCaption(int n, const QString& caption) {
 }
 
 void TfrmSave::ShowSlotSummary(int n) {
+  // The slot shown is the slot marked, however it came to be shown.
+  btnMemo_[n]->setDownState(true);
   Memo1_->clear();
   for (const std::string& line : SlotSummaryLines(state_, state_.configFile, n)) {
     Memo1_->appendPlainText(QtText(line));
@@ -167,6 +171,11 @@ void TfrmSave::onSaveOrRestoreClicked(int n) {
 }
 
 void TfrmSave::SaveInto(int n) {
+  // Without a game the slot would be overwritten with one nobody can restore.
+  if (!HasGameToSave(state_)) {
+    game_.Warn("진행 중인 게임이 없어 저장할 수 없습니다.");
+    return;
+  }
   if (!game_.Confirm("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
   try {
     ShowSlotCaption(n, QtText(WriteSlot(state_, state_.configFile, n, std::time(nullptr))));

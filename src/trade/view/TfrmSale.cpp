@@ -26,7 +26,10 @@ namespace {
 
 constexpr int kSaleHelpTopic = 8;  // "권리증서매매/파산"
 constexpr int kTimerMs = 1000;
-constexpr int kListLine = 16;
+// Lines tall enough for the "_" padding to stay inside them, the chosen
+// line's too.
+constexpr int kListLine = 19;
+constexpr int kListHeight = 228;
 // Speed buttons that end the dialog carry the classic "cancel" result.
 constexpr int kModalCancel = 2;
 
@@ -70,7 +73,7 @@ QGroupBox* Group(QWidget* parent, const QString& name, const QRect& place, const
   return group;
 }
 
-// The deed list keeps its lines 16 pixels apart whatever the font's height.
+// The deed list keeps its lines kListLine pixels apart whatever the font's height.
 class FixedLineDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -153,7 +156,7 @@ void TfrmSale::BuildSeller() {
 
   lstOwner1_ = new QListWidget(this);
   lstOwner1_->setObjectName("lstOwner1");
-  lstOwner1_->setGeometry(6, 140, 336, 14 * kListLine + 4);
+  lstOwner1_->setGeometry(6, 140, 336, kListHeight);
   lstOwner1_->setFont(GulimChe(16));
   lstOwner1_->setItemDelegate(new FixedLineDelegate(lstOwner1_));
   lstOwner1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -220,7 +223,15 @@ void TfrmSale::BuildPrice() {
   P_SelMoney_->installEventFilter(this);
   priceField_ = P_SelMoney_->findChild<QLineEdit*>();
   if (priceField_) priceField_->installEventFilter(this);
-  connect(P_SelMoney_, &QSpinBox::valueChanged, this, [this](int value) { session_.SetPrice(value); });
+  connect(P_SelMoney_, &QSpinBox::valueChanged, this, [this](int value) {
+    // Nothing of a sale changes in the middle of a wait: the field goes back.
+    if (Pace::IsWaiting()) {
+      Refresh();
+      return;
+    }
+    session_.SetPrice(value);
+    ShowNotes(don_, session_.PriceNotes());
+  });
 
   auto* unit = new QLabel("만원", group);
   unit->setObjectName("Label6");
@@ -296,7 +307,7 @@ void TfrmSale::Refresh() {
     btnBuy_[b]->setDownState(session_.Buyer() == b);
     btnBuy_[b]->setEnabled(session_.BuyerEnabled(b));
   }
-  panName1_->setText(QtText(session_.SellerTitle()));
+  ShowElided(panName1_, QtText(session_.SellerTitle()));
   const int seller = session_.Seller();
   setWindowTitle(IsPlayer(seller) ? QtText("권리증서 판매 - " + state_.playerName[seller]) : "권리증서 판매");
   for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -306,7 +317,7 @@ void TfrmSale::Refresh() {
     btnBuy_[p]->setAccessibleName("구매자: " + who);
   }
   panMoney1_->setText(QtText(session_.SellerCash()));
-  panBuyName_->setText(QtText(session_.BuyerName()));
+  ShowElided(panBuyName_, QtText(session_.BuyerName()));
   panMoney2_->setText(QtText(session_.BuyerCash()));
 
   const std::vector<std::string>& lines = session_.Lines();
@@ -373,6 +384,9 @@ void TfrmSale::OnShown() {
 }
 
 void TfrmSale::done(int result) {
+  // The window's close button is not input the wait holds back: the sale
+  // under way finishes before the dialog can close.
+  if (Pace::IsWaiting()) return;
   if (isVisible()) OnClosed();
   QDialog::done(result);
 }
@@ -394,7 +408,7 @@ void TfrmSale::onBuyerClicked(int b) {
 }
 
 void TfrmSale::onDeedLineClicked(int line) {
-  session_.SelectLine(line);
+  if (!Pace::IsWaiting()) session_.SelectLine(line);
   Refresh();
 }
 

@@ -23,6 +23,9 @@ class DialogHost {
   virtual QPoint MainTopLeft() const = 0;
   // The help window on a topic, opened from a dialog.
   virtual void OpenHelp(int topic) = 0;
+  // The help window on a topic over a dialog that stays open meanwhile;
+  // returns once the help window is closed.
+  virtual void OpenHelpOver(int topic) = 0;
 };
 
 // Everything a dialog is given when it is made: its parent window, the one

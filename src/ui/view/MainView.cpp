@@ -1,11 +1,13 @@
 #include "ui/view/MainView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <array>
@@ -15,6 +17,7 @@
 #include "platform/view/Accessibility.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Look.h"
+#include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "ui/Assets.h"
@@ -98,12 +101,43 @@ QLabel* TextPanel(QWidget* parent, const QString& name, const QRect& place, cons
   return label;
 }
 
-// Deed-list lines are 13 pixels apart.
-class FixedLineDelegate : public QStyledItemDelegate {
+// The hand before a deed's buildings; the list's own font draws it tiny.
+const QString kHand = QStringLiteral("☞");
+QFont HandFont() { return PixelFont("DejaVu Sans", 16); }
+
+// Deed-list lines far enough apart that their letters never touch, each
+// with its hand drawn at a size that can be seen.
+class DeedLineDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 13);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 15);
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();
+    const QWidget* list = item.widget;
+    QStyle* style = list ? list->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, list);
+
+    painter->save();
+    const bool selected = item.state & QStyle::State_Selected;
+    painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    QRect place = style->subElementRect(QStyle::SE_ItemViewItemText, &item, list);
+    const QStringList parts = text.split(kHand);
+    for (int i = 0; i < parts.size(); ++i) {
+      if (i > 0) {
+        painter->setFont(HandFont());
+        painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter, kHand);
+        place.setLeft(place.left() + QFontMetrics(HandFont()).horizontalAdvance(kHand));
+      }
+      painter->setFont(item.font);
+      painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
+      place.setLeft(place.left() + QFontMetrics(item.font).horizontalAdvance(parts[i]));
+    }
+    painter->restore();
   }
 };
 
@@ -166,6 +200,8 @@ MainView::MainView(QMainWindow& window, GameState& state, Random& random)
   connect(c.btnGoStart, &SpeedButton::activated, this, &MainView::diceClicked);
   connect(c.RxDice2, &DiceWidget::stopped, this, &MainView::diceStopped);
   connect(c.btnPause, &SpeedButton::activated, this, &MainView::pauseClicked);
+  // A game of computers can be halted at any moment, even mid-walk.
+  Pace::AnswerDuringWaits(c.btnPause);
   connect(c.btnHelp, &SpeedButton::activated, this, &MainView::helpClicked);
   for (int p = 1; p <= kMaxPlayers; ++p) {
     connect(c.btnPlayer[p], &SpeedButton::activated, this, [this, p] { emit sellClicked(p); });
@@ -403,7 +439,7 @@ void MainView::BuildPlayerPanels(QWidget* central) {
     list->setGeometry(8, 83, 305, 96);
     list->setFrameShape(QFrame::NoFrame);
     list->setFont(GulimChe(13));
-    list->setItemDelegate(new FixedLineDelegate(list));
+    list->setItemDelegate(new DeedLineDelegate(list));
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFocusPolicy(Qt::NoFocus);
@@ -487,9 +523,14 @@ void MainView::BuildStatusBar() {
 
 void MainView::ShowPlayer(int p) {
   if (!IsPlayer(p)) return;
+  // A seat nobody plays in (all of them before the first game) stays empty.
+  if (p > state_.playerCount) {
+    ClearSeat(p);
+    return;
+  }
   Controls& c = *c_;
   const PlayerPanelTexts texts = PanelTexts(state_, p);
-  c.panName[p]->setText(QString::fromStdString(texts.name));
+  ShowElided(c.panName[p], QString::fromStdString(texts.name));
   c.panMoney[p]->setText(QString::fromStdString(texts.money));
   c.panW_Num[p]->setText(QString::fromStdString(texts.positionNumber));
   c.panW_Name[p]->setText(QString::fromStdString(texts.positionName));
@@ -501,7 +542,7 @@ void MainView::ShowPlayer(int p) {
   c.btnPlayer[p]->setAccessibleName(QStringLiteral("%1의 권리증서 판매").arg(QtText(texts.name)));
   c.btnPlayer[p]->setAccessibleDescription(QtText(PlayerSummary(texts)));
   if (texts.bankrupt) {
-    c_->btnP_Order[p]->setText(QString::fromStdString(texts.orderCaption));
+    ShowOrderCaption(p, QString::fromStdString(texts.orderMark));
     c_->btnHor[p]->hide();
   } else {
     for (int i = 1; i <= kSquares; ++i) {
@@ -565,7 +606,7 @@ void MainView::ShowRanking() {
     const RankingRow& row = scoreboard.rows[k];
     const int r = static_cast<int>(k) + 1;
     c.lblTop[r]->setText(QString::fromStdString(row.mark));
-    c.lblName[r]->setText(QString::fromStdString(row.name));
+    ShowElided(c.lblName[r], QString::fromStdString(row.name));
     c.lblMoney[r]->setText(QString::fromStdString(row.cashText));
     c.lblMoney2[r]->setText(QString::fromStdString(row.deedText));
     c.lblMoney3[r]->setText(QString::fromStdString(row.totalText));
@@ -649,9 +690,7 @@ void MainView::ShowGameInProgress() {
   ClearBoardMarks();
   for (int p = 1; p <= kMaxPlayers; ++p) {
     PlaceToken(p, IsSquare(state_.position[p]) ? state_.position[p] : kStartSquare);
-    c.btnP_Order[p]->setText(p < 3 || three ? QString::fromStdString(state_.playerName[p]) : QString());
-    c.btnP_Order[p]->setAccessibleName(p < 3 || three ? QtText(state_.playerName[p] + " 차례")
-                                                      : QStringLiteral("[%1] 번 게임자 차례").arg(p));
+    if (p < 3 || three) ShowOrderCaption(p);
   }
   c.btnHor[1]->show();
   c.btnHor[2]->show();
@@ -677,12 +716,31 @@ void MainView::ShowThirdSeat() {
   c.panUser[3]->setEnabled(three);
   c.btnP_Order[3]->setEnabled(three);
   c.btnHor[3]->setVisible(three && !state_.bankrupt[3]);
-  if (three) return;
-  c.btnP_Order[3]->setText(QString());
-  for (QLabel* label : {c.panName[3], c.panMoney[3], c.panW_Name[3], c.panW_Num[3]}) label->clear();
-  c.lstOwner[3]->clear();
-  c.luckyTicket[3]->setChecked(false);
-  c.escapeTicket[3]->setChecked(false);
+  if (!three) ClearSeat(3);
+}
+
+void MainView::ClearSeat(int p) {
+  Controls& c = *c_;
+  c.btnP_Order[p]->setText(QString());
+  c.btnP_Order[p]->setToolTip(QString());
+  c.btnP_Order[p]->setAccessibleName(QStringLiteral("[%1] 번 게임자 차례").arg(p));
+  for (QLabel* label : {c.panName[p], c.panMoney[p], c.panW_Name[p], c.panW_Num[p]}) label->clear();
+  c.panName[p]->setToolTip(QStringLiteral("[%1] 번 게임자의 이름입니다").arg(p));
+  c.panName[p]->setAccessibleName(QString());
+  c.lstOwner[p]->clear();
+  c.luckyTicket[p]->setChecked(false);
+  c.escapeTicket[p]->setChecked(false);
+}
+
+// The name on the order button, cut to the room beside the token, with the
+// suffix (the bankruptcy mark) always whole.
+void MainView::ShowOrderCaption(int p, const QString& suffix) {
+  SpeedButton* order = c_->btnP_Order[p];
+  const QString name = QString::fromStdString(state_.playerName[p]);
+  const int room = order->width() - order->iconSize().width() - 16;
+  order->setText(Elided(order->font(), name, room, suffix));
+  order->setToolTip(name + suffix);
+  order->setAccessibleName(name + suffix + " 차례");
 }
 
 int MainView::PlayerToMove() const {
@@ -725,6 +783,12 @@ void MainView::ShowGameOver() {
   if (focusWithDice) c_->btnGo->setFocus();
   c_->panDice->hide();
   c_->panDice2->hide();
+  c_->btnPause->hide();
+}
+
+void MainView::StopDice() {
+  c_->RxDice1->abandon();
+  c_->RxDice2->abandon();
 }
 
 bool MainView::DiceHaveFocus() const {

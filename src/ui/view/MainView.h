@@ -61,6 +61,8 @@ class MainView : public QObject {
   void ShowDiceReady();
   void ShowGameOver();
   bool IsRolling() const;
+  // The dice stop where they are and report nothing: the roll is abandoned.
+  void StopDice();
 
   bool IsPaused() const;
   // The pause button's picture follows its state.
@@ -105,6 +107,8 @@ class MainView : public QObject {
   // The focus is on a die, or nowhere in the window.
   bool DiceHaveFocus() const;
   void ShowThirdSeat();
+  void ClearSeat(int p);
+  void ShowOrderCaption(int p, const QString& suffix = {});
 
   // Mouse-down on the board picture, a building picture or the deed card:
   // left button only.

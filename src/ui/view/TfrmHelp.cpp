@@ -2,9 +2,10 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <vector>
@@ -22,6 +23,16 @@ namespace {
 const QColor kGreen(147, 201, 55);
 constexpr int kMemoWidth = 617;
 constexpr int kMemoLeft = 7;
+// Lines of 16 pixel letters, with room above and below them; an empty line
+// only parts two paragraphs.
+constexpr int kTextLine = 19;
+constexpr int kBlankLine = 8;
+
+// The topic chosen stands out from the others.
+const char* const kTopicStyle =
+    "QToolButton { background: #fbfbf4; color: #203000; border: 1px solid #6f8f2a; border-radius: 3px; }"
+    "QToolButton:hover { background: #ffffff; }"
+    "QToolButton:checked { background: #ffd75a; color: #4a2400; border: 2px solid #a0522d; }";
 
 QLabel* Picture(QWidget* parent, const QRect& place, PicturesOnFirstShow& pictures, const std::string& path,
                 const QString& description) {
@@ -106,6 +117,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
     button->setFont(GulimChe(16, true));
     button->setText(HelpTopicCaption(topic));
     button->setGroupIndex(1);
+    button->setStyleSheet(kTopicStyle);
     connect(button, &SpeedButton::activated, this, [this, topic] { onTopicClicked(topic); });
     btnHelp[topic] = button;
   }
@@ -116,6 +128,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
   btnKeys->setFont(GulimChe(16, true));
   btnKeys->setText("키보드");
   btnKeys->setGroupIndex(1);
+  btnKeys->setStyleSheet(kTopicStyle);
   connect(btnKeys, &SpeedButton::activated, this, [this] { onTopicClicked(kKeysTopic); });
 
   RxSpeedButton16 = new SpeedButton(left);
@@ -143,13 +156,14 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
 
 void TfrmHelp::BuildWindow() { SelectTopic(1); }
 
-QPlainTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
-  auto* memo = new QPlainTextEdit(page);
+QTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
+  auto* memo = new QTextEdit(page);
   memo->setObjectName(QStringLiteral("Memo%1").arg(pageIndex + 1));
   memo->setFont(GulimChe(16));
   memo->setFrameShape(QFrame::NoFrame);
   // The lines are broken where the text says, never by the memo.
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setLineWrapMode(QTextEdit::NoWrap);
+  memo->setAcceptRichText(false);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = memo->palette();
@@ -160,9 +174,14 @@ QPlainTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
   memo->setAccessibleName(HelpTopicCaption(pageIndex + 1));
   // Tab moves on rather than typing into the page.
   memo->setTabChangesFocus(true);
-  const int lines = static_cast<int>(HelpPageLines(pageIndex).size());
-  const int height =
-      lines * memo->fontMetrics().lineSpacing() + 2 * static_cast<int>(memo->document()->documentMargin()) + 2;
+  int height = 2 * static_cast<int>(memo->document()->documentMargin()) + 2;
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    const int line = block.text().trimmed().isEmpty() ? kBlankLine : kTextLine;
+    QTextBlockFormat format = block.blockFormat();
+    format.setLineHeight(line, QTextBlockFormat::FixedHeight);
+    QTextCursor(block).setBlockFormat(format);
+    height += line;
+  }
   memo->setGeometry(kMemoLeft, 2, kMemoWidth, height);
   return memo;
 }
@@ -177,13 +196,13 @@ void TfrmHelp::BuildPages() {
   }
   PicturesOnFirstShow& later = *pictures_;
   auto memoBottom = [&](int page) {
-    QPlainTextEdit* memo = AddMemo(pages[page], page);
+    QTextEdit* memo = AddMemo(pages[page], page);
     return memo->geometry().bottom() + 1;
   };
 
   // Page 1: the aim of the game.
   {
-    QPlainTextEdit* memo = AddMemo(pages[0], 0);
+    QTextEdit* memo = AddMemo(pages[0], 0);
     memo->setReadOnly(true);
     Picture(pages[0], QRect(kMemoLeft, 418 - 274 - 2, 618, 274), later, pictures::kHelpGoal, "게임의 목적");
   }
@@ -201,9 +220,11 @@ void TfrmHelp::BuildPages() {
     Card(pages[2], 232, top, later, 32);
     Card(pages[2], 424, top, later, 33);
   }
-  // Page 4: from the land card to one, two, three bases and the hotel.
+  // Page 4: from the land card to one, two, three bases and the hotel, at
+  // the foot of the page.
   {
-    const int top = std::max(memoBottom(3) + 6, 418 - 240 - 2);
+    memoBottom(3);
+    const int top = 418 - 240 - 2;
     Card(pages[3], kMemoLeft, top, later, 12);
     const int middle = top + 85;
     Sign(pages[3], 180, middle + 12, "→", 37);
@@ -316,6 +337,18 @@ void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
     if (button->downState()) button->setFocus();
   }
   if (!cueFirst) effects_.PlayCue(Cue::kSeeHelp);
+}
+
+void TfrmHelp::OpenOverDialog(int topic) {
+  SelectTopic(topic);
+  // A window opened before from the menu comes back on top, answering.
+  hide();
+  effects_.PlayCue(Cue::kSeeHelp);
+  // The keyboard starts on the topic shown, as when opened otherwise.
+  for (SpeedButton* button : findChildren<SpeedButton*>()) {
+    if (button->downState()) button->setFocus();
+  }
+  exec();
 }
 
 void TfrmHelp::onTopicClicked(int topic) {

@@ -7,7 +7,7 @@
 #include "effects/GameDisplay.h"
 #include "ui/view/HelpTexts.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 class QStackedWidget;
 
 namespace zelvanta {
@@ -31,6 +31,10 @@ class TfrmHelp : public QDialog {
   void OpenFromMenu(int topic) { OpenTopic(topic, true); }
   void OpenFromBoard() { OpenTopic(0, true); }
   void OpenFromDialog(int topic) { OpenTopic(topic, false); }
+  // Over a dialog that stays open (and would keep it from answering):
+  // selects the topic, shows the window modally, plays the cue and returns
+  // once the window is closed.
+  void OpenOverDialog(int topic);
   // Puts the topic's button down and shows its page, silently.
   void SelectTopic(int topic);
 
@@ -52,7 +56,7 @@ class TfrmHelp : public QDialog {
   void OnShown();
   void BuildPages();
   void BuildKeysPage();
-  QPlainTextEdit* AddMemo(QWidget* page, int pageIndex);
+  QTextEdit* AddMemo(QWidget* page, int pageIndex);
 
   QWidget* mainWindow_;
   GameDisplay& effects_;

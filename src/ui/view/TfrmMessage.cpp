@@ -31,12 +31,17 @@ TfrmMessage::TfrmMessage(QWidget* mainWindow, const std::string& appDir)
   panel_->setGeometry(0, 0, kDesignWidth, kHeight);
   QWidget* panel = panel_;
 
-  auto* warning = new QLabel(panel);
-  warning->setObjectName("Image1");
-  warning->setGeometry(10, 4, 38, 41);
-  warning->setScaledContents(true);
-  (new PicturesOnFirstShow(this, appDir))->Add(warning, pictures::kWarning);
-  warning->setAccessibleName("알림");
+  sign_ = new QLabel(panel);
+  sign_->setObjectName("Image1");
+  sign_->setGeometry(10, 4, 38, 41);
+  sign_->setScaledContents(true);
+  pictures_ = new PicturesOnFirstShow(this, appDir);
+  pictures_->Add(pictures::kWarning, [this](const QPixmap& sign) {
+    warningSign_ = sign;
+    sign_->setPixmap(sign);
+  });
+  pictures_->Add(pictures::kGoodNews, [this](const QPixmap& sign) { goodNewsSign_ = sign; });
+  sign_->setAccessibleName("알림");
 
   lblMessage = new QLabel(panel);
   lblMessage->setObjectName("lblMessage");
@@ -57,8 +62,12 @@ TfrmMessage::TfrmMessage(QWidget* mainWindow, const std::string& appDir)
   announcer_ = new Announcer(this);
 }
 
-void TfrmMessage::ShowNotice(const QString& text, const QString& caption, int ms) {
+void TfrmMessage::ShowNotice(const QString& text, const QString& caption, int ms, bool goodNews) {
+  // The sign is chosen before the notice is shown: its pictures come first.
+  pictures_->Load();
   setWindowTitle(caption);
+  sign_->setPixmap(goodNews ? goodNewsSign_ : warningSign_);
+  sign_->setAccessibleName(goodNews ? "좋은 소식" : "알림");
   lblMessage->setText(text);
   const QFontMetrics metrics(lblMessage->font());
   lblMessage->resize(metrics.horizontalAdvance(text), metrics.height());

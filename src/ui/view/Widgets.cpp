@@ -1,5 +1,6 @@
 #include "ui/view/Widgets.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "platform/view/SpeedButton.h"
@@ -45,6 +46,17 @@ QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, c
   label->setAlignment(Qt::AlignCenter);
   label->setStyleSheet(style);
   return label;
+}
+
+QString Elided(const QFont& font, const QString& name, int width, const QString& suffix) {
+  const QFontMetrics metrics(font);
+  return metrics.elidedText(name, Qt::ElideRight, width - metrics.horizontalAdvance(suffix)) + suffix;
+}
+
+void ShowElided(QLabel* label, const QString& text) {
+  label->setText(Elided(label->font(), text, label->contentsRect().width() - 2 * label->margin()));
+  label->setToolTip(text);
+  label->setAccessibleName(text);
 }
 
 }  // namespace zelvanta

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
+class QFont;
 class QLabel;
 class QWidget;
 
@@ -28,5 +30,14 @@ SpeedButton* MakePictureButton(QWidget* parent, const QString& name, const QRect
 // A centred caption dressed by a style sheet.
 QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                     const QString& style);
+
+// A player's name (or another line that may be too long) as it fits in
+// width pixels of the font: cut at the end with "…", followed by the suffix
+// whole. A name that fits is left as it is.
+QString Elided(const QFont& font, const QString& name, int width, const QString& suffix = {});
+
+// The text on the label, cut like Elided to the label's width; the whole
+// text is its tooltip and its accessible name.
+void ShowElided(QLabel* label, const QString& text);
 
 }  // namespace zelvanta

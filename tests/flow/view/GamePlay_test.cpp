@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,8 +7,11 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "flow/Heartbeat.h"
+#include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
 #include "flow/view/ProgramWindows.h"
+#include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
@@ -54,6 +58,47 @@ class GamePlayTest : public QObject {
     }
     QTimer timer_;
   };
+
+  // Closes any dialog a game action opened and notes it; answers a landing
+  // like Player does.
+  class Watcher : public QObject {
+   public:
+    Watcher() {
+      connect(&timer_, &QTimer::timeout, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (qobject_cast<TfrmStart*>(modal) || qobject_cast<TfrmSave*>(modal) || qobject_cast<TfrmSale*>(modal)) {
+          opened << modal->objectName();
+          static_cast<QDialog*>(modal)->reject();
+        } else if (auto* move = qobject_cast<TfrmMove*>(modal)) {
+          opened << move->objectName();
+          for (const char* name : {"btnNo", "btnNext"}) {
+            if (auto* button = move->findChild<SpeedButton*>(name); button && button->isVisible()) button->click();
+          }
+        } else if (auto* moon = qobject_cast<TfrmMoon*>(modal)) {
+          opened << moon->objectName();
+          moon->findChild<SpeedButton*>("btnMoon7")->click();
+          moon->findChild<SpeedButton*>("RxSpeedButton16")->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          box->button(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        }
+      });
+      timer_.start(1);
+    }
+    QStringList opened;
+
+   private:
+    QTimer timer_;
+  };
+
+  static void StartGame(TfrmMainform& w, int type1, int type2) {
+    NewGameSetup setup;
+    setup.players = 2;
+    setup.names = {"", "가람", "나래", ""};
+    setup.types = {0, type1, type2, kHuman};
+    setup.money = {0, 680, 680, 680};
+    w.StartNewGame(setup);
+    w.heartbeat().setEnabled(false);
+  }
 
  private slots:
   void initTestCase() {
@@ -135,6 +180,158 @@ class GamePlayTest : public QObject {
     QVERIFY(s.bankrupt[1]);
     QTRY_VERIFY_WITH_TIMEOUT(s.position[2] != 1 && s.position[3] != 1, 20000);
     Pace::SetScale(0.01);
+  }
+
+  // Whatever triggers them (the accessibility interface reaches menu items
+  // and buttons at any time), no game action runs in the middle of a walk.
+  void noGameActionRunsDuringAWalk_data() {
+    QTest::addColumn<QString>("trigger");
+    for (const char* trigger : {"N2", "Restore1", "N9", "btnGoStart", "btnP_Order2", "btnPlayer1", "btnGo"}) {
+      QTest::newRow(trigger) << trigger;
+    }
+  }
+
+  void noGameActionRunsDuringAWalk() {
+    QFETCH(QString, trigger);
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartGame(w, kHuman, kHuman);
+    w.state().stepDelay = 20;
+    Pace::SetScale(1.0);
+    Watcher watcher;
+
+    bool triggered = false;
+    bool acted = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      if (triggered || !Pace::IsWaiting()) return;
+      triggered = true;
+      if (auto* action = w.findChild<QAction*>(trigger)) {
+        action->trigger();
+      } else {
+        testing::Find<SpeedButton>(w, trigger)->click();
+      }
+      acted = !watcher.opened.isEmpty() || w.view().IsRolling() ||
+              testing::Find<SpeedButton>(w, "btnP_Order2")->downState();
+    });
+    poll.start(1);
+    LandingSheet sheet;
+    ResolveRoll(w.state(), w, windows.frmMainform.dialogContext().random, sheet, 2, 4);
+    Pace::SetScale(0.01);
+
+    QVERIFY(triggered);
+    QVERIFY2(!acted, qPrintable(watcher.opened.join(",")));
+    QCOMPARE(w.state().position[1], 7);
+    QCOMPARE(w.state().playerName[1], std::string("가람"));
+  }
+
+  // Once the exit is confirmed no roll resolves, even one whose dice were
+  // still rolling: no landing opens and the token stays where it was.
+  void confirmingTheExitWhileTheDiceRollEndsThere() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartGame(w, kHuman, kHuman);
+    Pace::SetScale(0.3);
+    QTest::mouseClick(testing::Find<SpeedButton>(w, "btnGoStart"), Qt::LeftButton);
+    QVERIFY(w.view().IsRolling());
+    testing::AnswerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(w.close());
+    Watcher watcher;
+    QTest::qWait(600);
+    Pace::SetScale(0.01);
+    QVERIFY2(watcher.opened.isEmpty(), qPrintable(watcher.opened.join(",")));
+    QCOMPARE(w.state().position[1], kStartSquare);
+    QVERIFY(!w.heartbeat().isEnabled());
+  }
+
+  // A game of computers paused while one of them is thinking (or walking)
+  // holds at once: the button shows it, and that computer does not roll.
+  void aPauseDuringAComputersWaitHoldsItsRoll_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("Space on the focused button") << true;
+  }
+
+  void aPauseDuringAComputersWaitHoldsItsRoll() {
+    QFETCH(bool, byKey);
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartGame(w, kComputer, kComputer);
+    w.state().stepDelay = 25;
+    Pace::SetScale(1.0);
+    auto* pause = testing::Find<SpeedButton>(w, "btnPause");
+    QVERIFY(pause->isVisible());
+    const qint64 running = pause->icon().cacheKey();
+    w.activateWindow();
+    pause->setFocus();
+
+    bool clicked = false;
+    bool shownAtOnce = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      if (clicked || !Pace::IsWaiting()) return;
+      clicked = true;
+      // Through the window system, as a player's click or key comes.
+      if (byKey) {
+        QTest::keyClick(w.windowHandle(), Qt::Key_Space);
+      } else {
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, pause->mapTo(&w, pause->rect().center()));
+      }
+      shownAtOnce = pause->downState() && pause->icon().cacheKey() != running;
+    });
+    poll.start(1);
+    w.onHeartbeat();
+    Pace::SetScale(0.01);
+
+    QVERIFY(clicked);
+    QVERIFY(shownAtOnce);
+    QVERIFY(!w.view().IsRolling());
+    QCOMPARE(w.state().position[1], kStartSquare);
+  }
+
+  // The end of a game: the scoreboard is brought up to date, the status line
+  // names the winner, the pause button goes, and the winner's message
+  // carries the sign of good news.
+  void theEndOfAGameShowsTheWinnerEverywhere() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    Pace::SetScale(0.0);
+    StartGame(w, kComputer, kComputer);
+    GameState& s = w.state();
+    s.cash[1] = 2000;
+    w.ShowRanking();
+    // Player 1 gives up with the cash in hand; nothing refreshed the board since.
+    s.bankrupt[1] = true;
+    s.currentPlayer = 1;
+
+    QString message;
+    QImage sign;
+    testing::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+      message = box->text();
+      sign = box->iconPixmap().toImage();
+      box->button(QMessageBox::Ok)->click();
+    });
+    w.onHeartbeat();
+    Pace::SetScale(0.01);
+
+    QCOMPARE(message, QString("축하합니다.!!!  나래님이 게임에서 승리하였습니다..."));
+    const QImage goodNews(QString::fromStdString(folder.path() + pictures::kGoodNews));
+    QCOMPARE(sign, goodNews.convertToFormat(sign.format()));
+    QCOMPARE(testing::Find<QLabel>(w, "lblTop1")->text(), QString("ⅹ"));
+    QCOMPARE(testing::Find<QLabel>(w, "lblMoney1")->text(), QString("0"));
+    QCOMPARE(testing::Find<QLabel>(w, "lblTop2")->text(), QString("②"));
+    QCOMPARE(testing::Find<QLabel>(w, "statusMessage")->text(),
+             QString("축하합니다!!!  [나래]님이 게임에서 승리하였습니다!!!"));
+    QVERIFY(!testing::Find<SpeedButton>(w, "btnPause")->isVisible());
+    QVERIFY(testing::Find<SpeedButton>(w, "btnGo")->isVisible());
   }
 
   void twoComputersPlayToTheWinner() {

@@ -1,10 +1,14 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QtTest>
 
+#include "flow/TurnCycle.h"
+#include "flow/TurnOrder.h"
 #include "flow/view/ProgramWindows.h"
 #include "platform/AppInfo.h"
 #include "platform/Ini.h"
@@ -36,6 +40,16 @@ class TfrmMainformTest : public QObject {
   static QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static QString Shown(TfrmMainform& w, const QString& name) { return testing::Find<QLabel>(w, name)->text(); }
+  static void StartGame(TfrmMainform& w, int players, const std::array<std::string, 4>& names) {
+    NewGameSetup setup;
+    setup.players = players;
+    setup.names = names;
+    setup.types = {0, kHuman, kHuman, kHuman};
+    setup.money = {0, 680, 680, 680};
+    w.StartNewGame(setup);
+    w.heartbeat().setEnabled(false);
   }
 
  private slots:
@@ -232,6 +246,102 @@ class TfrmMainformTest : public QObject {
              qPrintable(text));
     QVERIFY(!heartbeatWhileOpen);
     QVERIFY(w.heartbeat().isEnabled());
+  }
+
+  // Seats nobody plays in stay empty whatever refreshes the panels: all of
+  // them before the first game (the sale dialog opened from the menu
+  // refreshes them), the third one in a game of two.
+  void emptySeatsStayEmpty() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    testing::WhenModalOpens<TfrmSale>([](TfrmSale* sale) { sale->reject(); });
+    w.onSellDeedsMenu();
+    for (int p = 1; p <= 3; ++p) {
+      for (const char* panel : {"panName%1", "panMoney%1", "panW_Num%1", "panW_Name%1"}) {
+        QCOMPARE(Shown(w, QString(panel).arg(p)), QString());
+      }
+    }
+
+    StartGame(w, 2, {"", "가람", "나래", "Player 3"});
+    w.ShowPlayer(3);
+    for (const char* panel : {"panName3", "panMoney3", "panW_Num3", "panW_Name3"}) QCOMPARE(Shown(w, panel), QString());
+    QCOMPARE(testing::Find<SpeedButton>(w, "btnP_Order3")->text(), QString());
+    QVERIFY(!testing::Find<QWidget>(w, "panUser3")->isEnabled());
+    QVERIFY(!testing::Find<SpeedButton>(w, "btnP_Order3")->isEnabled());
+  }
+
+  // A long name is cut the same way wherever it shows, and is read whole
+  // in the tooltip and by a screen reader.
+  void longNamesAreCutAlikeAndReadWhole() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    const QString name = "가나다라마바사아자차카타파하가나다라마바";
+    StartGame(w, 2, {"", name.toStdString(), "ABCDEFGHIJKLMNOPQRST", ""});
+    w.state().bankrupt[2] = true;
+    w.ShowPlayer(2);
+    struct Shown {
+      QWidget* control;
+      QString text;
+      QString whole;
+    };
+    auto* order1 = testing::Find<SpeedButton>(w, "btnP_Order1");
+    auto* order2 = testing::Find<SpeedButton>(w, "btnP_Order2");
+    const Shown shown[] = {
+        {testing::Find<QLabel>(w, "panName1"), testing::Find<QLabel>(w, "panName1")->text(), name},
+        {testing::Find<QLabel>(w, "lblName1"), testing::Find<QLabel>(w, "lblName1")->text(), name},
+        {order1, order1->text(), name},
+        {order2, order2->text(), "ABCDEFGHIJKLMNOPQRST[파산]"},
+    };
+    for (const Shown& s : shown) {
+      const QString what = s.control->objectName() + ": " + s.text;
+      QVERIFY2(s.text.contains("…") && s.text != s.whole, qPrintable(what));
+      QVERIFY2(s.text.startsWith(s.whole.left(2)), qPrintable(what));
+      QCOMPARE(s.control->toolTip(), s.whole);
+      QVERIFY2(s.control->accessibleName().contains(s.whole), qPrintable(s.control->accessibleName()));
+    }
+    // The bankruptcy mark stays whole after the cut name.
+    QVERIFY(order2->text().endsWith("…[파산]"));
+    // Cut to the room the label has: nothing spills over its frame.
+    for (const char* label : {"panName1", "lblName1"}) {
+      auto* l = testing::Find<QLabel>(w, label);
+      QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), label);
+    }
+  }
+
+  // Three doubles send the player to the black hole: the panel shows the
+  // true stay at once.
+  void threeDoublesShowTheTrueStay() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartGame(w, 2, {"", "가람", "나래", ""});
+    w.state().doublesInARow = 2;
+    LandingSheet sheet;
+    Random random(3);
+    ResolveRoll(w.state(), w, random, sheet, 4, 4);
+    w.heartbeat().setEnabled(false);
+    QCOMPARE(w.state().position[1], kBlackHoleSquare);
+    QCOMPARE(Shown(w, "panW_Name1"), QString("블랙홀[0]"));
+  }
+
+  // Pressing another player's order button hands the turn over, and the
+  // status line asks that player for the roll.
+  void theStatusLineFollowsTheOrderButtons() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartGame(w, 3, {"", "가람", "나래", "다솜"});
+    for (int p : {2, 3, 1}) {
+      QTest::mouseClick(testing::Find<SpeedButton>(w, QString("btnP_Order%1").arg(p)), Qt::LeftButton);
+      QCOMPARE(w.state().currentPlayer, p);
+      QCOMPARE(Shown(w, "statusMessage"), QString::fromStdString(DicePrompt(w.state())));
+    }
   }
 
   void aMissingSoundSwitchesSoundOffSilently() {

@@ -63,10 +63,15 @@ class TfrmMoonTest : public QObject {
     NewGame(w, kHuman);
 
     int drawn = 0;
+    bool okWithoutCardDidNothing = false;
     bool secondPressChangedNothing = false;
     bool stayedOpen = false;
     testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
       CheckReadyToPick(d, kMoonDeck);
+      // OK lies out of sight until a card is drawn, but the accessibility
+      // interface can still press it: it must not close the picker cardless.
+      Button(d, "RxSpeedButton16")->click();
+      okWithoutCardDidNothing = d->isVisible() && d->drawnCard() == 0 && Widget(d, "panButton")->isEnabled();
       QTest::mouseClick(Button(d, "btnMoon3"), Qt::LeftButton);
       drawn = d->drawnCard();
       CheckPicked(d);
@@ -81,6 +86,7 @@ class TfrmMoonTest : public QObject {
     });
     const int card = w.PickCard(kMoonDeck);
 
+    QVERIFY(okWithoutCardDidNothing);
     QVERIFY(drawn >= 1);
     QCOMPARE(card, drawn);
     QVERIFY(secondPressChangedNothing);

@@ -117,7 +117,6 @@ class TfrmMoveTest : public QObject {
   // close without an answer must still charge the rent and keep the ticket.
   void theLuckyTicketQuestionClosedWithoutAnswerChargesTheRent_data() {
     QTest::addColumn<QString>("closer");
-    QTest::newRow("help button") << "btnHelp";
     QTest::newRow("token picture") << "btnPlayerNum";
     QTest::newRow("Escape") << "";
   }
@@ -155,12 +154,46 @@ class TfrmMoveTest : public QObject {
     QCOMPARE(s.cash[1], 680 - rent);
     QCOMPARE(s.cash[2], 680 + rent);
     QVERIFY(s.rentTicket[1]);
-    TfrmHelp& help = windows.frmHelp;
-    QCOMPARE(help.isVisible(), closer == "btnHelp");
-    if (help.isVisible()) {
-      QVERIFY(help.btnHelp[4]->downState());
-      QCOMPARE(help.Notebook1->currentIndex(), 3);
-    }
+  }
+
+  // Help opens over the dialog and the offer waits for it, whoever plays:
+  // a person answers afterwards, a computer's clock only goes on afterwards.
+  void helpOpensOverTheDialogAndTheOfferStaysOpen_data() {
+    QTest::addColumn<int>("player");
+    QTest::newRow("person") << int(kHuman);
+    QTest::newRow("computer") << int(kComputer);
+  }
+
+  void helpOpensOverTheDialogAndTheOfferStaysOpen() {
+    QFETCH(int, player);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    NewGame(w, player);
+    GameState& s = w.state();
+    LandingSheet sheet;
+    LandOn(w, 2, sheet);
+    QVERIFY(sheet.HasOffer());
+
+    bool helpOverOpenOffer = false;
+    testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
+      testing::WhenModalOpens<TfrmHelp>([&](TfrmHelp* help) {
+        // Long enough for a computer's dialog to have answered by itself.
+        QTest::qWait(200);
+        helpOverOpenOffer = help->btnHelp[4]->downState() && help->Notebook1->currentIndex() == 3 && d->isVisible() &&
+                            s.owner[2] == 0 && s.cash[1] == 680;
+        help->RxSpeedButton16->click();
+      });
+      QTest::mouseClick(Button(d, "btnHelp"), Qt::LeftButton);
+      if (player == kHuman) QTest::mouseClick(Button(d, "btnYes"), Qt::LeftButton);
+    });
+    w.AnswerLanding(sheet);
+
+    QVERIFY(helpOverOpenOffer);
+    QVERIFY(!windows.frmHelp.isVisible());
+    QCOMPARE(s.owner[2], 1);
+    QCOMPARE(s.cash[1], 680 - 24);
   }
 
   void aComputersDialogAnswersByItselfAndCloses_data() {

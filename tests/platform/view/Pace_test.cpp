@@ -1,6 +1,7 @@
 #include "platform/view/Pace.h"
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QtTest>
 
 namespace zelvanta {
@@ -47,6 +48,35 @@ class PaceTest : public QObject {
     timer.setEnabled(false);
     QTest::qWait(50);
     QCOMPARE(ticks, 0);
+  }
+
+  // Input during a wait reaches the controls that answer during waits at
+  // once; everything else comes once the wait is over, in order.
+  void inputDuringAWaitWaitsUnlessItsControlAnswers() {
+    QWidget window;
+    window.resize(200, 100);
+    auto* answering = new QPushButton("pause", &window);
+    answering->setGeometry(0, 0, 100, 100);
+    auto* other = new QPushButton("other", &window);
+    other->setGeometry(100, 0, 100, 100);
+    Pace::AnswerDuringWaits(answering);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList clicks;
+    connect(answering, &QPushButton::clicked, [&] { clicks << (Pace::IsWaiting() ? "pause in wait" : "pause"); });
+    connect(other, &QPushButton::clicked, [&] { clicks << (Pace::IsWaiting() ? "other in wait" : "other"); });
+
+    bool decided = false;
+    QTimer::singleShot(0, [&] {
+      decided = Pace::MayAct(answering) && !Pace::MayAct(other);
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 50));
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 50));
+    });
+    Pace::Wait(100);
+    QVERIFY(decided);
+    QCOMPARE(clicks, QStringList{"pause in wait"});
+    QTRY_COMPARE(clicks, (QStringList{"pause in wait", "other", "other"}));
   }
 
   void timerIntervalsFollowTheScale() {

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -5,6 +6,7 @@
 
 #include "flow/NewGame.h"
 #include "flow/view/ProgramWindows.h"
+#include "platform/Pictures.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
 #include "platform/view/SpeedButton.h"
@@ -27,6 +29,10 @@ class TfrmSaveTest : public QObject {
     w.StartNewGame(setup);
   }
   static SpeedButton* Button(QWidget& w, const QString& name) { return w.findChild<SpeedButton*>(name); }
+  static QByteArray ReadConfig(const testing::ProgramFolder& folder) {
+    QFile file(folder.config());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
 
  private slots:
   void initTestCase() {
@@ -44,17 +50,21 @@ class TfrmSaveTest : public QObject {
 
     QString caption;
     QStringList memo;
+    bool slotMarked = false;
     testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
       QCOMPARE(dialog->findChild<QLabel*>("panTitle")->text(), QString("게임 저장(Save)"));
       QCOMPARE(Button(*dialog, "btnMemo3")->text(), QString("저장안됨..."));
       testing::AnswerNextMessageBox(QMessageBox::Ok);
       Button(*dialog, "btnSave3")->click();
+      // The slot just saved is the one marked, as its summary is shown.
+      slotMarked = Button(*dialog, "btnMemo3")->downState() && !Button(*dialog, "btnMemo1")->downState();
       caption = Button(*dialog, "btnMemo3")->text();
       memo = dialog->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
       dialog->reject();
     });
     w.onSaveMenu();
 
+    QVERIFY(slotMarked);
     QVERIFY(caption.contains(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d, \\d\\d:\\d\\d [ap]m$")));
     QCOMPARE(memo.value(0), "저장날짜 : " + caption);
     QCOMPARE(memo.value(1), QString("게임자수 : 3명"));
@@ -129,6 +139,65 @@ class TfrmSaveTest : public QObject {
     QVERIFY2(first == refusal || second == refusal, qPrintable(first + " / " + second));
     QCOMPARE(w.state().cash[1], 1234);
     QCOMPARE(w.state().playerCount, 3);
+  }
+
+  // Before any game (and after one is over) there is nothing to save: the
+  // menu item is off, and the dialog opened in save mode all the same
+  // refuses with a notice and leaves every slot as it was.
+  void withNoGameRunningNothingIsSaved() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    auto* save = w.findChild<QAction*>("Save1");
+    QVERIFY(!save->isEnabled());
+    StartThreePlayerGame(w);
+    QVERIFY(save->isEnabled());
+    WriteSlot(w.state(), w.state().configFile, 1, 0);
+    const QByteArray before = ReadConfig(folder);
+
+    // A fresh start of the program: the slot holds the earlier game.
+    ProgramWindows fresh(folder.path(), Random(3));
+    fresh.frmMainform.show();
+    QVERIFY(!fresh.frmMainform.findChild<QAction*>("Save1")->isEnabled());
+    QString notice;
+    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &notice);
+      Button(*dialog, "btnSave1")->click();
+      dialog->reject();
+    });
+    fresh.frmSave.Open(1);
+    QCOMPARE(notice, QString("진행 중인 게임이 없어 저장할 수 없습니다."));
+    QCOMPARE(ReadConfig(folder), before);
+
+    w.state().gameOver = true;
+    w.ShowGameOver();
+    QVERIFY(!save->isEnabled());
+  }
+
+  // A message box over the navy dialog keeps its own light face and carries
+  // the question sign.
+  void aMessageBoxOverTheDialogIsReadable() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartThreePlayerGame(w);
+    QImage box;
+    QImage sign;
+    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+      testing::WhenModalOpens<QMessageBox>([&](QMessageBox* question) {
+        box = question->grab().toImage();
+        sign = question->iconPixmap().toImage();
+        question->button(QMessageBox::Cancel)->click();
+      });
+      Button(*dialog, "btnSave2")->click();
+      dialog->reject();
+    });
+    w.onSaveMenu();
+    QVERIFY(!box.isNull());
+    QVERIFY2(box.pixelColor(3, 3).lightness() > 180, qPrintable(box.pixelColor(3, 3).name()));
+    QCOMPARE(sign, QImage(QString::fromStdString(folder.path() + pictures::kQuestion)).convertToFormat(sign.format()));
   }
 
   void aRefusedSaveSaysWhy() {

@@ -62,15 +62,17 @@ void ClickLine(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
-// Counts under the cash notes (100, 50, 10, 5, 1) and which note pictures show.
-QString CashNotes(QWidget& dialog) {
+// Counts under a row of notes (100, 50, 10, 5, 1) and which note pictures
+// show: row "Mon" is the seller's cash, "Don" the price.
+QString Notes(QWidget& dialog, const QString& row) {
   QString shown;
-  for (const char* count : {"lblMon_100", "lblMon_50", "lblMon_10", "lblMon_5", "lblMon_1"}) {
-    shown += Text(dialog, count) + " ";
-  }
+  for (int value : {100, 50, 10, 5, 1})
+    shown += Text(dialog, qPrintable(QStringLiteral("lbl%1_%2").arg(row).arg(value))) + " ";
   for (int i = 1; i <= 5; ++i) {
-    const bool note = testing::Find<QLabel>(dialog, qPrintable(QStringLiteral("imgMon_0%1").arg(i)))->isVisible();
-    const bool empty = testing::Find<QLabel>(dialog, qPrintable(QStringLiteral("imgMon_1%1").arg(i)))->isVisible();
+    const bool note =
+        testing::Find<QLabel>(dialog, qPrintable(QStringLiteral("img%1_0%2").arg(row).arg(i)))->isVisible();
+    const bool empty =
+        testing::Find<QLabel>(dialog, qPrintable(QStringLiteral("img%1_1%2").arg(row).arg(i)))->isVisible();
     shown += note == empty ? "?" : (note ? "N" : "_");
   }
   return shown;
@@ -100,7 +102,7 @@ class TfrmSaleTest : public QObject {
     s.owner[33] = 2;
 
     QStringList opened, afterSale;
-    QString seller, bank, buyerCash, question, notesOpened, notesAfter;
+    QString seller, bank, buyerCash, question, notesOpened, notesAfter, priceNotesOpened, priceNotesTyped;
     bool bankDown = false;
     int priceOpened = -1, priceOfSquare2 = -1, rowAfterSale = -1, priceAfterSale = -1;
     int32_t cashAfterFirstSale = 0;
@@ -113,7 +115,8 @@ class TfrmSaleTest : public QObject {
       bank = Text(*d, "panBuyName");
       buyerCash = Text(*d, "panMoney2");
       priceOpened = price->value();
-      notesOpened = CashNotes(*d);
+      notesOpened = Notes(*d, "Mon");
+      priceNotesOpened = Notes(*d, "Don");
 
       ClickLine(list, 2);
       priceOfSquare2 = price->value();
@@ -122,10 +125,11 @@ class TfrmSaleTest : public QObject {
       afterSale = Lines(list);
       rowAfterSale = list->currentRow();
       priceAfterSale = price->value();
-      notesAfter = CashNotes(*d);
+      notesAfter = Notes(*d, "Mon");
       cashAfterFirstSale = s.cash[1];
 
       price->setValue(500);
+      priceNotesTyped = Notes(*d, "Don");
       AnswerNextMessageBox(QMessageBox::Ok);
       Click(*d, "btnYes");
       Click(*d, "btnClose");
@@ -140,6 +144,9 @@ class TfrmSaleTest : public QObject {
     QCOMPARE(buyerCash, QString());
     QCOMPARE(priceOpened, 60);
     QCOMPARE(notesOpened, QString("1 0 0 0 0 N____"));
+    // The price notes show the price the dialog opens with, and a typed one.
+    QCOMPARE(priceNotesOpened, QString("0 1 1 0 0 _NN__"));
+    QCOMPARE(priceNotesTyped, QString("5 0 0 0 0 N____"));
 
     QCOMPARE(priceOfSquare2, 44);
     QCOMPARE(question, QString("     현재의   [권리증서]를   판매할까요???      "));

@@ -1,9 +1,9 @@
 #include "ui/view/TfrmHelp.h"
 
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "platform/view/Fonts.h"
@@ -39,7 +39,7 @@ struct HelpScreen {
     }
     return down;
   }
-  QPlainTextEdit* Memo(int page) const { return help.Notebook1->widget(page)->findChild<QPlainTextEdit*>(); }
+  QTextEdit* Memo(int page) const { return help.Notebook1->widget(page)->findChild<QTextEdit*>(); }
 
   QMainWindow main;
   CueWatch effects;
@@ -79,7 +79,7 @@ class TfrmHelpTest : public QObject {
     const int lineCounts[] = {7, 10, 6, 9, 6, 2, 6, 8};
     for (int page = 0; page < 10; ++page) {
       QCOMPARE(help.Notebook1->widget(page)->objectName(), QStringLiteral("Help%1").arg(page + 1));
-      QPlainTextEdit* memo = screen.Memo(page);
+      QTextEdit* memo = screen.Memo(page);
       QCOMPARE(memo != nullptr, page < 8);
       if (!memo) continue;
       QCOMPARE(memo->document()->blockCount(), lineCounts[page]);

@@ -63,6 +63,18 @@ class TfrmMessageTest : public QObject {
                                   main.frameGeometry().y() + half(main.frameGeometry().height() - 116)));
   }
 
+  // Good news carries its own sign, and the next notice the warning again.
+  void goodNewsCarriesItsOwnSign() {
+    QMainWindow main;
+    main.show();
+    TfrmMessage notice(&main, std::string());
+    auto* sign = notice.findChild<QLabel*>("Image1");
+    notice.ShowNotice("축하합니다!!!", "출발통과", 0, true);
+    QCOMPARE(sign->accessibleName(), QString("좋은 소식"));
+    notice.ShowNotice("죄송합니다!!!", "블랙홀 탈출", 0);
+    QCOMPARE(sign->accessibleName(), QString("알림"));
+  }
+
   void noticeNeverLeavesTheScreenTopLeft() {
     QMainWindow main;
     main.resize(1024, 730);
