@@ -6,12 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QSaveFile>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -123,9 +122,6 @@ int WriteInPlace(const std::string& path, const std::string& content) {
   return ::fsync(fd.get()) == 0 ? 0 : errno;
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-
 bool AllDigits(std::string_view s) {
   if (s.empty()) return false;
   for (const char c : s) {
@@ -143,6 +139,44 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// WriteByRenaming's answer when the folder takes no new file.
+constexpr int kNoNewFile = -1;
+
+std::atomic<unsigned> temporaryCount{0};
+
+// Writes the content to "<path>.tmp.<pid>.<n>" and renames it over the file,
+// so a save cut short leaves the old file whole and a leftover that
+// RemoveLeftoverTemporaryFiles can tell from the player's own files.
+// 0, kNoNewFile or the errno of the failure.
+int WriteByRenaming(const std::string& path, const std::string& content, mode_t mode) {
+  std::string temporary;
+  int fd = -1;
+  while (fd < 0) {
+    temporary = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(temporaryCount++);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) return kNoNewFile;
+  }
+  const Descriptor out(fd);
+  size_t done = 0;
+  int error = 0;
+  while (done < content.size() && error == 0) {
+    const ssize_t n = ::write(out.get(), content.data() + done, content.size() - done);
+    if (n > 0) done += static_cast<size_t>(n);
+    if (n < 0 && errno != EINTR) error = errno;
+  }
+  if (error == 0 && ::fchmod(out.get(), mode) != 0) error = errno;
+  if (error == 0 && ::fsync(out.get()) != 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  // The rename itself reaches the disk only with its folder.
+  const Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) ::fsync(folder.get());
+  return 0;
 }
 
 void RemoveLeftoversBeside(const std::string& path) {
@@ -228,23 +262,17 @@ FileUpdate::~FileUpdate() {
 }
 
 void FileUpdate::Replace(const std::string& content) {
-  QSaveFile out(QFile::decodeName(path_.c_str()));
-  out.setDirectWriteFallback(true);
-  int error = 0;
-  // Unbuffered: a buffered write that fails only when commit() flushes it
-  // would still be renamed into place.
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    error = errno;
-  } else {
-    const auto size = static_cast<qint64>(content.size());
-    if (out.write(content.data(), size) != size) {
-      error = errno;
-      out.cancelWriting();
-    }
-    // Always committed: an uncommitted file written in place would be removed.
-    if (!out.commit() && error == 0) error = errno;
+  // A link is written through: the new file goes beside the file it names.
+  std::string target = path_;
+  if (char* real = ::realpath(path_.c_str(), nullptr)) {
+    target = real;
+    std::free(real);
   }
-  if (error != 0 || out.error() != QFileDevice::NoError) {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) throw FileError(FailureText(errno, true));
+  int error = WriteByRenaming(target, content, st.st_mode & 07777);
+  if (error == kNoNewFile) error = WriteInPlace(target, content);
+  if (error != 0) {
     PutBackIfChanged();
     throw FileError(FailureText(error, true));
   }
@@ -279,30 +307,14 @@ bool IsLeftoverTemporaryName(const std::string& name, const std::string& candida
     return false;
   }
   const std::string_view rest = std::string_view(candidate).substr(name.size() + 1);
-  // Earlier versions: "tmp.<pid>.<n>".
-  if (rest.starts_with("tmp.")) {
-    const std::string_view numbers = rest.substr(4);
-    const size_t dot = numbers.find('.');
-    return dot != std::string_view::npos && AllDigits(numbers.substr(0, dot)) && AllDigits(numbers.substr(dot + 1));
-  }
-  // Qt's six random letters mix the cases; "backup", "BACKUP" or "Backup"
-  // are a person's names and stay.
-  if (rest.size() != 6) return false;
-  bool lower = false;
-  bool laterUpper = false;
-  for (size_t i = 0; i < rest.size(); ++i) {
-    if (!IsAsciiLetter(rest[i])) return false;
-    if (IsUpper(rest[i])) {
-      laterUpper = laterUpper || i > 0;
-    } else {
-      lower = true;
-    }
-  }
-  return lower && laterUpper;
+  if (!rest.starts_with("tmp.")) return false;
+  const std::string_view numbers = rest.substr(4);
+  const size_t dot = numbers.find('.');
+  return dot != std::string_view::npos && AllDigits(numbers.substr(0, dot)) && AllDigits(numbers.substr(dot + 1));
 }
 
 void RemoveLeftoverTemporaryFiles(const std::string& path) {
-  // Old names may lie beside a link, Qt's beside the file it points to.
+  // Leftovers lie beside the file a link points to; older versions left them beside the link.
   std::vector<std::string> places = {path};
   if (char* target = ::realpath(path.c_str(), nullptr)) {
     if (target != path) places.emplace_back(target);

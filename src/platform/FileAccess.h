@@ -53,10 +53,10 @@ class FileUpdate {
   std::string content_;
 };
 
-// Removes what interrupted saves left beside the file: "<name>.tmp.<pid>.<n>"
-// of earlier versions and the six random letters a temporary file of Qt ends
-// in. Holds the file's lock meanwhile, so another copy's save in progress
-// keeps its temporary file.
+// Removes what interrupted saves left beside the file, all named
+// "<name>.tmp.<pid>.<n>"; any other name is the player's and stays. Holds the
+// file's lock meanwhile, so another copy's save in progress keeps its
+// temporary file.
 void RemoveLeftoverTemporaryFiles(const std::string& path);
 
 // Whether a name beside the file "name" is one that RemoveLeftoverTemporaryFiles removes.

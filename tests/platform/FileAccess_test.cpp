@@ -48,7 +48,7 @@ TEST(LeftoverTemporaryName, OnlyTheNamesSavesLeave) {
     bool leftover;
   };
   const Case cases[] = {
-      {"Config.INI.tmp.4242.7", true}, {"Config.INI.zQkheh", true},     {"Config.INI.AbCdEf", true},
+      {"Config.INI.tmp.4242.7", true}, {"Config.INI.zQkheh", false},    {"Config.INI.AbCdEf", false},
       {"Config.INI.backup", false},    {"Config.INI.BACKUP", false},    {"Config.INI.Backup", false},
       {"Config.INI.bak", false},       {"Config.INI.zQkhe1", false},    {"Config.INI.tmp.12", false},
       {"Config.INI.tmp.x.1", false},   {"Config.INI.tmp.1.2.3", false}, {"Config.INI", false},
@@ -59,10 +59,10 @@ TEST(LeftoverTemporaryName, OnlyTheNamesSavesLeave) {
 
 TEST_F(FileAccessTest, LeftoversAreRemovedUnlessASaveIsUnderWay) {
   WriteBytes(file_, "[Main]\nSpeed=4\n");
-  for (const char* name : {"Config.INI.tmp.4242.7", "Config.INI.zQkheh", "Config.INI.backup"}) {
+  for (const char* name : {"Config.INI.tmp.4242.7", "Config.INI.tmp.17.0", "Config.INI.backup"}) {
     WriteBytes(dir_ / name, "[Main]\n");
   }
-  fs::create_directory(dir_ / "Config.INI.AbCdEf");  // not a file: not ours
+  fs::create_directory(dir_ / "Config.INI.tmp.1.2");  // not a file: not ours
 
   {
     // Another copy of the game is saving: its temporary file must stay.
@@ -71,14 +71,14 @@ TEST_F(FileAccessTest, LeftoversAreRemovedUnlessASaveIsUnderWay) {
     EXPECT_EQ(Folder().size(), 5u);
   }
   RemoveLeftoverTemporaryFiles(file_);
-  EXPECT_EQ(Folder(), (std::set<std::string>{"Config.INI", "Config.INI.AbCdEf", "Config.INI.backup"}));
+  EXPECT_EQ(Folder(), (std::set<std::string>{"Config.INI", "Config.INI.tmp.1.2", "Config.INI.backup"}));
   EXPECT_EQ(ReadBytes(file_), "[Main]\nSpeed=4\n");
 
   // With no settings file yet, the leftovers of a first save still go.
   fs::remove(file_);
   WriteBytes(dir_ / "Config.INI.tmp.1.1", "");
   RemoveLeftoverTemporaryFiles(file_);
-  EXPECT_EQ(Folder(), (std::set<std::string>{"Config.INI.AbCdEf", "Config.INI.backup"}));
+  EXPECT_EQ(Folder(), (std::set<std::string>{"Config.INI.tmp.1.2", "Config.INI.backup"}));
 }
 
 TEST_F(FileAccessTest, SavesKilledMidwayLeaveAWholeFileAndAtMostOneLeftover) {

@@ -197,7 +197,7 @@ class TfrmMainformTest : public QObject {
   void leftoversOfInterruptedSavesAreRemovedAtStart() {
     testing::ProgramFolder folder;
     WriteFile(folder.config(), "[Main]\nSpeed=2\n");
-    for (const char* suffix : {".tmp.4242.7", ".zQkheh"}) WriteFile(folder.config() + suffix, "");
+    WriteFile(folder.config() + ".tmp.4242.7", "");
     WriteFile(folder.config() + ".backup", "[Main]\n");
     ProgramWindows windows(folder.path(), Random(1));
     windows.frmMainform.show();
