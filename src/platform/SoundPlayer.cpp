@@ -2,11 +2,52 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <system_error>
 
 namespace zelvanta {
 namespace {
+
+// SDL and its mixer are opened with the first sound, not at start: the two
+// libraries bring some forty more with them, which would slow the first
+// window down and hold memory in a game played in silence.
+struct Mixer {
+  decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
+  decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
+  decltype(&Mix_OpenAudio) openAudio = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  decltype(&Mix_LoadWAV) loadWav = nullptr;
+  decltype(&Mix_PlayChannel) playChannel = nullptr;
+  decltype(&Mix_Playing) playing = nullptr;
+  decltype(&Mix_HaltChannel) haltChannel = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+};
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(::dlsym(library, name));
+  return function != nullptr;
+}
+
+// The mixer's functions, or null when the libraries are missing. Opened once
+// and kept: the audio thread SDL starts runs their code until the end.
+const Mixer* LoadMixer() {
+  static const Mixer* const loaded = []() -> const Mixer* {
+    void* sdl = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    void* mixer = sdl ? ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL) : nullptr;
+    if (!mixer) return nullptr;
+    static Mixer m;
+    const bool found = Find(sdl, "SDL_InitSubSystem", m.initSubSystem) &&
+                       Find(sdl, "SDL_QuitSubSystem", m.quitSubSystem) && Find(mixer, "Mix_OpenAudio", m.openAudio) &&
+                       Find(mixer, "Mix_CloseAudio", m.closeAudio) && Find(mixer, "Mix_LoadWAV", m.loadWav) &&
+                       Find(mixer, "Mix_PlayChannel", m.playChannel) && Find(mixer, "Mix_Playing", m.playing) &&
+                       Find(mixer, "Mix_HaltChannel", m.haltChannel) && Find(mixer, "Mix_FreeChunk", m.freeChunk);
+    return found ? &m : nullptr;
+  }();
+  return loaded;
+}
+
 // One sound at a time, always on the same channel, so playing again restarts it.
 constexpr int kChannel = 0;
 // The cues are made at 22050 Hz; 512 frames keep the start of a cue within
@@ -18,16 +59,18 @@ constexpr int kChunkFrames = 512;
 SoundPlayer::~SoundPlayer() {
   Close();
   if (audioStarted_) {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const Mixer& mix = *LoadMixer();
+    mix.closeAudio();
+    mix.quitSubSystem(SDL_INIT_AUDIO);
   }
 }
 
 bool SoundPlayer::StartAudio() {
   if (audioStarted_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const Mixer* mix = LoadMixer();
+  if (!mix || mix->initSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (mix->openAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+    mix->quitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   audioStarted_ = true;
@@ -40,22 +83,23 @@ bool SoundPlayer::Open(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return false;
   if (!StartAudio()) return false;
-  chunk_ = Mix_LoadWAV(file.c_str());
+  chunk_ = LoadMixer()->loadWav(file.c_str());
   return chunk_ != nullptr;
 }
 
 bool SoundPlayer::Play() {
   if (chunk_ == nullptr) return false;
-  return Mix_PlayChannel(kChannel, chunk_, 0) == kChannel;
+  return LoadMixer()->playChannel(kChannel, chunk_, 0) == kChannel;
 }
 
 void SoundPlayer::Close() {
   if (chunk_ == nullptr) return;
-  Mix_HaltChannel(kChannel);
-  Mix_FreeChunk(chunk_);
+  const Mixer& mix = *LoadMixer();
+  mix.haltChannel(kChannel);
+  mix.freeChunk(chunk_);
   chunk_ = nullptr;
 }
 
-bool SoundPlayer::IsPlaying() const { return chunk_ != nullptr && Mix_Playing(kChannel) != 0; }
+bool SoundPlayer::IsPlaying() const { return chunk_ != nullptr && LoadMixer()->playing(kChannel) != 0; }
 
 }  // namespace zelvanta

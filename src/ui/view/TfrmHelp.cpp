@@ -16,6 +16,7 @@
 #include "platform/view/SpeedButton.h"
 #include "ui/Centring.h"
 #include "ui/view/BevelPanel.h"
+#include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
@@ -170,18 +171,29 @@ QTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
   palette.setColor(QPalette::Base, kGreen);
   palette.setColor(QPalette::Text, Qt::black);
   memo->setPalette(palette);
-  memo->setPlainText(QString::fromStdString(HelpPageText(pageIndex)));
   memo->setAccessibleName(HelpTopicCaption(pageIndex + 1));
   // Tab moves on rather than typing into the page.
   memo->setTabChangesFocus(true);
+  const QString text = QString::fromStdString(HelpPageText(pageIndex));
+  const QStringList lines = text.split('\n');
+  auto lineHeight = [](const QString& line) { return line.trimmed().isEmpty() ? kBlankLine : kTextLine; };
   int height = 2 * static_cast<int>(memo->document()->documentMargin()) + 2;
-  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
-    const int line = block.text().trimmed().isEmpty() ? kBlankLine : kTextLine;
-    QTextBlockFormat format = block.blockFormat();
-    format.setLineHeight(line, QTextBlockFormat::FixedHeight);
-    QTextCursor(block).setBlockFormat(format);
-    height += line;
-  }
+  for (const QString& line : lines) height += lineHeight(line);
+  // The text is laid out when its page is first seen: nine pages of Hangul
+  // laid out at start-up would hold up the main window.
+  OnFirstShow(memo, [memo, text, lineHeight] {
+    memo->setPlainText(text);
+    // One edit for all lines: the page is laid out once, not once a line.
+    QTextCursor edit(memo->document());
+    edit.beginEditBlock();
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+      QTextBlockFormat format = block.blockFormat();
+      format.setLineHeight(lineHeight(block.text()), QTextBlockFormat::FixedHeight);
+      edit.setPosition(block.position());
+      edit.setBlockFormat(format);
+    }
+    edit.endEditBlock();
+  });
   memo->setGeometry(kMemoLeft, 2, kMemoWidth, height);
   return memo;
 }
@@ -294,6 +306,7 @@ void TfrmHelp::BuildKeysPage() {
   memo->setPalette(palette);
   // Headings in bold with room above them; each line a loose paragraph.
   QTextCursor cursor(memo->document());
+  cursor.beginEditBlock();
   bool first = true;
   for (const std::string& line : KeyboardHelpLines()) {
     const bool heading = line.front() == '[';
@@ -311,6 +324,7 @@ void TfrmHelp::BuildKeysPage() {
     cursor.insertText(QString::fromStdString(line), text);
     first = false;
   }
+  cursor.endEditBlock();
   memo->moveCursor(QTextCursor::Start);
 }
 

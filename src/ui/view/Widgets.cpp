@@ -1,12 +1,37 @@
 #include "ui/view/Widgets.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <utility>
 
 #include "platform/view/SpeedButton.h"
 #include "ui/view/BevelPanel.h"
 
 namespace zelvanta {
+namespace {
+
+// Watches one widget for its first showing, then does its work and goes.
+class FirstShowWatch : public QObject {
+ public:
+  FirstShowWatch(QWidget* widget, std::function<void()> work) : QObject(widget), work_(std::move(work)) {
+    widget->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && event->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      std::exchange(work_, nullptr)();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+}  // namespace
 
 BevelPanel* MakePanel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour) {
   auto* panel = new BevelPanel(parent);
@@ -58,5 +83,7 @@ void ShowElided(QLabel* label, const QString& text) {
   label->setToolTip(text);
   label->setAccessibleName(text);
 }
+
+void OnFirstShow(QWidget* widget, std::function<void()> work) { new FirstShowWatch(widget, std::move(work)); }
 
 }  // namespace zelvanta

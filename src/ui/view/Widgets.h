@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
 class QFont;
@@ -39,5 +40,10 @@ QString Elided(const QFont& font, const QString& name, int width, const QString&
 // The text on the label, cut like Elided to the label's width; the whole
 // text is its tooltip and its accessible name.
 void ShowElided(QLabel* label, const QString& text);
+
+// Runs work once, just before the widget is first shown (also when it is
+// shown as part of its window or page): for contents that cost time to make
+// and may never be seen.
+void OnFirstShow(QWidget* widget, std::function<void()> work);
 
 }  // namespace zelvanta

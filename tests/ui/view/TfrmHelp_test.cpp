@@ -54,7 +54,7 @@ class TfrmHelpTest : public QObject {
  private slots:
   void initTestCase() { InstallFontSubstitutes(); }
 
-  void startsHiddenOnTheFirstTopicWithEveryRuleText() {
+  void startsHiddenOnTheFirstTopicAndShowsEveryRuleText() {
     HelpScreen screen;
     TfrmHelp& help = screen.help;
     QCOMPARE(help.objectName(), QString("frmHelp"));
@@ -74,11 +74,14 @@ class TfrmHelpTest : public QObject {
       QCOMPARE(help.btnHelp[k]->isHidden(), k == 9);
     }
 
-    // Ten pages of topics, then the page of keys.
+    // Ten pages of topics, then the page of keys; each page's text is there
+    // once the page is seen.
     QCOMPARE(help.Notebook1->count(), 11);
     const int lineCounts[] = {7, 10, 6, 9, 6, 2, 6, 8};
+    help.show();
     for (int page = 0; page < 10; ++page) {
       QCOMPARE(help.Notebook1->widget(page)->objectName(), QStringLiteral("Help%1").arg(page + 1));
+      if (page < kHelpTextPages) help.SelectTopic(page + 1);
       QTextEdit* memo = screen.Memo(page);
       QCOMPARE(memo != nullptr, page < 8);
       if (!memo) continue;
