@@ -12,7 +12,7 @@ namespace zelvanta {
 // "빈 땅", "기지 1개" .. "기지 3개", "호텔".
 std::string BuildingsText(int buildings);
 
-// A square as the board shows it: "화성, 60만, 똠방각하 소유, 기지 2개", or
+// A square as the board shows it: "화성, 60만, 샛별지기 소유, 기지 2개", or
 // "화성, 60만, 주인 없음"; a square nobody can own says its name alone. The
 // tokens standing on it follow: ", 가람의 말".
 std::string SquareDescription(const GameState& s, int square);

@@ -12,7 +12,7 @@ class SpokenTextsTest : public ::testing::Test {
   SpokenTextsTest() {
     InitBoard(s);
     s.playerCount = 3;
-    s.playerName = {"", "똠방각하", "두리", "세나"};
+    s.playerName = {"", "샛별지기", "두리", "세나"};
     s.position = {0, 1, 1, 5};
   }
 
@@ -25,13 +25,13 @@ TEST_F(SpokenTextsTest, SquareSaysPriceOwnerBuildingsAndWhoStandsThere) {
     const char* text;
   };
   const Case cases[] = {
-      {12, 1, 2, "화성, 60만, 똠방각하 소유, 기지 2개"},
+      {12, 1, 2, "화성, 60만, 샛별지기 소유, 기지 2개"},
       {12, 2, 4, "화성, 60만, 두리 소유, 호텔"},
       {12, 0, 0, "화성, 60만, 주인 없음"},
       {6, 3, 0, "우주선-머큐리, 80만, 세나 소유"},
       {32, 0, 0, "직녀성, 60만, 주인 없음"},
       {4, 0, 0, "환경기금"},
-      {1, 0, 0, "출발, 똠방각하의 말, 두리의 말"},
+      {1, 0, 0, "출발, 샛별지기의 말, 두리의 말"},
       // A player out of the game has no token on the board.
       {5, 0, 0, "처녀자리, 40만, 주인 없음"},
   };

@@ -13,7 +13,7 @@ namespace zelvanta {
 // (Right/Down onwards, Left/Up back, Page Down/Up a side, Home/End the two
 // ends) and the square reached asks for its card as a click on it does;
 // Escape asks for the card to go. Each square's accessible name is read
-// from the state when asked: "화성, 60만, 똠방각하 소유, 기지 2개".
+// from the state when asked: "화성, 60만, 샛별지기 소유, 기지 2개".
 class BoardSquares : public QWidget {
   Q_OBJECT
  public:

@@ -70,7 +70,7 @@ class AccessibilityTest : public QObject {
   static void StartTwoPeople(TfrmMainform& w) {
     NewGameSetup setup;
     setup.players = 2;
-    setup.names = {"", "똠방각하", "나래", ""};
+    setup.names = {"", "샛별지기", "나래", ""};
     setup.types = {0, kHuman, kHuman, kHuman};
     setup.money = {0, 680, 680, 680};
     w.StartNewGame(setup);
@@ -102,13 +102,13 @@ class AccessibilityTest : public QObject {
 
     // A square, its mark and its building picture.
     QCOMPARE(Accessible(w.findChild<QWidget*>("square12"))->text(QAccessible::Name),
-             QString("화성, 60만, 똠방각하 소유, 기지 2개"));
+             QString("화성, 60만, 샛별지기 소유, 기지 2개"));
     QCOMPARE(Accessible(w.findChild<QWidget*>("square1"))->text(QAccessible::Name),
-             QString("출발, 똠방각하의 말, 나래의 말"));
+             QString("출발, 샛별지기의 말, 나래의 말"));
     QCOMPARE(Accessible(w.findChild<QWidget*>("square12"))->role(), QAccessible::ListItem);
     QAccessibleInterface* mark = Accessible(w.findChild<QLabel*>("lblOwner12"));
     QCOMPARE(mark->text(QAccessible::Name), QString("화성의 소유 표시"));
-    QCOMPARE(mark->text(QAccessible::Description), QString("똠방각하 소유"));
+    QCOMPARE(mark->text(QAccessible::Description), QString("샛별지기 소유"));
     QAccessibleInterface* building = Accessible(w.findChild<QLabel*>("ImgStat12"));
     QCOMPARE(building->text(QAccessible::Name), QString("화성의 건물"));
     QCOMPARE(building->text(QAccessible::Description), QString("기지 2개"));
@@ -163,7 +163,7 @@ class AccessibilityTest : public QObject {
     });
     AnnounceWinnerIfWon(s, w);
     QCOMPARE(role, QAccessible::AlertMessage);
-    QVERIFY(text.contains("똠방각하님이 게임에서 승리"));
+    QVERIFY(text.contains("샛별지기님이 게임에서 승리"));
   }
 
   // The accessible press or toggle of a picture button runs what a click runs.
@@ -233,7 +233,7 @@ class AccessibilityTest : public QObject {
       d->findChild<SpeedButton*>("btnNo")->click();
     });
     w.AnswerLanding(sheet);
-    QCOMPARE(title, QString("수성에 도착 - 똠방각하"));
+    QCOMPARE(title, QString("수성에 도착 - 샛별지기"));
     QCOMPARE(cardText, QString::fromStdString(DeedCardText(s, 2)));
     QCOMPARE(face, QString("3"));
 
@@ -257,7 +257,7 @@ class AccessibilityTest : public QObject {
       d->reject();
     });
     w.onSellDeedsClicked(1);
-    QCOMPARE(title, QString("권리증서 판매 - 똠방각하"));
+    QCOMPARE(title, QString("권리증서 판매 - 샛별지기"));
     QCOMPARE(cardText, QString::fromStdString(DeedCardText(s, 2)));
 
     for (int mode : {1, 2}) {
@@ -268,7 +268,7 @@ class AccessibilityTest : public QObject {
       });
       w.frmSave().Open(mode);
     }
-    QCOMPARE(title, QString("권리증서 판매 - 똠방각하게임 저장게임 불러오기"));
+    QCOMPARE(title, QString("권리증서 판매 - 샛별지기게임 저장게임 불러오기"));
 
     TfrmHelp& help = w.frmHelp();
     help.OpenFromMenu(1);
