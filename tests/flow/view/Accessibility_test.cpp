@@ -68,13 +68,7 @@ class AccessibilityTest : public QObject {
   }
 
   static void StartTwoPeople(TfrmMainform& w) {
-    NewGameSetup setup;
-    setup.players = 2;
-    setup.names = {"", "샛별지기", "나래", ""};
-    setup.types = {0, kHuman, kHuman, kHuman};
-    setup.money = {0, 680, 680, 680};
-    w.StartNewGame(setup);
-    w.heartbeat().setEnabled(false);
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "샛별지기", "나래", ""});
   }
 
  private slots:

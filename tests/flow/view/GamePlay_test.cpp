@@ -91,13 +91,7 @@ class GamePlayTest : public QObject {
   };
 
   static void StartGame(TfrmMainform& w, int type1, int type2) {
-    NewGameSetup setup;
-    setup.players = 2;
-    setup.names = {"", "가람", "나래", ""};
-    setup.types = {0, type1, type2, kHuman};
-    setup.money = {0, 680, 680, 680};
-    w.StartNewGame(setup);
-    w.heartbeat().setEnabled(false);
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""}, {0, type1, type2, kHuman});
   }
 
  private slots:

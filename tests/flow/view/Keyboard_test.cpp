@@ -263,13 +263,7 @@ class KeyboardTest : public QObject {
     TfrmMainform& w = windows.frmMainform;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    NewGameSetup setup;
-    setup.players = 2;
-    setup.names = {"", "가람", "나래", ""};
-    setup.types = {0, kHuman, kHuman, kHuman};
-    setup.money = {0, 680, 680, 680};
-    w.StartNewGame(setup);
-    w.heartbeat().setEnabled(false);
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
 
     const std::string firstSlot = SlotCaption(w.state().configFile, 1);
     QStringList path;

@@ -43,13 +43,7 @@ class TfrmMainformTest : public QObject {
   }
   static QString Shown(TfrmMainform& w, const QString& name) { return testing::Find<QLabel>(w, name)->text(); }
   static void StartGame(TfrmMainform& w, int players, const std::array<std::string, 4>& names) {
-    NewGameSetup setup;
-    setup.players = players;
-    setup.names = names;
-    setup.types = {0, kHuman, kHuman, kHuman};
-    setup.money = {0, 680, 680, 680};
-    w.StartNewGame(setup);
-    w.heartbeat().setEnabled(false);
+    testing::StartGameWithHeartbeatOff(w, players, names);
   }
 
  private slots:

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,19 @@ class ProgramFolder {
  private:
   QTemporaryDir dir_;
 };
+
+// A game of 680 each started through the main window, as the new-game
+// window starts one; the heartbeat is then turned off for the test to move.
+inline void StartGameWithHeartbeatOff(TfrmMainform& w, int players, const std::array<std::string, 4>& names,
+                                      const std::array<int, 4>& types = {0, kHuman, kHuman, kHuman}) {
+  NewGameSetup setup;
+  setup.players = players;
+  setup.names = names;
+  setup.types = types;
+  setup.money = {0, 680, 680, 680};
+  w.StartNewGame(setup);
+  w.heartbeat().setEnabled(false);
+}
 
 // Two players with 680 each, player 1 to move, set straight into the state
 // (no new-game window, the heartbeat stays off).
