@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
+other=${2:-}
 tool=build/tools/window_startup
 bare=build/tools/bare_window
 for program in "$tool" "$bare"; do
@@ -28,11 +29,12 @@ column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{print $c}' | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 run_all() {
-  local game=() minimal=() alone=()
+  local game=() minimal=() alone=() before=()
   for ((i = 0; i < runs; i++)); do
     game+=("$(measure "$tool" game "$PWD/build/bin")")
     minimal+=("$(measure "$tool" minimal)")
     alone+=("$(measure "$bare")")
+    [ -z "$other" ] || before+=("$(measure "$other/tools/window_startup" game "$other/bin")")
   done
   local names=("first paint" "peak memory" "processor time") units=(ms KiB ms)
   for c in 1 2 3; do
@@ -42,6 +44,11 @@ run_all() {
     b=$(column $c "${alone[@]}")
     echo "${names[c - 1]}, median of $runs: game $g ${units[c - 1]}," \
       "bare window $m (ratio $(ratio "$g" "$m")), bare window alone $b (ratio $(ratio "$g" "$b"))"
+    if [ -n "$other" ]; then
+      local o
+      o=$(column $c "${before[@]}")
+      echo "  the other build's game $o ${units[c - 1]} (ratio to the bare window alone $(ratio "$o" "$b"))"
+    fi
   done
   echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 }
