@@ -53,8 +53,9 @@ QLabel* Card(QWidget* parent, int left, int top, PicturesOnFirstShow& pictures, 
 QLabel* Sign(QWidget* parent, int left, int top, const QString& text, int pixels) {
   auto* label = new QLabel(text, parent);
   label->setFont(GulimChe(pixels, true));
-  label->adjustSize();
   label->move(left, top);
+  // Measured when first seen: its large letters are needed nowhere else.
+  OnFirstShow(label, [label] { label->adjustSize(); });
   return label;
 }
 
@@ -160,7 +161,6 @@ void TfrmHelp::BuildWindow() { SelectTopic(1); }
 QTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
   auto* memo = new QTextEdit(page);
   memo->setObjectName(QStringLiteral("Memo%1").arg(pageIndex + 1));
-  memo->setFont(GulimChe(16));
   memo->setFrameShape(QFrame::NoFrame);
   // The lines are broken where the text says, never by the memo.
   memo->setLineWrapMode(QTextEdit::NoWrap);
@@ -182,6 +182,7 @@ QTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
   // The text is laid out when its page is first seen: nine pages of Hangul
   // laid out at start-up would hold up the main window.
   OnFirstShow(memo, [memo, text, lineHeight] {
+    memo->setFont(GulimChe(16));
     memo->setPlainText(text);
     // One edit for all lines: the page is laid out once, not once a line.
     QTextCursor edit(memo->document());
