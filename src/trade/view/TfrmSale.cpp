@@ -117,7 +117,7 @@ TfrmSale::TfrmSale(const DialogContext& context)
     QWidget::setTabOrder(previous, next);
     previous = next;
   }
-  Refresh();
+  OnFirstShow(this, [this] { Refresh(); });
 }
 
 TfrmSale::~TfrmSale() = default;
