@@ -69,7 +69,8 @@ QGroupBox* Group(QWidget* parent, const QString& name, const QRect& place, const
   auto* group = new QGroupBox(caption, parent);
   group->setObjectName(name);
   group->setGeometry(place);
-  group->setFont(GulimChe(13, true));
+  // Its caption's letters are loaded when the dialog is first opened.
+  OnFirstShow(group, [group] { group->setFont(GulimChe(13, true)); });
   return group;
 }
 
@@ -217,7 +218,7 @@ void TfrmSale::BuildPrice() {
   P_SelMoney_->setRange(0, kMaxSalePrice);
   P_SelMoney_->setSingleStep(1);
   P_SelMoney_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  P_SelMoney_->setFont(GulimChe(18, true));
+  OnFirstShow(P_SelMoney_, [this] { P_SelMoney_->setFont(GulimChe(18, true)); });
   P_SelMoney_->setToolTip("판매자가 받을 금액");
   P_SelMoney_->setAccessibleName("판매금액");
   P_SelMoney_->installEventFilter(this);
