@@ -18,6 +18,8 @@
 #include "flow/view/ProgramWindows.h"
 #include "platform/Pictures.h"
 #include "platform/view/Fonts.h"
+#include "platform/view/PictureFiles.h"
+#include "platform/view/ProgramStyle.h"
 #include "platform/view/QtKorean.h"
 
 int main(int argc, char** argv) {
@@ -37,8 +39,9 @@ int main(int argc, char** argv) {
   } else {
     zelvanta::InstallQtKorean(qtKorean);
     zelvanta::InstallFontSubstitutes();
+    zelvanta::InstallProgramStyle();
     const std::string dir = argc > 2 ? argv[2] : QCoreApplication::applicationDirPath().toStdString() + "/../bin";
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(dir + "/" + zelvanta::pictures::kAppIcon)));
+    QApplication::setWindowIcon(QIcon(zelvanta::PictureOrEmpty(dir, zelvanta::pictures::kAppIcon)));
     windows = std::make_unique<zelvanta::ProgramWindows>(QDir(QString::fromStdString(dir)).absolutePath().toStdString(),
                                                          zelvanta::Random(1));
     shown = &windows->frmMainform;

@@ -7,6 +7,8 @@
 #include "flow/view/ProgramWindows.h"
 #include "platform/Pictures.h"
 #include "platform/view/Fonts.h"
+#include "platform/view/PictureFiles.h"
+#include "platform/view/ProgramStyle.h"
 #include "platform/view/QtKorean.h"
 
 int main(int argc, char** argv) {
@@ -19,12 +21,15 @@ int main(int argc, char** argv) {
   QTranslator qtKorean;
   if (!InstallQtKorean(qtKorean)) std::fputs("zelvanta: Qt의 한국어 번역을 찾지 못했습니다.\n", stderr);
   InstallFontSubstitutes();
+  InstallProgramStyle();
 
   const ProgramPlaces places = SetUpProgramPlaces();
-  const QString dataDir = QString::fromStdString(places.dataDir.string());
-  QApplication::setWindowIcon(QIcon(dataDir + "/" + pictures::kAppIcon));
+  const std::string dataDir = places.dataDir.string();
+  // Decoded as the game's other pictures are: a QIcon made from the file's
+  // name would load every image plugin installed to learn its format.
+  QApplication::setWindowIcon(QIcon(PictureOrEmpty(dataDir, pictures::kAppIcon)));
 
-  ProgramWindows windows(places.dataDir.string(), Random::FromClock(), places.configFile.string());
+  ProgramWindows windows(dataDir, Random::FromClock(), places.configFile.string());
   windows.frmMainform.show();
   return QApplication::exec();
 }
