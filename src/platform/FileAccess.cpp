@@ -141,7 +141,9 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// WriteByRenaming's answer when the folder takes no new file.
+// WriteByRenaming's answer when no file can be made beside the file: a
+// folder the player may not add to, or a disk too full for one more file.
+// The file is then written in place, where its old room may still hold it.
 constexpr int kNoNewFile = -1;
 
 std::atomic<unsigned> temporaryCount{0};
