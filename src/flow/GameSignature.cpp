@@ -27,7 +27,9 @@ void AddTurn(Fnv& fnv, const GameState& s) {
   fnv.Add(s.currentPlayer);
   for (int p = 1; p <= s.playerCount; ++p) {
     fnv.Add(s.position[p]);
+    fnv.Add(s.previousPosition[p]);
     fnv.Add(s.cash[p]);
+    fnv.Add(s.previousCash[p]);
     fnv.Add(s.bankrupt[p]);
   }
   for (int sq = 1; sq <= kSquares; ++sq) {

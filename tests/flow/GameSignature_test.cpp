@@ -9,7 +9,7 @@ namespace {
 // goes here in the same commit, whose message says why; a refactor or a
 // speed-up must leave it alone.
 TEST(GameSignature, SeededGamesPlayAsPinned) {
-  EXPECT_EQ(GameSignature(), 0xbe2f86d82cb0f39aULL) << std::hex << "signature now 0x" << GameSignature();
+  EXPECT_EQ(GameSignature(), 0xcfd0d0691dd50cbbULL) << std::hex << "signature now 0x" << GameSignature();
 }
 
 }  // namespace
