@@ -39,7 +39,7 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-void StartGame(TfrmMainform& w, int type) {
+void StartGame(MainWindow& w, int type) {
   NewGameSetup setup;
   setup.players = 2;
   setup.names = {"", "하나", "둘", ""};
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   }
   InstallFontSubstitutes();
   ProgramWindows windows(QDir(argv[1]).absolutePath().toStdString() + "/", Random(3));
-  TfrmMainform& w = windows.frmMainform;
+  MainWindow& w = windows.frmMainform;
   w.show();
   QApplication::processEvents();
   w.SetSound(false);
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   // Two computers at speed level 1 for a while: rolls per minute of play.
   w.SetSpeed(1);
   int rolls = 0;
-  QObject::connect(&w.view(), &MainView::diceStopped, &w, &TfrmMainform::onDiceStopped);
+  QObject::connect(&w.view(), &MainView::diceStopped, &w, &MainWindow::onDiceStopped);
   QObject::connect(die2, &DiceWidget::stopped, [&] { ++rolls; });
   QTimer answerer;  // the winner's message box, should the game end
   QObject::connect(&answerer, &QTimer::timeout, [] {

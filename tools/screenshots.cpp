@@ -8,8 +8,8 @@
 
 #include "flow/HeadlessGame.h"
 #include "flow/TurnOrder.h"
+#include "flow/view/GameRecordWindow.h"
 #include "flow/view/ProgramWindows.h"
-#include "flow/view/TfrmRecord.h"
 #include "landing/Landing.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
@@ -19,7 +19,7 @@ namespace {
 
 using namespace zelvanta;
 
-void SetUpMidGame(TfrmMainform& w) {
+void SetUpMidGame(MainWindow& w) {
   NewGameSetup setup;
   setup.players = 3;
   setup.names = {"", "은하", "별님", "컴퓨터"};
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[2]);
   QDir().mkpath(out);
   ProgramWindows windows(QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString() + "/", Random(7));
-  TfrmMainform& w = windows.frmMainform;
+  MainWindow& w = windows.frmMainform;
   w.show();
   Save(w, out + "/start.png");
 
@@ -81,10 +81,10 @@ int main(int argc, char** argv) {
   GameRecord record;
   story.KeepRecord(record);
   story.Play(20000);
-  TfrmRecord recordWindow(w.dialogContext(), record);
-  recordWindow.Open(TfrmRecord::kLinesTab);
+  GameRecordWindow recordWindow(w.dialogContext(), record);
+  recordWindow.Open(GameRecordWindow::kLinesTab);
   Save(recordWindow, out + "/record.png");
-  recordWindow.Open(TfrmRecord::kChartTab);
+  recordWindow.Open(GameRecordWindow::kChartTab);
   Save(recordWindow, out + "/chart.png");
   recordWindow.hide();
 

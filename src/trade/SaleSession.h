@@ -45,7 +45,7 @@ enum class TickOutcome {
 
 // Everything the sale dialog knows and does, without the window: the seller's
 // sorted deed list, the buyer and price choices, the note displays, the sale,
-// the bankruptcy and a computer seller's timer. The window TfrmSale only
+// the bankruptcy and a computer seller's timer. The window SaleDialog only
 // mirrors this object into its controls; the headless game runner drives it
 // directly and never asks for a text, so texts are made only when read.
 //

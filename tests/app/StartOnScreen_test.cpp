@@ -128,7 +128,7 @@ class StartOnScreenTest : public QObject {
 
  private:
   ProgramWindows& windows_;
-  TfrmMainform& main_;
+  MainWindow& main_;
 };
 
 }  // namespace zelvanta

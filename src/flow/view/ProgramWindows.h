@@ -2,31 +2,31 @@
 
 #include <string>
 
-#include "flow/view/TfrmMainform.h"
-#include "flow/view/TfrmStart.h"
-#include "landing/view/TfrmMoon.h"
-#include "landing/view/TfrmMove.h"
-#include "saves/view/TfrmSave.h"
-#include "trade/view/TfrmSale.h"
-#include "ui/view/TfrmHelp.h"
-#include "ui/view/TfrmMessage.h"
+#include "flow/view/MainWindow.h"
+#include "flow/view/NewGameDialog.h"
+#include "landing/view/CardPicker.h"
+#include "landing/view/LandingDialog.h"
+#include "saves/view/SaveDialog.h"
+#include "trade/view/SaleDialog.h"
+#include "ui/view/HelpWindow.h"
+#include "ui/view/NoticeWindow.h"
 
 namespace zelvanta {
 
 // The eight windows of the program, created once each in their fixed order
 // (members are built in the order they are declared) and kept until the end.
 struct ProgramWindows {
-  // appDir: the folder holding image/ and wav/; configFile: as for TfrmMainform.
+  // appDir: the folder holding image/ and wav/; configFile: as for MainWindow.
   ProgramWindows(const std::string& appDir, Random random, const std::string& configFile = {});
 
-  TfrmMainform frmMainform;
-  TfrmStart frmStart;
-  TfrmMove frmMove;
-  TfrmMoon frmMoon;
-  TfrmSale frmSale;
-  TfrmHelp frmHelp;
-  TfrmSave frmSave;
-  TfrmMessage frmMessage;
+  MainWindow frmMainform;
+  NewGameDialog frmStart;
+  LandingDialog frmMove;
+  CardPicker frmMoon;
+  SaleDialog frmSale;
+  HelpWindow frmHelp;
+  SaveDialog frmSave;
+  NoticeWindow frmMessage;
 };
 
 }  // namespace zelvanta

@@ -32,7 +32,7 @@ class DialogHost {
 // game state, the random source, the game's effects and the host. A dialog
 // holds nothing of the game beyond its own transient choices.
 //
-//   TfrmSale sale(DialogContext{&main, state, random, game, host});
+//   SaleDialog sale(DialogContext{&main, state, random, game, host});
 //   sale.PrepareSale(2);
 //   sale.exec();
 struct DialogContext {

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "flow/Heartbeat.h"
+#include "flow/view/GameRecordWindow.h"
 #include "flow/view/ProgramWindows.h"
-#include "flow/view/TfrmRecord.h"
 #include "landing/CardDecks.h"
 #include "landing/Landing.h"
 #include "platform/view/DiceWidget.h"
@@ -18,8 +18,8 @@
 #include "platform/view/SpeedButton.h"
 #include "support/view/WindowTesting.h"
 #include "ui/SpokenTexts.h"
+#include "ui/view/HelpWindow.h"
 #include "ui/view/MainView.h"
-#include "ui/view/TfrmHelp.h"
 
 namespace zelvanta {
 
@@ -67,9 +67,7 @@ class AccessibilityTest : public QObject {
     actions->doAction(action);
   }
 
-  static void StartTwoPeople(TfrmMainform& w) {
-    testing::StartGameWithHeartbeatOff(w, 2, {"", "샛별지기", "나래", ""});
-  }
+  static void StartTwoPeople(MainWindow& w) { testing::StartGameWithHeartbeatOff(w, 2, {"", "샛별지기", "나래", ""}); }
 
  private slots:
   void initTestCase() {
@@ -80,7 +78,7 @@ class AccessibilityTest : public QObject {
   void theMainWindowNamesEveryControlAndReadsTheBoard() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     QCOMPARE(Unnamed(&w), QStringList());
 
@@ -127,7 +125,7 @@ class AccessibilityTest : public QObject {
   void changesAreAnnounced() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartTwoPeople(w);
 
@@ -164,11 +162,11 @@ class AccessibilityTest : public QObject {
   void accessibleActionsClickTheButton() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartTwoPeople(w);
 
-    TfrmHelp& help = w.frmHelp();
+    HelpWindow& help = w.frmHelp();
     help.OpenFromMenu(1);
     Act(help.btnHelp[3], QAccessibleActionInterface::toggleAction());
     QCOMPARE(help.Notebook1->currentIndex(), 2);
@@ -179,7 +177,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(!help.isVisible());
 
     int drawn = 0;
-    testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
+    testing::WhenModalOpens<CardPicker>([&](CardPicker* d) {
       Act(d->findChild<SpeedButton*>("btnMoon4"), QAccessibleActionInterface::toggleAction());
       drawn = d->drawnCard();
       Act(d->findChild<SpeedButton*>("RxSpeedButton16"), QAccessibleActionInterface::pressAction());
@@ -195,7 +193,7 @@ class AccessibilityTest : public QObject {
   void everyDialogHasATitleAndNamesItsControls() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartTwoPeople(w);
     GameState& s = w.state();
@@ -205,7 +203,7 @@ class AccessibilityTest : public QObject {
     QStringList faults;
     auto check = [&faults](QWidget* dialog) { faults << Unnamed(dialog); };
 
-    testing::WhenModalOpens<TfrmStart>([&](TfrmStart* d) {
+    testing::WhenModalOpens<NewGameDialog>([&](NewGameDialog* d) {
       check(d);
       d->reject();
     });
@@ -219,7 +217,7 @@ class AccessibilityTest : public QObject {
     QString title;
     QString cardText;
     QString face;
-    testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
       check(d);
       title = d->windowTitle();
       cardText = Accessible(d->findChild<QLabel*>("imgStar"))->text(QAccessible::Description);
@@ -232,7 +230,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(face, QString("3"));
 
     // The picker before and after the pick.
-    testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
+    testing::WhenModalOpens<CardPicker>([&](CardPicker* d) {
       check(d);
       title = d->windowTitle();
       d->findChild<SpeedButton*>("btnMoon1")->click();
@@ -244,7 +242,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(title, QString("달 보너스 카드 고르기"));
     QCOMPARE(cardText, QString::fromStdString(CardText(kMoonDeck, card)));
 
-    testing::WhenModalOpens<TfrmSale>([&](TfrmSale* d) {
+    testing::WhenModalOpens<SaleDialog>([&](SaleDialog* d) {
       check(d);
       title = d->windowTitle();
       cardText = Accessible(d->findChild<QLabel*>("imgStar"))->text(QAccessible::Description);
@@ -255,7 +253,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(cardText, QString::fromStdString(DeedCardText(s, 2)));
 
     for (int mode : {1, 2}) {
-      testing::WhenModalOpens<TfrmSave>([&](TfrmSave* d) {
+      testing::WhenModalOpens<SaveDialog>([&](SaveDialog* d) {
         check(d);
         title += d->windowTitle();
         d->reject();
@@ -264,7 +262,7 @@ class AccessibilityTest : public QObject {
     }
     QCOMPARE(title, QString("권리증서 판매 - 샛별지기게임 저장게임 불러오기"));
 
-    TfrmHelp& help = w.frmHelp();
+    HelpWindow& help = w.frmHelp();
     help.OpenFromMenu(1);
     for (int topic = 1; topic <= kHelpTextPages; ++topic) {
       help.SelectTopic(topic);
@@ -274,7 +272,7 @@ class AccessibilityTest : public QObject {
     check(&help);
 
     w.onRecordMenu();
-    auto* record = w.findChild<TfrmRecord*>();
+    auto* record = w.findChild<GameRecordWindow*>();
     QVERIFY(record && record->isVisible());
     check(record);
     testing::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {

@@ -47,11 +47,11 @@ class GamePlayTest : public QObject {
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         messages << box->text();
         box->button(QMessageBox::Ok)->click();
-      } else if (auto* move = qobject_cast<TfrmMove*>(modal)) {
+      } else if (auto* move = qobject_cast<LandingDialog*>(modal)) {
         ++landings;
         Click(move, "btnNo");
         Click(move, "btnNext");
-      } else if (auto* moon = qobject_cast<TfrmMoon*>(modal)) {
+      } else if (auto* moon = qobject_cast<CardPicker*>(modal)) {
         Click(moon, "btnMoon7");
         Click(moon, "RxSpeedButton16");
       }
@@ -66,15 +66,16 @@ class GamePlayTest : public QObject {
     Watcher() {
       connect(&timer_, &QTimer::timeout, this, [this] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (qobject_cast<TfrmStart*>(modal) || qobject_cast<TfrmSave*>(modal) || qobject_cast<TfrmSale*>(modal)) {
+        if (qobject_cast<NewGameDialog*>(modal) || qobject_cast<SaveDialog*>(modal) ||
+            qobject_cast<SaleDialog*>(modal)) {
           opened << modal->objectName();
           static_cast<QDialog*>(modal)->reject();
-        } else if (auto* move = qobject_cast<TfrmMove*>(modal)) {
+        } else if (auto* move = qobject_cast<LandingDialog*>(modal)) {
           opened << move->objectName();
           for (const char* name : {"btnNo", "btnNext"}) {
             if (auto* button = move->findChild<SpeedButton*>(name); button && button->isVisible()) button->click();
           }
-        } else if (auto* moon = qobject_cast<TfrmMoon*>(modal)) {
+        } else if (auto* moon = qobject_cast<CardPicker*>(modal)) {
           opened << moon->objectName();
           moon->findChild<SpeedButton*>("btnMoon7")->click();
           moon->findChild<SpeedButton*>("RxSpeedButton16")->click();
@@ -90,7 +91,7 @@ class GamePlayTest : public QObject {
     QTimer timer_;
   };
 
-  static void StartGame(TfrmMainform& w, int type1, int type2) {
+  static void StartGame(MainWindow& w, int type1, int type2) {
     testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""}, {0, type1, type2, kHuman});
   }
 
@@ -103,10 +104,10 @@ class GamePlayTest : public QObject {
   void twoPeoplePlayTurnsThroughTheirButtons() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(11));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
 
-    testing::WhenModalOpens<TfrmStart>([](TfrmStart* start) {
+    testing::WhenModalOpens<NewGameDialog>([](NewGameDialog* start) {
       start->findChild<QLineEdit*>("P_Name1")->setText("  해  ");
       start->findChild<QLineEdit*>("P_Name2")->setText("달");
       start->findChild<QSpinBox*>("P_Money2")->setValue(500);
@@ -154,7 +155,7 @@ class GamePlayTest : public QObject {
   void aPersonWhoGivesUpOnTheirTurnLeavesTheComputersPlaying() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     Pace::SetScale(0.0);
     NewGameSetup setup;
@@ -169,7 +170,7 @@ class GamePlayTest : public QObject {
     // No cash: the roll is refused and the heartbeat stops.
     QTest::mouseClick(testing::Find<SpeedButton>(w, "btnGoStart"), Qt::LeftButton);
     QVERIFY(!w.heartbeat().isEnabled());
-    testing::WhenModalOpens<TfrmSale>([](TfrmSale* sale) { sale->findChild<SpeedButton*>("btnPasan")->click(); });
+    testing::WhenModalOpens<SaleDialog>([](SaleDialog* sale) { sale->findChild<SpeedButton*>("btnPasan")->click(); });
     QTest::mouseClick(testing::Find<SpeedButton>(w, "btnPlayer1"), Qt::LeftButton);
     QVERIFY(s.bankrupt[1]);
     QTRY_VERIFY_WITH_TIMEOUT(s.position[2] != 1 && s.position[3] != 1, 20000);
@@ -189,7 +190,7 @@ class GamePlayTest : public QObject {
     QFETCH(QString, trigger);
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartGame(w, kHuman, kHuman);
     w.state().stepDelay = 20;
@@ -226,7 +227,7 @@ class GamePlayTest : public QObject {
   void confirmingTheExitWhileTheDiceRollEndsThere() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartGame(w, kHuman, kHuman);
     Pace::SetScale(0.3);
@@ -254,7 +255,7 @@ class GamePlayTest : public QObject {
     QFETCH(bool, byKey);
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartGame(w, kComputer, kComputer);
     w.state().stepDelay = 25;
@@ -295,7 +296,7 @@ class GamePlayTest : public QObject {
   void theEndOfAGameShowsTheWinnerEverywhere() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     Pace::SetScale(0.0);
     StartGame(w, kComputer, kComputer);
@@ -331,7 +332,7 @@ class GamePlayTest : public QObject {
   void twoComputersPlayToTheWinner() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(5));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     Pace::SetScale(0.0);
     NewGameSetup setup;

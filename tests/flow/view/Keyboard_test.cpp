@@ -14,7 +14,7 @@
 #include "platform/view/SpeedButton.h"
 #include "saves/SavedGame.h"
 #include "support/view/WindowTesting.h"
-#include "ui/view/TfrmHelp.h"
+#include "ui/view/HelpWindow.h"
 
 namespace zelvanta {
 
@@ -57,10 +57,10 @@ class KeyboardTest : public QObject {
     KeyAnswers() {
       connect(&timer_, &QTimer::timeout, this, [this] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (qobject_cast<TfrmMove*>(modal)) {
+        if (qobject_cast<LandingDialog*>(modal)) {
           ++landings;
           Press(Qt::Key_Escape);
-        } else if (qobject_cast<TfrmMoon*>(modal)) {
+        } else if (qobject_cast<CardPicker*>(modal)) {
           Press(Qt::Key_Space);
         } else if (qobject_cast<QMessageBox*>(modal)) {
           Press(Qt::Key_Return);
@@ -83,7 +83,7 @@ class KeyboardTest : public QObject {
   void twoPeopleStartAGameAndTakeTheirTurnsByKey() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(11));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(FocusName(), QString("btnGo"));
@@ -91,7 +91,7 @@ class KeyboardTest : public QObject {
     // Enter on the start button; in the new-game dialog the names are typed
     // and Enter starts.
     QStringList fields;
-    testing::WhenModalOpens<TfrmStart>([&](TfrmStart* start) {
+    testing::WhenModalOpens<NewGameDialog>([&](NewGameDialog* start) {
       WaitActive(start);
       for (const char* name : {"Sun", "Moon"}) {
         fields << FocusName();
@@ -144,7 +144,7 @@ class KeyboardTest : public QObject {
   void arrowsWalkTheBoardAndShowEachCard() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(1));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QWidget* card = w.findChild<QWidget*>("panStar");
@@ -188,7 +188,7 @@ class KeyboardTest : public QObject {
     QFETCH(int, cash);
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(5));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     testing::SetUpTwoPlayers(w, kHuman);
     GameState& s = w.state();
@@ -199,7 +199,7 @@ class KeyboardTest : public QObject {
 
     bool stillOpen = false;
     QString title;
-    testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
       WaitActive(d);
       title = d->windowTitle();
       Press(key);
@@ -218,7 +218,7 @@ class KeyboardTest : public QObject {
   void aCardIsPickedByKey() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(5));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     testing::SetUpTwoPlayers(w, kHuman);
 
@@ -227,7 +227,7 @@ class KeyboardTest : public QObject {
     QString title;
     bool escapeKeptItOpen = false;
     bool pickedTheFocusedCard = false;
-    testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
+    testing::WhenModalOpens<CardPicker>([&](CardPicker* d) {
       WaitActive(d);
       title = d->windowTitle();
       for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
@@ -260,7 +260,7 @@ class KeyboardTest : public QObject {
   void aGameIsSavedByKey() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(5));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
@@ -268,7 +268,7 @@ class KeyboardTest : public QObject {
     const std::string firstSlot = SlotCaption(w.state().configFile, 1);
     QStringList path;
     QString title;
-    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* d) {
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* d) {
       WaitActive(d);
       title = d->windowTitle();
       path << FocusName();
@@ -300,11 +300,11 @@ class KeyboardTest : public QObject {
   void helpIsReadByKey() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(5));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     Press(Qt::Key_F1);
-    TfrmHelp& help = w.frmHelp();
+    HelpWindow& help = w.frmHelp();
     QVERIFY(help.isVisible());
     BackTo(help);
     QCOMPARE(FocusName(), QString("btnHelp1"));

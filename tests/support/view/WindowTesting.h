@@ -12,7 +12,7 @@
 #include <string>
 
 #include "flow/NewGame.h"
-#include "flow/view/TfrmMainform.h"
+#include "flow/view/MainWindow.h"
 
 // Helpers for window tests: a program folder of its own for each test, and
 // answers to modal message boxes given from a timer started before the call.
@@ -38,7 +38,7 @@ class ProgramFolder {
 
 // A game of 680 each started through the main window, as the new-game
 // window starts one; the heartbeat is then turned off for the test to move.
-inline void StartGameWithHeartbeatOff(TfrmMainform& w, int players, const std::array<std::string, 4>& names,
+inline void StartGameWithHeartbeatOff(MainWindow& w, int players, const std::array<std::string, 4>& names,
                                       const std::array<int, 4>& types = {0, kHuman, kHuman, kHuman}) {
   NewGameSetup setup;
   setup.players = players;
@@ -51,7 +51,7 @@ inline void StartGameWithHeartbeatOff(TfrmMainform& w, int players, const std::a
 
 // Two players with 680 each, player 1 to move, set straight into the state
 // (no new-game window, the heartbeat stays off).
-inline void SetUpTwoPlayers(TfrmMainform& w, int typeOfPlayer1) {
+inline void SetUpTwoPlayers(MainWindow& w, int typeOfPlayer1) {
   NewGameSetup setup;
   setup.players = 2;
   setup.names = {"", "가람", "나래", ""};

@@ -17,10 +17,10 @@ class SpeedButton;
 
 // The help window: topic buttons on the left, the chosen topic's rule text
 // and pictures on the right. Never modal; closing only hides it.
-class TfrmHelp : public QDialog {
+class HelpWindow : public QDialog {
   Q_OBJECT
  public:
-  TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string& appDir);
+  HelpWindow(QWidget* mainWindow, GameDisplay& effects, const std::string& appDir);
 
   // Opens the window without waiting for it, or brings it forward. Topic
   // 1..8 is selected first (no "띵"); 0 keeps the page last shown. The cue

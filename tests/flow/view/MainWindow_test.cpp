@@ -20,12 +20,12 @@
 
 namespace zelvanta {
 
-class TfrmMainformTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  static QAction* Item(TfrmMainform& w, const char* name) { return w.findChild<QAction*>(name); }
-  static int CheckedSpeed(TfrmMainform& w) {
+  static QAction* Item(MainWindow& w, const char* name) { return w.findChild<QAction*>(name); }
+  static int CheckedSpeed(MainWindow& w) {
     int checked = 0;
     for (int level = 1; level <= 5; ++level) {
       if (Item(w, ("HSpeed" + std::to_string(level)).c_str())->isChecked()) checked = checked * 10 + level;
@@ -41,8 +41,8 @@ class TfrmMainformTest : public QObject {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  static QString Shown(TfrmMainform& w, const QString& name) { return testing::Find<QLabel>(w, name)->text(); }
-  static void StartGame(TfrmMainform& w, int players, const std::array<std::string, 4>& names) {
+  static QString Shown(MainWindow& w, const QString& name) { return testing::Find<QLabel>(w, name)->text(); }
+  static void StartGame(MainWindow& w, int players, const std::array<std::string, 4>& names) {
     testing::StartGameWithHeartbeatOff(w, players, names);
   }
 
@@ -56,7 +56,7 @@ class TfrmMainformTest : public QObject {
     testing::ProgramFolder folder;
     {
       ProgramWindows windows(folder.path(), Random(1));
-      TfrmMainform& w = windows.frmMainform;
+      MainWindow& w = windows.frmMainform;
       w.show();
       QCOMPARE(w.windowTitle(), QString("Zelvanta게임!!!"));
       QCOMPARE(w.minimumSize(), w.maximumSize());
@@ -92,7 +92,7 @@ class TfrmMainformTest : public QObject {
   void cancellingTheExitChangesNothing() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(1));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     testing::AnswerNextMessageBox(QMessageBox::Cancel);
     QVERIFY(!w.close());
@@ -127,7 +127,7 @@ class TfrmMainformTest : public QObject {
     WriteFile(folder.config(), content);
     {
       ProgramWindows windows(folder.path(), Random(1));
-      TfrmMainform& w = windows.frmMainform;
+      MainWindow& w = windows.frmMainform;
       w.show();
       QCOMPARE(CheckedSpeed(w), checked);
       QCOMPARE(w.state().stepDelay, delay);
@@ -173,7 +173,7 @@ class TfrmMainformTest : public QObject {
       QVERIFY(QFile::setPermissions(folder.config(), QFile::ReadOwner | QFile::ReadGroup));
     }
     ProgramWindows windows(folder.path(), Random(1));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     QCOMPARE(CheckedSpeed(w), kind == "read-only" ? 2 : 3);
     Item(w, "HSpeed1")->trigger();
@@ -207,7 +207,7 @@ class TfrmMainformTest : public QObject {
     WriteFile(config, "[Main]\r\nSpeed=2\r\n");
     {
       ProgramWindows windows(folder.path(), Random(1), config.toStdString());
-      TfrmMainform& w = windows.frmMainform;
+      MainWindow& w = windows.frmMainform;
       w.show();
       QCOMPARE(CheckedSpeed(w), 2);
       Item(w, "HSpeed4")->trigger();
@@ -221,7 +221,7 @@ class TfrmMainformTest : public QObject {
   void theAboutBoxNamesTheGameItsReleaseAndLicenceWhileTheComputersWait() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(1));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     w.SetHeartbeat(true);
     QString title;
@@ -248,9 +248,9 @@ class TfrmMainformTest : public QObject {
   void emptySeatsStayEmpty() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(1));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
-    testing::WhenModalOpens<TfrmSale>([](TfrmSale* sale) { sale->reject(); });
+    testing::WhenModalOpens<SaleDialog>([](SaleDialog* sale) { sale->reject(); });
     w.onSellDeedsMenu();
     for (int p = 1; p <= 3; ++p) {
       for (const char* panel : {"panName%1", "panMoney%1", "panW_Num%1", "panW_Name%1"}) {
@@ -271,7 +271,7 @@ class TfrmMainformTest : public QObject {
   void longNamesAreCutAlikeAndReadWhole() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(1));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     const QString name = "가나다라마바사아자차카타파하가나다라마바";
     StartGame(w, 2, {"", name.toStdString(), "ABCDEFGHIJKLMNOPQRST", ""});
@@ -311,7 +311,7 @@ class TfrmMainformTest : public QObject {
   void threeDoublesShowTheTrueStay() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(1));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartGame(w, 2, {"", "가람", "나래", ""});
     w.state().doublesInARow = 2;
@@ -328,7 +328,7 @@ class TfrmMainformTest : public QObject {
   void theStatusLineFollowsTheOrderButtons() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(1));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartGame(w, 3, {"", "가람", "나래", "다솜"});
     for (int p : {2, 3, 1}) {
@@ -341,7 +341,7 @@ class TfrmMainformTest : public QObject {
   void aMissingSoundSwitchesSoundOffSilently() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(1));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     QVERIFY(w.state().soundOn);
     w.PlayCue(Cue::kDing);
@@ -355,5 +355,5 @@ class TfrmMainformTest : public QObject {
 
 }  // namespace zelvanta
 
-QTEST_MAIN(zelvanta::TfrmMainformTest)
-#include "TfrmMainform_test.moc"
+QTEST_MAIN(zelvanta::MainWindowTest)
+#include "MainWindow_test.moc"

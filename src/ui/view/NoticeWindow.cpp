@@ -1,4 +1,4 @@
-#include "ui/view/TfrmMessage.h"
+#include "ui/view/NoticeWindow.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,7 +19,7 @@ constexpr int kDesignWidth = 698;
 
 }  // namespace
 
-TfrmMessage::TfrmMessage(QWidget* mainWindow, const std::string& appDir)
+NoticeWindow::NoticeWindow(QWidget* mainWindow, const std::string& appDir)
     : QDialog(mainWindow), mainWindow_(mainWindow) {
   setObjectName("frmMessage");
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -62,7 +62,7 @@ TfrmMessage::TfrmMessage(QWidget* mainWindow, const std::string& appDir)
   announcer_ = new Announcer(this);
 }
 
-void TfrmMessage::ShowNotice(const QString& text, const QString& caption, int ms, bool goodNews) {
+void NoticeWindow::ShowNotice(const QString& text, const QString& caption, int ms, bool goodNews) {
   // The sign is chosen before the notice is shown: its pictures come first.
   pictures_->Load();
   setWindowTitle(caption);

@@ -23,10 +23,10 @@ class SpeedButton;
 // The landing dialog: shows the sheet the square's rule has filled and
 // forwards the answer to the rules. A computer's dialog is answered by its
 // own timer.
-class TfrmMove : public QDialog {
+class LandingDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmMove(const DialogContext& context);
+  explicit LandingDialog(const DialogContext& context);
 
   // Shows the prepared sheet modally; returns once the dialog has closed.
   void ShowLanding(LandingSheet& sheet);

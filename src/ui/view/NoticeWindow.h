@@ -13,11 +13,11 @@ class Announcer;
 class PicturesOnFirstShow;
 
 // The timed notice: one line over the main window for a while, then gone.
-class TfrmMessage : public QDialog {
+class NoticeWindow : public QDialog {
   Q_OBJECT
  public:
   // appDir: the folder holding image/.
-  TfrmMessage(QWidget* mainWindow, const std::string& appDir);
+  NoticeWindow(QWidget* mainWindow, const std::string& appDir);
 
   // Shows text under the caption, centred over the main window, for ms
   // milliseconds of blocking wait; hidden again before it returns. Good news

@@ -1,4 +1,4 @@
-#include "trade/view/TfrmSale.h"
+#include "trade/view/SaleDialog.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -18,7 +18,7 @@
 #include "platform/view/SpeedButton.h"
 #include "ui/SpokenTexts.h"
 #include "ui/view/BevelPanel.h"
-#include "ui/view/TfrmHelp.h"
+#include "ui/view/HelpWindow.h"
 #include "ui/view/Widgets.h"
 
 namespace zelvanta {
@@ -85,7 +85,7 @@ class FixedLineDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TfrmSale::TfrmSale(const DialogContext& context)
+SaleDialog::SaleDialog(const DialogContext& context)
     : QDialog(context.parent),
       state_(context.state),
       game_(context.game),
@@ -109,7 +109,7 @@ TfrmSale::TfrmSale(const DialogContext& context)
   BuildButtons();
 
   Timer1_.setObjectName("Timer1");
-  connect(&Timer1_, &GameTimer::tick, this, &TfrmSale::onTimer);
+  connect(&Timer1_, &GameTimer::tick, this, &SaleDialog::onTimer);
   // Tab reads the dialog row by row: sellers and buyers, the deeds and the
   // price, the four buttons.
   QWidget* previous = btnPlayer_[kMaxPlayers];
@@ -121,9 +121,9 @@ TfrmSale::TfrmSale(const DialogContext& context)
   OnFirstShow(this, [this] { Refresh(); });
 }
 
-TfrmSale::~TfrmSale() = default;
+SaleDialog::~SaleDialog() = default;
 
-void TfrmSale::BuildTitle() {
+void SaleDialog::BuildTitle() {
   auto* panTitle = new BevelPanel(this);
   panTitle->setObjectName("panTitle");
   panTitle->setGeometry(0, 0, 695, 40);
@@ -133,7 +133,7 @@ void TfrmSale::BuildTitle() {
   pictures_->Add(image, pictures::kSaleTitle);
 }
 
-void TfrmSale::BuildSeller() {
+void SaleDialog::BuildSeller() {
   QGroupBox* group = Group(this, "GroupBox2", QRect(6, 44, 336, 70), "판매자");
   for (int p = 1; p <= kMaxPlayers; ++p) {
     SpeedButton* button =
@@ -176,7 +176,7 @@ void TfrmSale::BuildSeller() {
   mon_ = BuildNotes(notes, "imgMon_", "lblMon_", 16, 9);
 }
 
-void TfrmSale::BuildDeedPictures() {
+void SaleDialog::BuildDeedPictures() {
   BevelPanel* card = PicturePanel(this, "Panel8", QRect(350, 118, 116, 165));
   imgStar_ = MakePicture(card, "imgStar", QRect(3, 3, 110, 159), "권리증서 카드");
 
@@ -186,7 +186,7 @@ void TfrmSale::BuildDeedPictures() {
   imgStat_ = MakePicture(building, "imgStat", QRect(3, 3, 212, 135), "기지 / 호텔");
 }
 
-void TfrmSale::BuildBuyer() {
+void SaleDialog::BuildBuyer() {
   QGroupBox* group = Group(this, "GroupBox1", QRect(350, 44, 339, 70), "구매자");
   // Left to right: the bank, then players 1 to 3.
   for (int b = kBank; b <= kMaxPlayers; ++b) {
@@ -210,7 +210,7 @@ void TfrmSale::BuildBuyer() {
   panMoney2_->setFont(GulimChe(13, true));
 }
 
-void TfrmSale::BuildPrice() {
+void SaleDialog::BuildPrice() {
   QGroupBox* group = Group(this, "GroupBox3", QRect(350, 287, 339, 112), "판매금액");
   P_SelMoney_ = new QSpinBox(group);
   P_SelMoney_->setObjectName("P_SelMoney");
@@ -242,8 +242,8 @@ void TfrmSale::BuildPrice() {
   don_ = BuildNotes(group, "imgDon_", "lblDon_", 16, 58);
 }
 
-TfrmSale::NoteRow TfrmSale::BuildNotes(QWidget* parent, const QString& picturePrefix, const QString& countPrefix,
-                                       int left, int top) {
+SaleDialog::NoteRow SaleDialog::BuildNotes(QWidget* parent, const QString& picturePrefix, const QString& countPrefix,
+                                           int left, int top) {
   NoteRow row;
   for (size_t i = 0; i < kNoteValues.size(); ++i) {
     const int value = kNoteValues[i];
@@ -262,14 +262,14 @@ TfrmSale::NoteRow TfrmSale::BuildNotes(QWidget* parent, const QString& picturePr
   return row;
 }
 
-void TfrmSale::BuildButtons() {
+void SaleDialog::BuildButtons() {
   btnYes_ = MakePictureButton(this, "btnYes", QRect(350, 409, 121, 54), QPixmap(), "고른 권리증서를 구매자에게 팝니다");
   pictures_->Add(btnYes_, pictures::kSellGlyph);
   btnYes_->setText("판매 결정!");
   btnYes_->setAccessibleName("판매 결정");
   btnYes_->setAccessibleDescription(btnYes_->toolTip());
   btnYes_->setFont(GulimChe(15, true));
-  connect(btnYes_, &SpeedButton::activated, this, &TfrmSale::onSellClicked);
+  connect(btnYes_, &SpeedButton::activated, this, &SaleDialog::onSellClicked);
 
   btnPasan_ =
       MakePictureButton(this, "btnPasan", QRect(475, 409, 121, 54), QPixmap(), "판매자가 파산(게임포기)을 신청합니다");
@@ -278,28 +278,28 @@ void TfrmSale::BuildButtons() {
   btnPasan_->setAccessibleName("파산 결정");
   btnPasan_->setAccessibleDescription(btnPasan_->toolTip());
   btnPasan_->setFont(GulimChe(15, true));
-  connect(btnPasan_, &SpeedButton::activated, this, &TfrmSale::onBankruptClicked);
+  connect(btnPasan_, &SpeedButton::activated, this, &SaleDialog::onBankruptClicked);
 
   btnHelp_ = MakePictureButton(this, "btnHelp", QRect(600, 413, 43, 46), QPixmap(), "도움말");
   pictures_->Add(btnHelp_, pictures::kHelpButton);
   btnHelp_->setModalResult(kModalCancel);
   btnHelp_->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(btnHelp_, &SpeedButton::activated, this, &TfrmSale::onHelpClicked);
+  connect(btnHelp_, &SpeedButton::activated, this, &SaleDialog::onHelpClicked);
 
   btnClose_ = MakePictureButton(this, "btnClose", QRect(644, 413, 45, 46), QPixmap(), "닫기");
   pictures_->Add(btnClose_, pictures::kCloseButton);
   btnClose_->setModalResult(kModalCancel);
-  connect(btnClose_, &SpeedButton::activated, this, &TfrmSale::onCloseClicked);
+  connect(btnClose_, &SpeedButton::activated, this, &SaleDialog::onCloseClicked);
 }
 
 // Operations -----------------------------------------------------------------
 
-void TfrmSale::PrepareSale(int p) {
+void SaleDialog::PrepareSale(int p) {
   session_.PrepareSale(p);
   Refresh();
 }
 
-void TfrmSale::Refresh() {
+void SaleDialog::Refresh() {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     btnPlayer_[p]->setDownState(session_.Seller() == p);
     btnPlayer_[p]->setEnabled(session_.SellerEnabled(p));
@@ -339,7 +339,7 @@ void TfrmSale::Refresh() {
   ShowDeedPictures();
 }
 
-void TfrmSale::ShowNotes(const NoteRow& row, const NoteCounts& notes) {
+void SaleDialog::ShowNotes(const NoteRow& row, const NoteCounts& notes) {
   for (size_t i = 0; i < kNoteValues.size(); ++i) {
     row.note[i]->setVisible(notes.noteShown[i]);
     row.empty[i]->setVisible(!notes.noteShown[i]);
@@ -347,7 +347,7 @@ void TfrmSale::ShowNotes(const NoteRow& row, const NoteCounts& notes) {
   }
 }
 
-void TfrmSale::ShowDeedPictures() {
+void SaleDialog::ShowDeedPictures() {
   const int square = session_.ShownDeed();
   const int stat = IsSquare(square) ? state_.buildings[square] : 0;
   if (square == picturedDeed_ && stat == picturedStat_) return;
@@ -369,12 +369,12 @@ void TfrmSale::ShowDeedPictures() {
 
 // Handlers -------------------------------------------------------------------
 
-void TfrmSale::showEvent(QShowEvent* event) {
+void SaleDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) OnShown();
 }
 
-void TfrmSale::OnShown() {
+void SaleDialog::OnShown() {
   const QSize own = frameGeometry().size();
   move(host_.CentredOnMain(own));
   Timer1_.setEnabled(true);
@@ -384,7 +384,7 @@ void TfrmSale::OnShown() {
   lstOwner1_->setFocus();
 }
 
-void TfrmSale::done(int result) {
+void SaleDialog::done(int result) {
   // The window's close button is not input the wait holds back: the sale
   // under way finishes before the dialog can close.
   if (Pace::IsWaiting()) return;
@@ -392,56 +392,56 @@ void TfrmSale::done(int result) {
   QDialog::done(result);
 }
 
-void TfrmSale::OnClosed() {
+void SaleDialog::OnClosed() {
   Timer1_.setEnabled(false);
   session_.Closed();
   parentWidget()->repaint();
 }
 
-void TfrmSale::onSellerClicked(int p) {
+void SaleDialog::onSellerClicked(int p) {
   session_.ChooseSeller(p);
   Refresh();
 }
 
-void TfrmSale::onBuyerClicked(int b) {
+void SaleDialog::onBuyerClicked(int b) {
   session_.ChooseBuyer(b);
   Refresh();
 }
 
-void TfrmSale::onDeedLineClicked(int line) {
+void SaleDialog::onDeedLineClicked(int line) {
   if (!Pace::IsWaiting()) session_.SelectLine(line);
   Refresh();
 }
 
-void TfrmSale::onPriceFieldClicked() { game_.PlayCue(Cue::kDing); }
+void SaleDialog::onPriceFieldClicked() { game_.PlayCue(Cue::kDing); }
 
-void TfrmSale::onPriceUpClicked() { game_.PlayCue(Cue::kDing); }
+void SaleDialog::onPriceUpClicked() { game_.PlayCue(Cue::kDing); }
 
-void TfrmSale::onPriceDownClicked() { game_.PlayCue(Cue::kDing); }
+void SaleDialog::onPriceDownClicked() { game_.PlayCue(Cue::kDing); }
 
-void TfrmSale::onSellClicked() {
+void SaleDialog::onSellClicked() {
   session_.Sell();
   Refresh();
 }
 
-void TfrmSale::onCloseClicked() { session_.RefreshPanels(); }
+void SaleDialog::onCloseClicked() { session_.RefreshPanels(); }
 
-void TfrmSale::onBankruptClicked() {
+void SaleDialog::onBankruptClicked() {
   const bool bankrupt = session_.DeclareBankrupt();
   Refresh();
   if (bankrupt) reject();
 }
 
-void TfrmSale::onTimer() {
+void SaleDialog::onTimer() {
   const TickOutcome outcome = session_.Tick();
   Refresh();
   if (outcome == TickOutcome::kRepaint) repaint();
   if (outcome == TickOutcome::kClose) reject();
 }
 
-void TfrmSale::onHelpClicked() { host_.OpenHelp(kSaleHelpTopic); }
+void SaleDialog::onHelpClicked() { host_.OpenHelp(kSaleHelpTopic); }
 
-bool TfrmSale::eventFilter(QObject* watched, QEvent* event) {
+bool SaleDialog::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) {
     return QDialog::eventFilter(watched, event);

@@ -1,4 +1,4 @@
-#include "flow/view/TfrmStart.h"
+#include "flow/view/NewGameDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +34,7 @@ class NameValidator : public QValidator {
 
 }  // namespace
 
-TfrmStart::TfrmStart(const DialogContext& context)
+NewGameDialog::NewGameDialog(const DialogContext& context)
     : QDialog(context.parent),
       game_(context.game),
       host_(context.host),
@@ -55,7 +55,7 @@ TfrmStart::TfrmStart(const DialogContext& context)
   cboP_Count_->addItems({"2 명", "3 명"});
   cboP_Count_->setGeometry(236, 26, 100, 32);
   cboP_Count_->setAccessibleName("게임자 수");
-  connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &TfrmStart::onPlayerCountChanged);
+  connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &NewGameDialog::onPlayerCountChanged);
 
   MakeCaption(this, "Label1", "색", {24, 96, 60, 28}, kHeadingStyle);
   MakeCaption(this, "Label2", "이름", {96, 96, 220, 28}, kHeadingStyle);
@@ -66,7 +66,7 @@ TfrmStart::TfrmStart(const DialogContext& context)
   btnEq_Money->setGeometry(574, 96, 32, 28);
   btnEq_Money->setToolTip("모두 680만원으로");
   btnEq_Money->setAccessibleName("돈을 모두 680만원으로");
-  connect(btnEq_Money, &QPushButton::clicked, this, &TfrmStart::onEqualMoneyClicked);
+  connect(btnEq_Money, &QPushButton::clicked, this, &NewGameDialog::onEqualMoneyClicked);
 
   thirdRowFrame_ = new QFrame(this);
   thirdRowFrame_->setObjectName("Shape13");
@@ -115,7 +115,7 @@ TfrmStart::TfrmStart(const DialogContext& context)
   // Enter in a field starts the game as the button does.
   btnStart_->setDefault(true);
   btnStart_->setAccessibleName("게임시작");
-  connect(btnStart_, &QPushButton::clicked, this, &TfrmStart::onStartClicked);
+  connect(btnStart_, &QPushButton::clicked, this, &NewGameDialog::onStartClicked);
 
   btnClose_ = new SpeedButton(this);
   btnClose_->setObjectName("btnClose");
@@ -123,15 +123,15 @@ TfrmStart::TfrmStart(const DialogContext& context)
   pictures_->Add(btnClose_, pictures::kCloseButton);
   btnClose_->setToolTip("닫기");
   btnClose_->setAccessibleName("닫기");
-  connect(btnClose_, &SpeedButton::activated, this, &TfrmStart::onCloseClicked);
+  connect(btnClose_, &SpeedButton::activated, this, &NewGameDialog::onCloseClicked);
 }
 
-void TfrmStart::showEvent(QShowEvent* event) {
+void NewGameDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   OnShown();
 }
 
-void TfrmStart::OnShown() {
+void NewGameDialog::OnShown() {
   move(host_.CentredOnMain(frameGeometry().size()));
   game_.PlayCue(Cue::kEnterNames);
   cboP_Count_->setCurrentIndex(0);
@@ -140,22 +140,22 @@ void TfrmStart::OnShown() {
   P_Name_[1]->setFocus();
 }
 
-void TfrmStart::onPlayerCountChanged() { UpdatePlayerRows(); }
+void NewGameDialog::onPlayerCountChanged() { UpdatePlayerRows(); }
 
-void TfrmStart::UpdatePlayerRows() {
+void NewGameDialog::UpdatePlayerRows() {
   const bool three = cboP_Count_->currentText() == "3 명";
   for (QWidget* w : std::initializer_list<QWidget*>{Panel_[3], P_Name_[3], P_Type_[3], P_Money_[3], thirdRowFrame_}) {
     w->setVisible(three);
   }
 }
 
-void TfrmStart::onEqualMoneyClicked() {
+void NewGameDialog::onEqualMoneyClicked() {
   for (int p = 1; p <= 3; ++p) P_Money_[p]->setValue(kDefaultMoney);
 }
 
-void TfrmStart::onCloseClicked() { reject(); }
+void NewGameDialog::onCloseClicked() { reject(); }
 
-void TfrmStart::onStartClicked() {
+void NewGameDialog::onStartClicked() {
   NewGameSetup setup;
   setup.players = cboP_Count_->currentText() == "2 명" ? 2 : 3;
   // The validator sees only typing; a name set from outside (accessibility

@@ -16,15 +16,15 @@ class FortuneChartView;
 // The game's record and the fortune chart, in two tabs. Never modal: it stays
 // open beside the board and follows the game, newest line at the bottom.
 //
-//   TfrmRecord record(context, gameRecord);
-//   record.Open(TfrmRecord::kChartTab);
+//   GameRecordWindow record(context, gameRecord);
+//   record.Open(GameRecordWindow::kChartTab);
 //   record.Follow();     // after every event the game records
-class TfrmRecord : public QDialog {
+class GameRecordWindow : public QDialog {
   Q_OBJECT
  public:
   enum Tab { kLinesTab = 0, kChartTab = 1 };
 
-  TfrmRecord(const DialogContext& context, const GameRecord& record);
+  GameRecordWindow(const DialogContext& context, const GameRecord& record);
 
   // Shows the window on a tab, or brings it forward.
   void Open(Tab tab);

@@ -1,4 +1,4 @@
-#include "flow/view/TfrmRecord.h"
+#include "flow/view/GameRecordWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,7 +21,7 @@
 
 namespace zelvanta {
 
-class TfrmRecordTest : public QObject {
+class GameRecordWindowTest : public QObject {
   Q_OBJECT
 
  private:
@@ -50,15 +50,15 @@ class TfrmRecordTest : public QObject {
   void menuOpensTheRecordAndItFollowsTheGame() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(11));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     w.StartNewGame(TwoPeople());
     QVERIFY(!w.frmRecord());
     MoveToken(w.state(), w, 1, 5);
     testing::Find<QAction>(w, "mnRecord")->trigger();
-    TfrmRecord* window = w.frmRecord();
+    GameRecordWindow* window = w.frmRecord();
     QVERIFY(window && window->isVisible());
-    QCOMPARE(window->tabs->currentIndex(), int(TfrmRecord::kLinesTab));
+    QCOMPARE(window->tabs->currentIndex(), int(GameRecordWindow::kLinesTab));
     QCOMPARE(window->lines->toPlainText(), Shown(w.record()));
     QVERIFY(window->lines->toPlainText().endsWith("가람: 출발(1)에서 우주선-머큐리(6)까지 이동"));
 
@@ -88,7 +88,7 @@ class TfrmRecordTest : public QObject {
   void restoredGameStartsANewRecordInTheOpenWindow() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(11));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     w.StartNewGame(TwoPeople());
     MoveToken(w.state(), w, 1, 5);
@@ -104,12 +104,12 @@ class TfrmRecordTest : public QObject {
   void savesTheRecordAsUtf8Text() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(11));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     w.StartNewGame(TwoPeople());
     MoveToken(w.state(), w, 2, 7);
     testing::Find<QAction>(w, "mnRecord")->trigger();
-    TfrmRecord* window = w.frmRecord();
+    GameRecordWindow* window = w.frmRecord();
 
     QTemporaryDir dir;
     const QString path = dir.filePath("기록.txt");
@@ -135,7 +135,7 @@ class TfrmRecordTest : public QObject {
   void winnerMessageOffersTheRecord() {
     testing::ProgramFolder folder(false);
     ProgramWindows windows(folder.path(), Random(11));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     w.StartNewGame(TwoPeople());
     w.state().bankrupt[2] = true;
@@ -148,9 +148,9 @@ class TfrmRecordTest : public QObject {
     });
     AnnounceWinnerIfWon(w.state(), w);
     QCOMPARE(text, QString("축하합니다.!!!  가람님이 게임에서 승리하였습니다..."));
-    TfrmRecord* window = w.frmRecord();
+    GameRecordWindow* window = w.frmRecord();
     QVERIFY(window && window->isVisible());
-    QCOMPARE(window->tabs->currentIndex(), int(TfrmRecord::kChartTab));
+    QCOMPARE(window->tabs->currentIndex(), int(GameRecordWindow::kChartTab));
     QVERIFY(window->lines->toPlainText().contains("[1턴] 가람: 게임에서 승리!"));
     w.SetHeartbeat(false);
   }
@@ -180,5 +180,5 @@ class TfrmRecordTest : public QObject {
 
 }  // namespace zelvanta
 
-QTEST_MAIN(zelvanta::TfrmRecordTest)
-#include "TfrmRecord_test.moc"
+QTEST_MAIN(zelvanta::GameRecordWindowTest)
+#include "GameRecordWindow_test.moc"

@@ -20,10 +20,10 @@ class SpeedButton;
 // The card picker of the Earth and Moon squares: fifteen face-down cards,
 // one pick, the drawn card revealed below. A computer's pick and close are
 // made by the picker's own timer.
-class TfrmMoon : public QDialog {
+class CardPicker : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmMoon(const DialogContext& context);
+  explicit CardPicker(const DialogContext& context);
 
   // Prepares the picker for deck 1 (Moon) or 2 (Earth), shows it modally
   // and returns the card drawn, 1..13.

@@ -10,7 +10,7 @@
 
 namespace zelvanta {
 
-class TfrmStartTest : public QObject {
+class NewGameDialogTest : public QObject {
   Q_OBJECT
 
  private:
@@ -39,12 +39,12 @@ class TfrmStartTest : public QObject {
     QFETCH(QString, name);
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(5));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
 
     QString warning;
     bool stillOpen = false;
-    testing::WhenModalOpens<TfrmStart>([&](TfrmStart* start) {
+    testing::WhenModalOpens<NewGameDialog>([&](NewGameDialog* start) {
       auto* field = start->findChild<QLineEdit*>("P_Name2");
       SetThroughAccessibility(field, name);
       testing::AnswerNextMessageBox(QMessageBox::Ok, &warning);
@@ -64,5 +64,5 @@ class TfrmStartTest : public QObject {
 
 }  // namespace zelvanta
 
-QTEST_MAIN(zelvanta::TfrmStartTest)
-#include "TfrmStart_test.moc"
+QTEST_MAIN(zelvanta::NewGameDialogTest)
+#include "NewGameDialog_test.moc"

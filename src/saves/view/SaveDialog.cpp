@@ -1,4 +1,4 @@
-#include "saves/view/TfrmSave.h"
+#include "saves/view/SaveDialog.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,7 +22,7 @@ constexpr int kRowStep = 40;
 
 }  // namespace
 
-TfrmSave::TfrmSave(const DialogContext& context)
+SaveDialog::SaveDialog(const DialogContext& context)
     : QDialog(context.parent),
       state_(context.state),
       game_(context.game),
@@ -104,17 +104,17 @@ TfrmSave::TfrmSave(const DialogContext& context)
   connect(close, &SpeedButton::activated, this, &QDialog::reject);
 }
 
-void TfrmSave::Open(int mode) {
+void SaveDialog::Open(int mode) {
   mode_ = mode;
   exec();
 }
 
-void TfrmSave::showEvent(QShowEvent* event) {
+void SaveDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   OnShown();
 }
 
-void TfrmSave::OnShown() {
+void SaveDialog::OnShown() {
   move(host_.MainTopLeft() + QPoint(95, 131));
   const bool saving = mode_ == 1;
   panTitle_->setText(saving ? "게임 저장(Save)" : "게임 불러오기(Restore)");
@@ -133,12 +133,12 @@ void TfrmSave::OnShown() {
   }
 }
 
-void TfrmSave::ShowSlotCaption(int n, const QString& caption) {
+void SaveDialog::ShowSlotCaption(int n, const QString& caption) {
   btnMemo_[n]->setText(caption);
   btnMemo_[n]->setAccessibleName(QStringLiteral("슬롯 %1: %2").arg(n).arg(caption.trimmed()));
 }
 
-void TfrmSave::ShowSlotSummary(int n) {
+void SaveDialog::ShowSlotSummary(int n) {
   // The slot shown is the slot marked, however it came to be shown.
   btnMemo_[n]->setDownState(true);
   Memo1_->clear();
@@ -149,9 +149,9 @@ void TfrmSave::ShowSlotSummary(int n) {
   Memo1_->ensureCursorVisible();
 }
 
-void TfrmSave::onSlotClicked(int n) { ShowSlotSummary(n); }
+void SaveDialog::onSlotClicked(int n) { ShowSlotSummary(n); }
 
-void TfrmSave::onClearClicked(int n) {
+void SaveDialog::onClearClicked(int n) {
   if (!game_.Confirm("   현재 저장된 게임을 삭제(Delete)할까요???   ", "게임 삭제")) return;
   try {
     ClearSlot(state_.configFile, n);
@@ -162,7 +162,7 @@ void TfrmSave::onClearClicked(int n) {
   ShowSlotSummary(n);
 }
 
-void TfrmSave::onSaveOrRestoreClicked(int n) {
+void SaveDialog::onSaveOrRestoreClicked(int n) {
   if (mode_ == 1) {
     SaveInto(n);
   } else {
@@ -170,7 +170,7 @@ void TfrmSave::onSaveOrRestoreClicked(int n) {
   }
 }
 
-void TfrmSave::SaveInto(int n) {
+void SaveDialog::SaveInto(int n) {
   // Without a game the slot would be overwritten with one nobody can restore.
   if (!HasGameToSave(state_)) {
     game_.Warn("진행 중인 게임이 없어 저장할 수 없습니다.");
@@ -185,7 +185,7 @@ void TfrmSave::SaveInto(int n) {
   ShowSlotSummary(n);
 }
 
-void TfrmSave::RestoreFrom(int n) {
+void SaveDialog::RestoreFrom(int n) {
   if (!game_.Confirm("   현재 게임을 불러(Restore)올까요???   ", "게임 불러오기")) return;
   // The slot is checked before anything changes: an empty or damaged slot
   // leaves the running game as it was.

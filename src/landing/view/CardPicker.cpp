@@ -1,4 +1,4 @@
-#include "landing/view/TfrmMoon.h"
+#include "landing/view/CardPicker.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -13,7 +13,7 @@
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "ui/view/BevelPanel.h"
-#include "ui/view/TfrmHelp.h"
+#include "ui/view/HelpWindow.h"
 #include "ui/view/Widgets.h"
 
 namespace zelvanta {
@@ -70,7 +70,7 @@ SpeedButton* CardBack(QWidget* parent, const char* name, PicturesOnFirstShow& pi
 
 }  // namespace
 
-TfrmMoon::TfrmMoon(const DialogContext& context)
+CardPicker::CardPicker(const DialogContext& context)
     : QDialog(context.parent),
       state_(context.state),
       random_(context.random),
@@ -110,7 +110,7 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
     card->setText(k == 1 ? " " : "주사위");
     card->setToolButtonStyle(Qt::ToolButtonIconOnly);
     card->setAccessibleName(QStringLiteral("카드 %1").arg(k));
-    connect(card, &SpeedButton::activated, this, &TfrmMoon::onCardClicked);
+    connect(card, &SpeedButton::activated, this, &CardPicker::onCardClicked);
     if (k == 1) btnMoon1_ = card;
   }
 
@@ -134,7 +134,7 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
   ok->setAutoRaise(true);
   ok->setToolTip("확인");
   ok->setAccessibleName("확인");
-  connect(ok, &SpeedButton::activated, this, &TfrmMoon::onOkClicked);
+  connect(ok, &SpeedButton::activated, this, &CardPicker::onOkClicked);
   SpeedButton* help = MakePictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), QPixmap());
   pictures_->Add(help, pictures::kHelpButton);
   help->setAutoRaise(true);
@@ -142,23 +142,23 @@ TfrmMoon::TfrmMoon(const DialogContext& context)
   help->setToolTip("도움말");
   help->setAccessibleName("도움말");
   help->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(help, &SpeedButton::activated, this, &TfrmMoon::onHelpClicked);
+  connect(help, &SpeedButton::activated, this, &CardPicker::onHelpClicked);
   okButton_ = ok;
   QWidget::setTabOrder(help, ok);
   announcer_ = new Announcer(this);
 
   Timer1_ = new GameTimer(kTimer1Ms, this);
   Timer1_->setObjectName("Timer1");
-  connect(Timer1_, &GameTimer::tick, this, &TfrmMoon::onTimer);
+  connect(Timer1_, &GameTimer::tick, this, &CardPicker::onTimer);
 }
 
-int TfrmMoon::PickCard(int deck) {
+int CardPicker::PickCard(int deck) {
   SetupDeck(deck);
   exec();
   return card_;
 }
 
-void TfrmMoon::SetupDeck(int deck) {
+void CardPicker::SetupDeck(int deck) {
   // The cards copy the deck's back from a hidden button: its picture first.
   pictures_->Load();
   deck_ = deck;
@@ -176,16 +176,16 @@ void TfrmMoon::SetupDeck(int deck) {
   SetClientHeight(kCardsOnlyHeight);
 }
 
-void TfrmMoon::SetClientHeight(int height) { setFixedSize(kWidth, height); }
+void CardPicker::SetClientHeight(int height) { setFixedSize(kWidth, height); }
 
-bool TfrmMoon::CardDrawn() const { return !panButton_->isEnabled(); }
+bool CardPicker::CardDrawn() const { return !panButton_->isEnabled(); }
 
-void TfrmMoon::showEvent(QShowEvent* event) {
+void CardPicker::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) OnShown();
 }
 
-void TfrmMoon::OnShown() {
+void CardPicker::OnShown() {
   move(host_.CentredOnMain(frameGeometry().size()));
   Timer1_->setEnabled(true);
   clock_.Reset();
@@ -196,7 +196,7 @@ void TfrmMoon::OnShown() {
   btnMoon1_->setFocus();
 }
 
-void TfrmMoon::onCardClicked() {
+void CardPicker::onCardClicked() {
   // One card per landing, whichever way the second press comes.
   if (CardDrawn()) return;
   game_.PlayCue(Cue::kDing);
@@ -215,7 +215,7 @@ void TfrmMoon::onCardClicked() {
   announcer_->Say(text);
 }
 
-void TfrmMoon::onTimer() {
+void CardPicker::onTimer() {
   const GameState& s = state_;
   const bool computer = IsPlayer(s.currentPlayer) && s.playerType[s.currentPlayer] == kComputer;
   switch (clock_.Tick(computer)) {
@@ -231,13 +231,13 @@ void TfrmMoon::onTimer() {
 }
 
 // OK: the picker closes with the result OK, once a card has been drawn.
-void TfrmMoon::onOkClicked() { done(QDialog::Accepted); }
+void CardPicker::onOkClicked() { done(QDialog::Accepted); }
 
-void TfrmMoon::onHelpClicked() { host_.OpenHelp(kHelpTopic); }
+void CardPicker::onHelpClicked() { host_.OpenHelp(kHelpTopic); }
 
-void TfrmMoon::reject() {}
+void CardPicker::reject() {}
 
-void TfrmMoon::done(int result) {
+void CardPicker::done(int result) {
   // OK and help sit out of sight until a card is drawn, but a press can
   // still reach them (the accessibility interface): no card, no closing.
   if (isVisible() && !CardDrawn()) return;
@@ -245,7 +245,7 @@ void TfrmMoon::done(int result) {
   QDialog::done(result);
 }
 
-void TfrmMoon::OnClosed() {
+void CardPicker::OnClosed() {
   Timer1_->setEnabled(false);
   clock_.Reset();
   game_.PlayCue(Cue::kGoodbye);

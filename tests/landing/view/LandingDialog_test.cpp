@@ -12,24 +12,24 @@
 #include "platform/view/SpeedButton.h"
 #include "support/view/WindowTesting.h"
 #include "ui/PlayerPanel.h"
-#include "ui/view/TfrmHelp.h"
+#include "ui/view/HelpWindow.h"
 
 namespace zelvanta {
 
-class TfrmMoveTest : public QObject {
+class LandingDialogTest : public QObject {
   Q_OBJECT
 
  private:
   // Two players with 680 each, player 1 to move; the heartbeat stays off so
   // only the dialog under test acts.
-  static void NewGame(TfrmMainform& w, int typeOfPlayer1) {
+  static void NewGame(MainWindow& w, int typeOfPlayer1) {
     testing::SetUpTwoPlayers(w, typeOfPlayer1);
     w.ShowPlayer(1);
     w.ShowPlayer(2);
   }
 
   // Player 1 walks from square 1 onto sq with 1 and 2 on the dice.
-  static void LandOn(TfrmMainform& w, int sq, LandingSheet& sheet) {
+  static void LandOn(MainWindow& w, int sq, LandingSheet& sheet) {
     GameState& s = w.state();
     s.previousPosition[1] = 1;
     s.position[1] = sq;
@@ -38,11 +38,11 @@ class TfrmMoveTest : public QObject {
 
   static SpeedButton* Button(QWidget* dialog, const char* name) { return dialog->findChild<SpeedButton*>(name); }
   static QString Text(QWidget* dialog, const char* name) { return dialog->findChild<QLabel*>(name)->text(); }
-  static QString Panel(TfrmMainform& w, const char* name) { return w.findChild<QLabel*>(name)->text(); }
+  static QString Panel(MainWindow& w, const char* name) { return w.findChild<QLabel*>(name)->text(); }
 
   // What the open dialog shows of a sheet of player 1 who walked from square
   // 1 with 1 and 2 on the dice and had 680.
-  static void CheckShownSheet(TfrmMainform& w, TfrmMove* d, const LandingSheet& sheet) {
+  static void CheckShownSheet(MainWindow& w, LandingDialog* d, const LandingSheet& sheet) {
     QCOMPARE(d->pos(), w.pos() + QPoint(95, 131));
     QCOMPARE(d->size(), QSize(493, 459));
     QCOMPARE(Text(d, "panPName"), QString("가람"));
@@ -86,14 +86,14 @@ class TfrmMoveTest : public QObject {
     QFETCH(int, cash);
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     NewGame(w, kHuman);
     LandingSheet sheet;
     LandOn(w, square, sheet);
 
     bool answered = false;
-    testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
       CheckShownSheet(w, d, sheet);
       // A human's dialog waits, however long the buttons blink.
       QTest::qWait(100);
@@ -125,7 +125,7 @@ class TfrmMoveTest : public QObject {
     QFETCH(QString, closer);
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     NewGame(w, kHuman);
     GameState& s = w.state();
@@ -139,7 +139,7 @@ class TfrmMoveTest : public QObject {
     QCOMPARE(s.cash[2], 680 + rent);
 
     bool asked = false;
-    testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
       asked = Button(d, "btnYes")->isVisible();
       if (closer.isEmpty()) {
         QTest::keyClick(d, Qt::Key_Escape);
@@ -168,7 +168,7 @@ class TfrmMoveTest : public QObject {
     QFETCH(int, player);
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     NewGame(w, player);
     GameState& s = w.state();
@@ -177,8 +177,8 @@ class TfrmMoveTest : public QObject {
     QVERIFY(sheet.HasOffer());
 
     bool helpOverOpenOffer = false;
-    testing::WhenModalOpens<TfrmMove>([&](TfrmMove* d) {
-      testing::WhenModalOpens<TfrmHelp>([&](TfrmHelp* help) {
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
+      testing::WhenModalOpens<HelpWindow>([&](HelpWindow* help) {
         // Long enough for a computer's dialog to have answered by itself.
         QTest::qWait(200);
         helpOverOpenOffer = help->btnHelp[4]->downState() && help->Notebook1->currentIndex() == 3 && d->isVisible() &&
@@ -210,7 +210,7 @@ class TfrmMoveTest : public QObject {
     QFETCH(int, cash);
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     NewGame(w, kComputer);
     LandingSheet sheet;
@@ -230,5 +230,5 @@ class TfrmMoveTest : public QObject {
 
 }  // namespace zelvanta
 
-QTEST_MAIN(zelvanta::TfrmMoveTest)
-#include "TfrmMove_test.moc"
+QTEST_MAIN(zelvanta::LandingDialogTest)
+#include "LandingDialog_test.moc"

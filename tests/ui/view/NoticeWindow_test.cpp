@@ -1,4 +1,4 @@
-#include "ui/view/TfrmMessage.h"
+#include "ui/view/NoticeWindow.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -10,7 +10,7 @@
 
 namespace zelvanta {
 
-class TfrmMessageTest : public QObject {
+class NoticeWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -38,7 +38,7 @@ class TfrmMessageTest : public QObject {
     main.resize(1024, 730);
     main.move(100, 50);
     main.show();
-    TfrmMessage notice(&main, std::string());
+    NoticeWindow notice(&main, std::string());
     QCOMPARE(notice.objectName(), QString("frmMessage"));
 
     bool shownDuringWait = false;
@@ -67,7 +67,7 @@ class TfrmMessageTest : public QObject {
   void goodNewsCarriesItsOwnSign() {
     QMainWindow main;
     main.show();
-    TfrmMessage notice(&main, std::string());
+    NoticeWindow notice(&main, std::string());
     auto* sign = notice.findChild<QLabel*>("Image1");
     notice.ShowNotice("축하합니다!!!", "출발통과", 0, true);
     QCOMPARE(sign->accessibleName(), QString("좋은 소식"));
@@ -80,7 +80,7 @@ class TfrmMessageTest : public QObject {
     main.resize(1024, 730);
     main.move(-900, -600);
     main.show();
-    TfrmMessage notice(&main, std::string());
+    NoticeWindow notice(&main, std::string());
     notice.ShowNotice("잠시만요", "판매", 0);
     QCOMPARE(notice.pos(), QPoint(0, 0));
     QVERIFY(!notice.isVisible());
@@ -88,7 +88,7 @@ class TfrmMessageTest : public QObject {
 
   void noticeIsAToolWindowOnTopWithoutButtons() {
     QMainWindow main;
-    TfrmMessage notice(&main, std::string());
+    NoticeWindow notice(&main, std::string());
     const Qt::WindowFlags flags = notice.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
@@ -100,5 +100,5 @@ class TfrmMessageTest : public QObject {
 
 }  // namespace zelvanta
 
-QTEST_MAIN(zelvanta::TfrmMessageTest)
-#include "TfrmMessage_test.moc"
+QTEST_MAIN(zelvanta::NoticeWindowTest)
+#include "NoticeWindow_test.moc"

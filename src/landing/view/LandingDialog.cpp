@@ -1,4 +1,4 @@
-#include "landing/view/TfrmMove.h"
+#include "landing/view/LandingDialog.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -16,7 +16,7 @@
 #include "platform/view/SpeedButton.h"
 #include "ui/SpokenTexts.h"
 #include "ui/view/BevelPanel.h"
-#include "ui/view/TfrmHelp.h"
+#include "ui/view/HelpWindow.h"
 #include "ui/view/Widgets.h"
 
 namespace zelvanta {
@@ -75,7 +75,7 @@ SpeedButton* Button(QWidget* parent, const QString& name, const QRect& place, in
 
 }  // namespace
 
-TfrmMove::TfrmMove(const DialogContext& context)
+LandingDialog::LandingDialog(const DialogContext& context)
     : QDialog(context.parent),
       state_(context.state),
       random_(context.random),
@@ -102,16 +102,16 @@ TfrmMove::TfrmMove(const DialogContext& context)
   btnHelp_->setToolTip("도움말");
   btnHelp_->setAccessibleName("도움말");
   btnHelp_->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(btnHelp_, &SpeedButton::activated, this, &TfrmMove::onHelpClicked);
+  connect(btnHelp_, &SpeedButton::activated, this, &LandingDialog::onHelpClicked);
   // Tab reads from the top: help, the token, the answers.
   QWidget::setTabOrder(btnHelp_, btnPlayerNum_);
 
   TimerMove_ = new GameTimer(kTimerMoveMs, this);
   TimerMove_->setObjectName("TimerMove");
-  connect(TimerMove_, &GameTimer::tick, this, &TfrmMove::onTimer);
+  connect(TimerMove_, &GameTimer::tick, this, &LandingDialog::onTimer);
 }
 
-void TfrmMove::BuildHeader(QWidget* panel) {
+void LandingDialog::BuildHeader(QWidget* panel) {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     SpeedButton* holder =
         Button(panel, QStringLiteral("btnPlayer%1").arg(p), QRect(4 + 40 * (p - 1), 4, 41, 39), QDialogButtonBox::Yes);
@@ -121,7 +121,7 @@ void TfrmMove::BuildHeader(QWidget* panel) {
   }
   btnPlayerNum_ = Button(panel, "btnPlayerNum", QRect(80, 122, 41, 39), QDialogButtonBox::Yes);
   btnPlayerNum_->setAccessibleName("게임자의 말");
-  connect(btnPlayerNum_, &SpeedButton::activated, this, &TfrmMove::onTokenClicked);
+  connect(btnPlayerNum_, &SpeedButton::activated, this, &LandingDialog::onTokenClicked);
 
   panPName_ = TextPanel(panel, "panPName", QRect(28, 162, 143, 31), DialogFont(16, true));
 
@@ -139,7 +139,7 @@ void TfrmMove::BuildHeader(QWidget* panel) {
   panDouble_ = TextPanel(panel, "panDouble", QRect(28, 307, 143, 27), DialogFont(16, true));
 }
 
-void TfrmMove::BuildSquareColumn(QWidget* panel) {
+void LandingDialog::BuildSquareColumn(QWidget* panel) {
   BevelPanel* Panel5 = MakePanel(panel, "Panel5", QRect(173, 86, 131, 248), kColumnBrown);
   panMove_ = TextPanel(Panel5, "panMove", QRect(4, 4, 123, 23), DialogFont(19, true));
   TitlePanel(Panel5, "Panel3", QRect(4, 32, 123, 17), "권리권자");
@@ -154,7 +154,7 @@ void TfrmMove::BuildSquareColumn(QWidget* panel) {
   imgStar_ = MakePicture(Panel6, "imgStar", QRect(4, 4, 166, 240), "권리증서");
 }
 
-void TfrmMove::BuildNotebook(QWidget* panel) {
+void LandingDialog::BuildNotebook(QWidget* panel) {
   auto* aNotebook1 = new QStackedWidget(panel);
   aNotebook1->setObjectName("aNotebook1");
   aNotebook1->setGeometry(24, 334, 457, 113);
@@ -183,22 +183,22 @@ void TfrmMove::BuildNotebook(QWidget* panel) {
 
   btnYes_ = Button(page, "btnYes", QRect(354, 68, 48, 43), QDialogButtonBox::Yes);
   btnYes_->setAccessibleName("예");
-  connect(btnYes_, &SpeedButton::activated, this, &TfrmMove::onYesClicked);
+  connect(btnYes_, &SpeedButton::activated, this, &LandingDialog::onYesClicked);
   btnNo_ = Button(page, "btnNo", QRect(404, 68, 48, 43), QDialogButtonBox::No);
   btnNo_->setAccessibleName("아니오");
-  connect(btnNo_, &SpeedButton::activated, this, &TfrmMove::onNoClicked);
+  connect(btnNo_, &SpeedButton::activated, this, &LandingDialog::onNoClicked);
   btnNext_ = Button(page, "btnNext", QRect(404, 68, 48, 43), QDialogButtonBox::Ignore);
   btnNext_->setAccessibleName("다음");
-  connect(btnNext_, &SpeedButton::activated, this, &TfrmMove::onNextClicked);
+  connect(btnNext_, &SpeedButton::activated, this, &LandingDialog::onNextClicked);
 }
 
-void TfrmMove::BuildColourSets(QWidget* panel) {
+void LandingDialog::BuildColourSets(QWidget* panel) {
   const char* const names[] = {"Green", "Red", "Blue"};
   const char* const colours[] = {"green", "red", "blue"};
   const char* const kinds[] = {"", "yes", "no", "next"};
   const int results[] = {0, QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Ignore};
-  const std::array<void (TfrmMove::*)(), 4> handlers = {nullptr, &TfrmMove::onYesClicked, &TfrmMove::onNoClicked,
-                                                        &TfrmMove::onNextClicked};
+  const std::array<void (LandingDialog::*)(), 4> handlers = {
+      nullptr, &LandingDialog::onYesClicked, &LandingDialog::onNoClicked, &LandingDialog::onNextClicked};
   for (int set = 0; set < 3; ++set) {
     for (int k = 1; k <= 3; ++k) {
       SpeedButton* button =
@@ -212,14 +212,14 @@ void TfrmMove::BuildColourSets(QWidget* panel) {
   ShowColourSet(LandingDialogClock::kGreen);
 }
 
-void TfrmMove::ShowColourSet(LandingDialogClock::ColourSet colours) {
+void LandingDialog::ShowColourSet(LandingDialogClock::ColourSet colours) {
   const auto& set = colourButtons_[colours];
   btnYes_->copyPictureFrom(set[1]);
   btnNo_->copyPictureFrom(set[2]);
   btnNext_->copyPictureFrom(set[3]);
 }
 
-void TfrmMove::ShowLanding(LandingSheet& sheet) {
+void LandingDialog::ShowLanding(LandingSheet& sheet) {
   // The token and the answer buttons copy their pictures from hidden
   // buttons, so those pictures are put in place before the first filling.
   if (!pictures_->Loaded()) {
@@ -233,7 +233,7 @@ void TfrmMove::ShowLanding(LandingSheet& sheet) {
   session_.reset();
 }
 
-void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
+void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
   const int p = sheet.player == 2 || sheet.player == 3 ? sheet.player : 1;
   const QColor colour = PlayerColour(p);
   for (QWidget* w :
@@ -281,7 +281,7 @@ void TfrmMove::FillFromSheet(const LandingSheet& sheet) {
 
 // Keys no button took: Y or Enter answer yes (or next), N or Escape no (or
 // next), each through the button a click would press.
-void TfrmMove::keyPressEvent(QKeyEvent* event) {
+void LandingDialog::keyPressEvent(QKeyEvent* event) {
   const bool offer = btnYes_->isVisible();
   SpeedButton* answer = nullptr;
   switch (event->key()) {
@@ -305,38 +305,38 @@ void TfrmMove::keyPressEvent(QKeyEvent* event) {
   if (answer && !event->isAutoRepeat()) answer->click();
 }
 
-void TfrmMove::onYesClicked() {
+void LandingDialog::onYesClicked() {
   if (session_) session_->Yes();
 }
 
-void TfrmMove::onNoClicked() {
+void LandingDialog::onNoClicked() {
   if (session_) session_->No();
 }
 
-void TfrmMove::onNextClicked() {
+void LandingDialog::onNextClicked() {
   if (session_) session_->Next();
 }
 
 // Help opens over the dialog; the question stays open, and a computer's
 // clock waits until the help window is closed.
-void TfrmMove::onHelpClicked() {
+void LandingDialog::onHelpClicked() {
   TimerMove_->setEnabled(false);
   host_.OpenHelpOver(kHelpTopic);
   if (isVisible()) TimerMove_->setEnabled(true);
 }
 
-void TfrmMove::onTokenClicked() {
+void LandingDialog::onTokenClicked() {
   if (session_) session_->SettleWithoutAnswer();
 }
 
-void TfrmMove::onTimer() {
+void LandingDialog::onTimer() {
   if (!session_) return;
   const LandingSession::Tick tick = session_->OnTimer();
   ShowColourSet(tick.colours);
   if (tick.close) close();
 }
 
-void TfrmMove::showEvent(QShowEvent* event) {
+void LandingDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   TimerMove_->setEnabled(true);
@@ -347,7 +347,7 @@ void TfrmMove::showEvent(QShowEvent* event) {
 // Every way of closing passes here: the answer buttons, the token picture,
 // the computer's timer, Escape and the window system. A close that gave no
 // answer is settled like one before the dialog goes.
-void TfrmMove::done(int result) {
+void LandingDialog::done(int result) {
   // An answer under way (a building's wait) finishes before the dialog closes.
   if (Pace::IsWaiting()) return;
   if (isVisible()) {

@@ -1,4 +1,4 @@
-#include "flow/view/TfrmRecord.h"
+#include "flow/view/GameRecordWindow.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,7 +16,7 @@
 
 namespace zelvanta {
 
-TfrmRecord::TfrmRecord(const DialogContext& context, const GameRecord& record)
+GameRecordWindow::GameRecordWindow(const DialogContext& context, const GameRecord& record)
     : QDialog(context.parent), record_(record), host_(context.host) {
   setObjectName("frmRecord");
   setWindowTitle("게임 기록");
@@ -42,7 +42,7 @@ TfrmRecord::TfrmRecord(const DialogContext& context, const GameRecord& record)
   btnSave = new QPushButton("텍스트 파일로 저장...", page);
   btnSave->setObjectName("btnSaveRecord");
   btnSave->setAccessibleName("게임 기록을 텍스트 파일로 저장");
-  connect(btnSave, &QPushButton::clicked, this, &TfrmRecord::onSaveClicked);
+  connect(btnSave, &QPushButton::clicked, this, &GameRecordWindow::onSaveClicked);
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->addWidget(lines);
   auto* saveRow = new QHBoxLayout;
@@ -67,7 +67,7 @@ TfrmRecord::TfrmRecord(const DialogContext& context, const GameRecord& record)
   layout->addLayout(closeRow);
 }
 
-void TfrmRecord::Open(Tab tab) {
+void GameRecordWindow::Open(Tab tab) {
   tabs->setCurrentIndex(tab);
   Follow();
   if (!placed_) {
@@ -79,7 +79,7 @@ void TfrmRecord::Open(Tab tab) {
   activateWindow();
 }
 
-void TfrmRecord::Follow() {
+void GameRecordWindow::Follow() {
   if (linesShown_ > record_.size()) Restart();
   if (linesShown_ < record_.size()) {
     QScrollBar* bar = lines->verticalScrollBar();
@@ -95,14 +95,14 @@ void TfrmRecord::Follow() {
   if (tabs->currentWidget() == chart) chart->Follow();
 }
 
-void TfrmRecord::Restart() {
+void GameRecordWindow::Restart() {
   lines->clear();
   linesShown_ = 0;
   chart->Reload();
   Follow();
 }
 
-bool TfrmRecord::SaveTo(const QString& path) {
+bool GameRecordWindow::SaveTo(const QString& path) {
   QSaveFile file(path);
   const std::string text = record_.Text();
   const bool written = file.open(QIODevice::WriteOnly) &&
@@ -114,7 +114,7 @@ bool TfrmRecord::SaveTo(const QString& path) {
   return written;
 }
 
-void TfrmRecord::onSaveClicked() {
+void GameRecordWindow::onSaveClicked() {
   const QString path = QFileDialog::getSaveFileName(this, "게임 기록 저장", QDir::home().filePath("게임 기록.txt"),
                                                     "텍스트 파일 (*.txt);;모든 파일 (*)");
   if (!path.isEmpty()) SaveTo(path);

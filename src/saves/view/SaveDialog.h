@@ -14,10 +14,10 @@ class SpeedButton;
 
 // Saves the running game into one of five slots, restores one, clears one,
 // and shows a short summary of what a slot holds.
-class TfrmSave : public QDialog {
+class SaveDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmSave(const DialogContext& context);
+  explicit SaveDialog(const DialogContext& context);
 
   // Shows the dialog modally: 1 save mode, anything else restore mode.
   void Open(int mode);

@@ -20,11 +20,11 @@ class SpeedButton;
 // The deed sale dialog: a seller's deeds sold to the bank or to another
 // player, or the seller's bankruptcy. All of its rules live in SaleSession;
 // the window passes every click to it and then shows the session again.
-class TfrmSale : public QDialog {
+class SaleDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmSale(const DialogContext& context);
-  ~TfrmSale() override;
+  explicit SaleDialog(const DialogContext& context);
+  ~SaleDialog() override;
 
   // Fills the dialog for seller p (1..3); the opener then shows it modally.
   void PrepareSale(int p);

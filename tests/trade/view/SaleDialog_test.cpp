@@ -1,4 +1,4 @@
-#include "trade/view/TfrmSale.h"
+#include "trade/view/SaleDialog.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -7,13 +7,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "flow/view/TfrmMainform.h"
+#include "flow/view/MainWindow.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
 #include "platform/view/SpeedButton.h"
 #include "support/view/WindowTesting.h"
-#include "ui/view/TfrmHelp.h"
-#include "ui/view/TfrmMessage.h"
+#include "ui/view/HelpWindow.h"
+#include "ui/view/NoticeWindow.h"
 
 namespace zelvanta {
 namespace {
@@ -25,10 +25,10 @@ using testing::WhenModalOpens;
 // The main window with the dialogs the sale dialog reaches: help and notice.
 struct Game {
   ProgramFolder folder{false};
-  TfrmMainform main{folder.path(), Random(1)};
-  TfrmSale sale{main.dialogContext()};
-  TfrmHelp help{&main, main, main.state().appDir};
-  TfrmMessage message{&main, main.state().appDir};
+  MainWindow main{folder.path(), Random(1)};
+  SaleDialog sale{main.dialogContext()};
+  HelpWindow help{&main, main, main.state().appDir};
+  NoticeWindow message{&main, main.state().appDir};
 
   explicit Game(int players) {
     main.AttachDialogs(nullptr, nullptr, nullptr, &sale, &help, nullptr, &message);
@@ -80,7 +80,7 @@ QString Notes(QWidget& dialog, const QString& row) {
 
 }  // namespace
 
-class TfrmSaleTest : public QObject {
+class SaleDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -106,7 +106,7 @@ class TfrmSaleTest : public QObject {
     bool bankDown = false;
     int priceOpened = -1, priceOfSquare2 = -1, rowAfterSale = -1, priceAfterSale = -1;
     int32_t cashAfterFirstSale = 0;
-    WhenModalOpens<TfrmSale>([&](TfrmSale* d) {
+    WhenModalOpens<SaleDialog>([&](SaleDialog* d) {
       auto* list = testing::Find<QListWidget>(*d, "lstOwner1");
       auto* price = testing::Find<QSpinBox>(*d, "P_SelMoney");
       opened = Lines(list);
@@ -237,5 +237,5 @@ class TfrmSaleTest : public QObject {
 
 }  // namespace zelvanta
 
-QTEST_MAIN(zelvanta::TfrmSaleTest)
-#include "TfrmSale_test.moc"
+QTEST_MAIN(zelvanta::SaleDialogTest)
+#include "SaleDialog_test.moc"

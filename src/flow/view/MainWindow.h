@@ -19,14 +19,14 @@ namespace zelvanta {
 
 class CuePlayer;
 class MainView;
-class TfrmStart;
-class TfrmMove;
-class TfrmMoon;
-class TfrmSale;
-class TfrmHelp;
-class TfrmSave;
-class TfrmMessage;
-class TfrmRecord;
+class NewGameDialog;
+class LandingDialog;
+class CardPicker;
+class SaleDialog;
+class HelpWindow;
+class SaveDialog;
+class NoticeWindow;
+class GameRecordWindow;
 
 // The main window: owns the one game state, shows it through MainView, plays
 // the turns, serves the rules as their GameHost and the dialogs as their
@@ -34,33 +34,33 @@ class TfrmRecord;
 //
 //   ProgramWindows windows(appDir, Random::FromClock());
 //   windows.frmMainform.show();   // the dialogs come with it
-class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
+class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   Q_OBJECT
  public:
   // appDir: the folder holding image/ and wav/. configFile: where the settings
   // and saved games are kept; by default Config.INI in appDir.
-  TfrmMainform(const std::string& appDir, Random random, const std::string& configFile = {});
-  ~TfrmMainform() override;
+  MainWindow(const std::string& appDir, Random random, const std::string& configFile = {});
+  ~MainWindow() override;
 
   // What every dialog is made with.
   DialogContext dialogContext() { return {this, state_, random_, *this, *this}; }
   // The dialogs, created after the main window in their fixed order.
-  void AttachDialogs(TfrmStart* start, TfrmMove* move, TfrmMoon* moon, TfrmSale* sale, TfrmHelp* help, TfrmSave* save,
-                     TfrmMessage* message);
+  void AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPicker* moon, SaleDialog* sale, HelpWindow* help,
+                     SaveDialog* save, NoticeWindow* message);
 
   GameState& state() { return state_; }
   MainView& view() { return *view_; }
   GameTimer& heartbeat() { return heartbeat_; }
-  TfrmStart& frmStart() { return *frmStart_; }
-  TfrmMove& frmMove() { return *frmMove_; }
-  TfrmMoon& frmMoon() { return *frmMoon_; }
-  TfrmSale& frmSale() { return *frmSale_; }
-  TfrmHelp& frmHelp() { return *frmHelp_; }
-  TfrmSave& frmSave() { return *frmSave_; }
-  TfrmMessage& frmMessage() { return *frmMessage_; }
+  NewGameDialog& frmStart() { return *frmStart_; }
+  LandingDialog& frmMove() { return *frmMove_; }
+  CardPicker& frmMoon() { return *frmMoon_; }
+  SaleDialog& frmSale() { return *frmSale_; }
+  HelpWindow& frmHelp() { return *frmHelp_; }
+  SaveDialog& frmSave() { return *frmSave_; }
+  NoticeWindow& frmMessage() { return *frmMessage_; }
   const GameRecord& record() const { return record_; }
   // The record window, made the first time it is opened (none before).
-  TfrmRecord* frmRecord() { return frmRecord_.get(); }
+  GameRecordWindow* frmRecord() { return frmRecord_.get(); }
 
   void SetSpeed(int level);
   void SetSound(bool on);
@@ -151,20 +151,20 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   // The exit is confirmed: no roll resolves any more and nothing opens.
   bool leaving_ = false;
   GameRecord record_;
-  std::unique_ptr<TfrmRecord> frmRecord_;
+  std::unique_ptr<GameRecordWindow> frmRecord_;
 
   QAction* HSpeed_[6] = {};
   QAction* mnSEnable_ = nullptr;
   QAction* mnSDisable_ = nullptr;
   QAction* Save1_ = nullptr;
 
-  TfrmStart* frmStart_ = nullptr;
-  TfrmMove* frmMove_ = nullptr;
-  TfrmMoon* frmMoon_ = nullptr;
-  TfrmSale* frmSale_ = nullptr;
-  TfrmHelp* frmHelp_ = nullptr;
-  TfrmSave* frmSave_ = nullptr;
-  TfrmMessage* frmMessage_ = nullptr;
+  NewGameDialog* frmStart_ = nullptr;
+  LandingDialog* frmMove_ = nullptr;
+  CardPicker* frmMoon_ = nullptr;
+  SaleDialog* frmSale_ = nullptr;
+  HelpWindow* frmHelp_ = nullptr;
+  SaveDialog* frmSave_ = nullptr;
+  NoticeWindow* frmMessage_ = nullptr;
 };
 
 }  // namespace zelvanta

@@ -20,10 +20,10 @@ class SpeedButton;
 
 // The new-game dialog: player count, names, types, starting money and the
 // monopoly option. Names and money stay as typed from one opening to the next.
-class TfrmStart : public QDialog {
+class NewGameDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmStart(const DialogContext& context);
+  explicit NewGameDialog(const DialogContext& context);
 
   void OnShown();
   void onPlayerCountChanged();

@@ -1,4 +1,4 @@
-#include "flow/view/TfrmMainform.h"
+#include "flow/view/MainWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,10 +16,10 @@
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
-#include "flow/view/TfrmRecord.h"
-#include "flow/view/TfrmStart.h"
-#include "landing/view/TfrmMoon.h"
-#include "landing/view/TfrmMove.h"
+#include "flow/view/GameRecordWindow.h"
+#include "flow/view/NewGameDialog.h"
+#include "landing/view/CardPicker.h"
+#include "landing/view/LandingDialog.h"
 #include "model/Board.h"
 #include "platform/CuePlayer.h"
 #include "platform/FileAccess.h"
@@ -31,13 +31,13 @@
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/SavedGame.h"
-#include "saves/view/TfrmSave.h"
-#include "trade/view/TfrmSale.h"
+#include "saves/view/SaveDialog.h"
+#include "trade/view/SaleDialog.h"
 #include "ui/Centring.h"
 #include "ui/view/AboutBox.h"
+#include "ui/view/HelpWindow.h"
 #include "ui/view/MainView.h"
-#include "ui/view/TfrmHelp.h"
-#include "ui/view/TfrmMessage.h"
+#include "ui/view/NoticeWindow.h"
 
 namespace zelvanta {
 namespace {
@@ -47,7 +47,7 @@ constexpr int kHeartbeatMs = 500;
 
 }  // namespace
 
-TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::string& configFile)
+MainWindow::MainWindow(const std::string& appDir, Random random, const std::string& configFile)
     : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), heartbeat_(kHeartbeatMs, this) {
   state_.appDir = appDir;
   state_.configFile = configFile;
@@ -67,9 +67,9 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
 }
 
-TfrmMainform::~TfrmMainform() = default;
+MainWindow::~MainWindow() = default;
 
-void TfrmMainform::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!shown_) {
     shown_ = true;
@@ -77,7 +77,7 @@ void TfrmMainform::showEvent(QShowEvent* event) {
   }
 }
 
-void TfrmMainform::onFirstShow() {
+void MainWindow::onFirstShow() {
   view_->ClearBoardMarks();
   InitBoard(state_);
   RemoveLeftoverTemporaryFiles(state_.configFile);
@@ -86,7 +86,7 @@ void TfrmMainform::onFirstShow() {
   view_->FocusMainButton();
 }
 
-void TfrmMainform::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Leaving is refused in the middle of a wait like any other action.
   if (leaving_ || (!Pace::IsWaiting() && ConfirmExit())) {
     event->accept();
@@ -95,7 +95,7 @@ void TfrmMainform::closeEvent(QCloseEvent* event) {
   }
 }
 
-bool TfrmMainform::ConfirmExit() {
+bool MainWindow::ConfirmExit() {
   if (!Confirm("      Zelvanta게임을 종료할까요???        ", "프로그램 종료")) return false;
   // From here on no roll resolves: rolling dice stop without a result, and
   // whatever a roll under way still asks of the window is answered at once
@@ -130,14 +130,14 @@ bool TfrmMainform::ConfirmExit() {
 
 // A dialog that a roll had open when the exit was confirmed goes with the
 // main window, so the program ends.
-void TfrmMainform::CloseGameDialogs() {
+void MainWindow::CloseGameDialogs() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     auto* dialog = qobject_cast<QDialog*>(window);
     if (dialog && dialog->isModal() && dialog->isVisible()) dialog->hide();
   }
 }
 
-void TfrmMainform::BuildMenu() {
+void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
   auto item = [this](QMenu* menu, const char* name, const char* caption) {
@@ -149,7 +149,7 @@ void TfrmMainform::BuildMenu() {
 
   // A game action does nothing in the middle of a wait, however it is
   // triggered (the accessibility interface reaches menu items at any time).
-  const auto gameAction = [this](void (TfrmMainform::*handler)()) {
+  const auto gameAction = [this](void (MainWindow::*handler)()) {
     return [this, handler] {
       if (!Pace::IsWaiting()) (this->*handler)();
     };
@@ -160,14 +160,14 @@ void TfrmMainform::BuildMenu() {
   file->setObjectName("N1");
   QAction* newGame = item(file, "N2", "게임시작!!!!(&N)");
   newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  connect(newGame, &QAction::triggered, this, gameAction(&TfrmMainform::onNewGameMenu));
+  connect(newGame, &QAction::triggered, this, gameAction(&MainWindow::onNewGameMenu));
   separator(file, "N5");
   Save1_ = item(file, "Save1", "게임 저장(&Save)");
   Save1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(Save1_, &QAction::triggered, this, gameAction(&TfrmMainform::onSaveMenu));
+  connect(Save1_, &QAction::triggered, this, gameAction(&MainWindow::onSaveMenu));
   QAction* restore = item(file, "Restore1", "저장된 게임 불러오기(&Restore)");
   restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  connect(restore, &QAction::triggered, this, gameAction(&TfrmMainform::onRestoreMenu));
+  connect(restore, &QAction::triggered, this, gameAction(&MainWindow::onRestoreMenu));
   separator(file, "N6");
   QAction* exit = item(file, "N7", "끝내기(&X)");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -175,13 +175,13 @@ void TfrmMainform::BuildMenu() {
 
   QMenu* game = bar->addMenu("게임(&G)");
   game->setObjectName("N8");
-  connect(item(game, "N9", "권리증서 판매(&D)"), &QAction::triggered, this, gameAction(&TfrmMainform::onSellDeedsMenu));
+  connect(item(game, "N9", "권리증서 판매(&D)"), &QAction::triggered, this, gameAction(&MainWindow::onSellDeedsMenu));
   QAction* sellOwn = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
   sellOwn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   connect(sellOwn, &QAction::triggered, this, [this] {
     if (!Pace::IsWaiting()) onSellDeedsClicked(CurrentPlayer());
   });
-  connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &TfrmMainform::onRecordMenu);
+  connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &MainWindow::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도(&V)");
   speed->setObjectName("N11");
@@ -219,19 +219,19 @@ void TfrmMainform::BuildMenu() {
   }
   connect(item(help, "mnuHelpKeys", "키보드(&K)"), &QAction::triggered, this, [this] { onHelpMenu(kKeysTopic); });
   separator(help, "N14");
-  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &TfrmMainform::onAboutMenu);
+  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &MainWindow::onAboutMenu);
 
   // F1 opens help as the board's help button does.
   auto* helpKey = new QAction(this);
   helpKey->setObjectName("helpKey");
   helpKey->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(helpKey, &QAction::triggered, this, &TfrmMainform::onHelpClicked);
+  connect(helpKey, &QAction::triggered, this, &MainWindow::onHelpClicked);
   addAction(helpKey);
 }
 
 // Keys no control took: Space and Enter press the dice button (before and
 // after a game, the start button), Escape puts the square's card away.
-void TfrmMainform::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -246,23 +246,23 @@ void TfrmMainform::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TfrmMainform::WireControls() {
+void MainWindow::WireControls() {
   MainView& v = *view_;
-  connect(&heartbeat_, &GameTimer::tick, this, &TfrmMainform::onHeartbeat);
-  connect(&v, &MainView::bigStartClicked, this, &TfrmMainform::onBigStartClicked);
-  connect(&v, &MainView::diceClicked, this, &TfrmMainform::onDiceClicked);
-  connect(&v, &MainView::diceStopped, this, &TfrmMainform::onDiceStopped);
-  connect(&v, &MainView::pauseClicked, this, &TfrmMainform::onPauseClicked);
-  connect(&v, &MainView::helpClicked, this, &TfrmMainform::onHelpClicked);
-  connect(&v, &MainView::sellClicked, this, &TfrmMainform::onSellDeedsClicked);
-  connect(&v, &MainView::orderClicked, this, &TfrmMainform::onOrderClicked);
+  connect(&heartbeat_, &GameTimer::tick, this, &MainWindow::onHeartbeat);
+  connect(&v, &MainView::bigStartClicked, this, &MainWindow::onBigStartClicked);
+  connect(&v, &MainView::diceClicked, this, &MainWindow::onDiceClicked);
+  connect(&v, &MainView::diceStopped, this, &MainWindow::onDiceStopped);
+  connect(&v, &MainView::pauseClicked, this, &MainWindow::onPauseClicked);
+  connect(&v, &MainView::helpClicked, this, &MainWindow::onHelpClicked);
+  connect(&v, &MainView::sellClicked, this, &MainWindow::onSellDeedsClicked);
+  connect(&v, &MainView::orderClicked, this, &MainWindow::onOrderClicked);
 }
 
 // Saving is offered while a game is being played, and only then.
-void TfrmMainform::OfferSaving() { Save1_->setEnabled(HasGameToSave(state_)); }
+void MainWindow::OfferSaving() { Save1_->setEnabled(HasGameToSave(state_)); }
 
-void TfrmMainform::AttachDialogs(TfrmStart* start, TfrmMove* move, TfrmMoon* moon, TfrmSale* sale, TfrmHelp* help,
-                                 TfrmSave* save, TfrmMessage* message) {
+void MainWindow::AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPicker* moon, SaleDialog* sale,
+                               HelpWindow* help, SaveDialog* save, NoticeWindow* message) {
   frmStart_ = start;
   frmMove_ = move;
   frmMoon_ = moon;
@@ -271,57 +271,57 @@ void TfrmMainform::AttachDialogs(TfrmStart* start, TfrmMove* move, TfrmMoon* moo
   frmSave_ = save;
   frmMessage_ = message;
   // A test may attach only the dialogs it needs.
-  if (frmStart_) connect(frmStart_, &TfrmStart::gameSetUp, this, &TfrmMainform::StartNewGame);
-  if (frmSave_) connect(frmSave_, &TfrmSave::gameRestored, this, &TfrmMainform::ShowRestoredGame);
+  if (frmStart_) connect(frmStart_, &NewGameDialog::gameSetUp, this, &MainWindow::StartNewGame);
+  if (frmSave_) connect(frmSave_, &SaveDialog::gameRestored, this, &MainWindow::ShowRestoredGame);
 }
 
-void TfrmMainform::SetSpeed(int level) {
+void MainWindow::SetSpeed(int level) {
   for (int i = 1; i <= 5; ++i) HSpeed_[i]->setChecked(i == level);
   state_.stepDelay = level >= 1 && level <= 5 ? kSpeedDelays[level] : 800;
 }
 
-void TfrmMainform::SetSound(bool on) {
+void MainWindow::SetSound(bool on) {
   state_.soundOn = on;
   mnSEnable_->setChecked(on);
   mnSDisable_->setChecked(!on);
 }
 
-int TfrmMainform::CurrentPlayer() {
+int MainWindow::CurrentPlayer() {
   state_.currentPlayer = view_->PlayerToMove();
   return state_.currentPlayer;
 }
 
 // GameDisplay ----------------------------------------------------------------
 
-void TfrmMainform::PlayCue(Cue cue, CueStep step) {
+void MainWindow::PlayCue(Cue cue, CueStep step) {
   if (leaving_) return;
   if (cues_->Play(state_.appDir, state_.soundOn, cue, step)) SetSound(false);
 }
 
-void TfrmMainform::Wait(int ms) {
+void MainWindow::Wait(int ms) {
   if (!leaving_) Pace::Wait(ms);
 }
 
-void TfrmMainform::ShowNotice(const std::string& text, const std::string& caption, int ms) {
+void MainWindow::ShowNotice(const std::string& text, const std::string& caption, int ms) {
   if (leaving_) return;
   frmMessage_->ShowNotice(QtText(text), QtText(caption), ms);
   if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
 }
 
-void TfrmMainform::ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
+void MainWindow::ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
   if (leaving_) return;
   frmMessage_->ShowNotice(QtText(text), QtText(caption), ms, true);
   if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
 }
 
-void TfrmMainform::Warn(const std::string& text) {
+void MainWindow::Warn(const std::string& text) {
   if (leaving_) return;
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
   AskInBox(parent, state_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
 }
 
 // The winner's message, which offers the record of the game just ended.
-void TfrmMainform::Congratulate(const std::string& text) {
+void MainWindow::Congratulate(const std::string& text) {
   if (leaving_) return;
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
   QMessageBox box(parent);
@@ -332,88 +332,88 @@ void TfrmMainform::Congratulate(const std::string& text) {
   ShowSign(box, state_.appDir, MessageSign::kGoodNews);
   QPushButton* showRecord = box.addButton("게임 기록 보기", QMessageBox::ActionRole);
   box.exec();
-  if (box.clickedButton() == showRecord) OpenRecord(TfrmRecord::kChartTab);
+  if (box.clickedButton() == showRecord) OpenRecord(GameRecordWindow::kChartTab);
 }
 
-void TfrmMainform::SetStatus(const std::string& text) { view_->SetStatus(QtText(text)); }
+void MainWindow::SetStatus(const std::string& text) { view_->SetStatus(QtText(text)); }
 
-void TfrmMainform::PlaceToken(int p, int square) { view_->PlaceToken(p, square); }
+void MainWindow::PlaceToken(int p, int square) { view_->PlaceToken(p, square); }
 
-void TfrmMainform::ShowWalkStep(int p, int square, int frame) { view_->ShowWalkStep(p, square, frame); }
+void MainWindow::ShowWalkStep(int p, int square, int frame) { view_->ShowWalkStep(p, square, frame); }
 
-void TfrmMainform::EndWalk() { view_->EndWalk(); }
+void MainWindow::EndWalk() { view_->EndWalk(); }
 
-void TfrmMainform::ShowPlayer(int p) { view_->ShowPlayer(p); }
+void MainWindow::ShowPlayer(int p) { view_->ShowPlayer(p); }
 
-void TfrmMainform::ShowBoardMarks() { view_->ShowBoardMarks(); }
+void MainWindow::ShowBoardMarks() { view_->ShowBoardMarks(); }
 
-void TfrmMainform::ShowRanking() { view_->ShowRanking(); }
+void MainWindow::ShowRanking() { view_->ShowRanking(); }
 
-void TfrmMainform::ShowPlayerToMove(int p) {
+void MainWindow::ShowPlayerToMove(int p) {
   view_->ShowPlayerToMove(p);
   CurrentPlayer();
 }
 
-void TfrmMainform::ShowRollResult(int p, int die1, int die2) { SetStatus(RollResultText(state_, p, die1, die2)); }
+void MainWindow::ShowRollResult(int p, int die1, int die2) { SetStatus(RollResultText(state_, p, die1, die2)); }
 
-void TfrmMainform::ShowDiceReady() {
+void MainWindow::ShowDiceReady() {
   view_->ShowDiceReady();
   SetStatus(DicePrompt(state_));
 }
 
-void TfrmMainform::ShowGameOver() {
+void MainWindow::ShowGameOver() {
   view_->ShowGameOver();
   OfferSaving();
 }
 
-void TfrmMainform::OnRecorded(const GameEvent&) {
+void MainWindow::OnRecorded(const GameEvent&) {
   if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
 }
 
 // GameRequests ---------------------------------------------------------------
 
-bool TfrmMainform::Confirm(const std::string& text, const std::string& caption) {
+bool MainWindow::Confirm(const std::string& text, const std::string& caption) {
   if (leaving_) return false;
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
   return AskInBox(parent, state_.appDir, QtText(caption), QtText(text), MessageSign::kQuestion,
                   QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void TfrmMainform::AnswerLanding(LandingSheet& sheet) {
+void MainWindow::AnswerLanding(LandingSheet& sheet) {
   if (!leaving_) frmMove_->ShowLanding(sheet);
 }
 
 // Leaving: no card (the rules take "no card" as a card worth nothing).
-int TfrmMainform::PickCard(int deck) { return leaving_ ? 0 : frmMoon_->PickCard(deck); }
+int MainWindow::PickCard(int deck) { return leaving_ ? 0 : frmMoon_->PickCard(deck); }
 
-void TfrmMainform::RaiseCash(int seller) {
+void MainWindow::RaiseCash(int seller) {
   if (leaving_) return;
   frmSale_->PrepareSale(seller);
   frmSale_->exec();
 }
 
-void TfrmMainform::StartRoll() { onDiceClicked(); }
+void MainWindow::StartRoll() { onDiceClicked(); }
 
-void TfrmMainform::SetHeartbeat(bool on) { heartbeat_.setEnabled(on && !leaving_); }
+void MainWindow::SetHeartbeat(bool on) { heartbeat_.setEnabled(on && !leaving_); }
 
-bool TfrmMainform::IsPaused() { return view_->IsPaused(); }
+bool MainWindow::IsPaused() { return view_->IsPaused(); }
 
 // DialogHost -----------------------------------------------------------------
 
-QPoint TfrmMainform::CentredOnMain(const QSize& frame) const {
+QPoint MainWindow::CentredOnMain(const QSize& frame) const {
   const QRect main = frameGeometry();
   return {CentreLeft(main.x(), main.width(), frame.width()), CentreTop(main.y(), main.height(), frame.height())};
 }
 
-QPoint TfrmMainform::MainTopLeft() const { return pos(); }
+QPoint MainWindow::MainTopLeft() const { return pos(); }
 
-void TfrmMainform::OpenHelp(int topic) { frmHelp_->OpenFromDialog(topic); }
+void MainWindow::OpenHelp(int topic) { frmHelp_->OpenFromDialog(topic); }
 
-void TfrmMainform::OpenHelpOver(int topic) { frmHelp_->OpenOverDialog(topic); }
+void MainWindow::OpenHelpOver(int topic) { frmHelp_->OpenOverDialog(topic); }
 
 // Handlers -------------------------------------------------------------------
 
-void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
+void MainWindow::StartNewGame(const NewGameSetup& setup) {
   PlayCue(Cue::kFanfare);
   SetUpNewGame(state_, setup);
   BeginRecord(false);
@@ -425,7 +425,7 @@ void TfrmMainform::StartNewGame(const NewGameSetup& setup) {
   heartbeat_.setEnabled(true);
 }
 
-void TfrmMainform::ShowRestoredGame() {
+void MainWindow::ShowRestoredGame() {
   state_.gameOver = false;
   BeginRecord(true);
   view_->ShowGameInProgress();
@@ -436,18 +436,18 @@ void TfrmMainform::ShowRestoredGame() {
   heartbeat_.setEnabled(true);
 }
 
-void TfrmMainform::onNewGameMenu() {
+void MainWindow::onNewGameMenu() {
   heartbeat_.setEnabled(false);
   frmStart_->exec();
   view_->EnableControls();
 }
 
-void TfrmMainform::onBigStartClicked() {
+void MainWindow::onBigStartClicked() {
   PlayCue(Cue::kEnterNames);
   onNewGameMenu();
 }
 
-void TfrmMainform::onDiceClicked() {
+void MainWindow::onDiceClicked() {
   if (leaving_) return;
   view_->HideSquareCard();
   heartbeat_.setEnabled(false);
@@ -456,7 +456,7 @@ void TfrmMainform::onDiceClicked() {
   view_->StartDice(state_.currentPlayer);
 }
 
-void TfrmMainform::onDiceStopped() {
+void MainWindow::onDiceStopped() {
   if (leaving_) return;
   // ResolveRoll stops the heartbeat itself before anything else.
   const auto [die1, die2] = view_->DiceFaces();
@@ -464,7 +464,7 @@ void TfrmMainform::onDiceStopped() {
   ResolveRoll(state_, *this, random_, landingSheet_, die1, die2);
 }
 
-void TfrmMainform::onHeartbeat() {
+void MainWindow::onHeartbeat() {
   if (leaving_) return;
   if (state_.blinkStep < 1 || state_.blinkStep > 9) state_.blinkStep = 0;
   ++state_.blinkStep;
@@ -475,22 +475,22 @@ void TfrmMainform::onHeartbeat() {
   PlayComputerTurn(state_, *this);
 }
 
-void TfrmMainform::onPauseClicked() { view_->ShowPauseState(); }
+void MainWindow::onPauseClicked() { view_->ShowPauseState(); }
 
 // An order button pressed by hand makes its player the one to move, and the
 // status line asks that player for the roll.
-void TfrmMainform::onOrderClicked() {
+void MainWindow::onOrderClicked() {
   CurrentPlayer();
   if (state_.playerCount >= 2 && !state_.gameOver && !view_->IsRolling()) SetStatus(DicePrompt(state_));
 }
 
-void TfrmMainform::onHelpClicked() { frmHelp_->OpenFromBoard(); }
+void MainWindow::onHelpClicked() { frmHelp_->OpenFromBoard(); }
 
-void TfrmMainform::onHelpMenu(int topic) { frmHelp_->OpenFromMenu(topic); }
+void MainWindow::onHelpMenu(int topic) { frmHelp_->OpenFromMenu(topic); }
 
-void TfrmMainform::onSpeedMenu(int level) { SetSpeed(level); }
+void MainWindow::onSpeedMenu(int level) { SetSpeed(level); }
 
-void TfrmMainform::onSellDeedsClicked(int player) {
+void MainWindow::onSellDeedsClicked(int player) {
   frmSale_->PrepareSale(player);
   frmSale_->exec();
   // The player to move gave up (a refused roll may have stopped the
@@ -498,26 +498,26 @@ void TfrmMainform::onSellDeedsClicked(int player) {
   if (!state_.gameOver && state_.bankrupt[CurrentPlayer()] && !view_->IsRolling()) heartbeat_.setEnabled(true);
 }
 
-void TfrmMainform::onSellDeedsMenu() { onSellDeedsClicked(1); }
+void MainWindow::onSellDeedsMenu() { onSellDeedsClicked(1); }
 
-void TfrmMainform::onSaveMenu() { frmSave_->Open(1); }
+void MainWindow::onSaveMenu() { frmSave_->Open(1); }
 
-void TfrmMainform::onRestoreMenu() { frmSave_->Open(2); }
+void MainWindow::onRestoreMenu() { frmSave_->Open(2); }
 
-void TfrmMainform::onRecordMenu() { OpenRecord(TfrmRecord::kLinesTab); }
+void MainWindow::onRecordMenu() { OpenRecord(GameRecordWindow::kLinesTab); }
 
-void TfrmMainform::OpenRecord(int tab) {
+void MainWindow::OpenRecord(int tab) {
   // Made on first use: most games never open it, and the start stays quick.
-  if (!frmRecord_) frmRecord_ = std::make_unique<TfrmRecord>(dialogContext(), record_);
-  frmRecord_->Open(static_cast<TfrmRecord::Tab>(tab));
+  if (!frmRecord_) frmRecord_ = std::make_unique<GameRecordWindow>(dialogContext(), record_);
+  frmRecord_->Open(static_cast<GameRecordWindow::Tab>(tab));
 }
 
-void TfrmMainform::BeginRecord(bool restored) {
+void MainWindow::BeginRecord(bool restored) {
   record_.Begin(state_, restored);
   if (frmRecord_) frmRecord_->Restart();
 }
 
-void TfrmMainform::onAboutMenu() {
+void MainWindow::onAboutMenu() {
   // The computers wait while the box is open, as they do for any question.
   const bool running = heartbeat_.isEnabled();
   heartbeat_.setEnabled(false);

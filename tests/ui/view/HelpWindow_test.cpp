@@ -1,4 +1,4 @@
-#include "ui/view/TfrmHelp.h"
+#include "ui/view/HelpWindow.h"
 
 #include <QMainWindow>
 #include <QStackedWidget>
@@ -43,12 +43,12 @@ struct HelpScreen {
 
   QMainWindow main;
   CueWatch effects;
-  TfrmHelp help;
+  HelpWindow help;
 };
 
 }  // namespace
 
-class TfrmHelpTest : public QObject {
+class HelpWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -56,7 +56,7 @@ class TfrmHelpTest : public QObject {
 
   void startsHiddenOnTheFirstTopicAndShowsEveryRuleText() {
     HelpScreen screen;
-    TfrmHelp& help = screen.help;
+    HelpWindow& help = screen.help;
     QCOMPARE(help.objectName(), QString("frmHelp"));
     QCOMPARE(help.windowTitle(), QString("Zelvanta게임 도움말!!!"));
     QCOMPARE(help.size(), QSize(827, 459));
@@ -120,7 +120,7 @@ class TfrmHelpTest : public QObject {
 
   void openersSelectTheirTopicSilentlyAndCueInTheirOrder() {
     HelpScreen screen;
-    TfrmHelp& help = screen.help;
+    HelpWindow& help = screen.help;
 
     help.OpenFromBoard();
     QVERIFY(help.isVisible());
@@ -163,5 +163,5 @@ class TfrmHelpTest : public QObject {
 
 }  // namespace zelvanta
 
-QTEST_MAIN(zelvanta::TfrmHelpTest)
-#include "TfrmHelp_test.moc"
+QTEST_MAIN(zelvanta::HelpWindowTest)
+#include "HelpWindow_test.moc"

@@ -11,21 +11,21 @@
 #include "platform/view/Pace.h"
 #include "platform/view/SpeedButton.h"
 #include "support/view/WindowTesting.h"
-#include "ui/view/TfrmHelp.h"
+#include "ui/view/HelpWindow.h"
 
 namespace zelvanta {
 
-class TfrmMoonTest : public QObject {
+class CardPickerTest : public QObject {
   Q_OBJECT
 
  private:
-  static void NewGame(TfrmMainform& w, int typeOfPlayer1) { testing::SetUpTwoPlayers(w, typeOfPlayer1); }
+  static void NewGame(MainWindow& w, int typeOfPlayer1) { testing::SetUpTwoPlayers(w, typeOfPlayer1); }
 
   static SpeedButton* Button(QWidget* dialog, const QString& name) { return dialog->findChild<SpeedButton*>(name); }
   static QWidget* Widget(QWidget* dialog, const char* name) { return dialog->findChild<QWidget*>(name); }
 
   // The picker shows the title and the cards only, ready for a pick.
-  static void CheckReadyToPick(TfrmMoon* d, int deck) {
+  static void CheckReadyToPick(CardPicker* d, int deck) {
     QCOMPARE(d->height(), 266);
     QCOMPARE(d->width(), 708);
     QCOMPARE(d->findChild<QLabel*>("panTitle")->text(), QString::fromStdString(DeckTitle(deck)));
@@ -35,7 +35,7 @@ class TfrmMoonTest : public QObject {
   }
 
   // After the pick: the card is drawn and shown below the cards.
-  static void CheckPicked(TfrmMoon* d) {
+  static void CheckPicked(CardPicker* d) {
     QVERIFY(d->drawnCard() >= 1 && d->drawnCard() <= kCardsPerDeck);
     QCOMPARE(d->height(), 453);
     QVERIFY(!Widget(d, "panButton")->isEnabled());
@@ -58,7 +58,7 @@ class TfrmMoonTest : public QObject {
     QFETCH(QString, closer);
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(5));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     NewGame(w, kHuman);
 
@@ -66,7 +66,7 @@ class TfrmMoonTest : public QObject {
     bool okWithoutCardDidNothing = false;
     bool secondPressChangedNothing = false;
     bool stayedOpen = false;
-    testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
+    testing::WhenModalOpens<CardPicker>([&](CardPicker* d) {
       CheckReadyToPick(d, kMoonDeck);
       // OK lies out of sight until a card is drawn, but the accessibility
       // interface can still press it: it must not close the picker cardless.
@@ -93,7 +93,7 @@ class TfrmMoonTest : public QObject {
     QVERIFY(stayedOpen);
     QVERIFY(!windows.frmMoon.isVisible());
     QVERIFY(!windows.frmMoon.findChild<GameTimer*>("Timer1")->isEnabled());
-    TfrmHelp& help = windows.frmHelp;
+    HelpWindow& help = windows.frmHelp;
     QCOMPARE(help.isVisible(), closer == "btnHelp");
     if (help.isVisible()) {
       QVERIFY(help.btnHelp[5]->downState());
@@ -106,7 +106,7 @@ class TfrmMoonTest : public QObject {
   void aComputersPickerPicksAndClosesByItself() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(5));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     NewGame(w, kComputer);
     GameState& s = w.state();
@@ -114,7 +114,7 @@ class TfrmMoonTest : public QObject {
     s.position[1] = 14;
 
     bool ready = false;
-    testing::WhenModalOpens<TfrmMoon>([&](TfrmMoon* d) {
+    testing::WhenModalOpens<CardPicker>([&](CardPicker* d) {
       CheckReadyToPick(d, kEarthDeck);
       ready = !QTest::currentTestFailed();
     });
@@ -122,7 +122,7 @@ class TfrmMoonTest : public QObject {
     ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
 
     QVERIFY(ready);
-    TfrmMoon& picker = windows.frmMoon;
+    CardPicker& picker = windows.frmMoon;
     QVERIFY(!picker.isVisible());
     QVERIFY(picker.drawnCard() >= 1 && picker.drawnCard() <= kCardsPerDeck);
     QVERIFY(!picker.findChild<QLabel*>("imgMoon")->pixmap().isNull());
@@ -139,5 +139,5 @@ class TfrmMoonTest : public QObject {
 
 }  // namespace zelvanta
 
-QTEST_MAIN(zelvanta::TfrmMoonTest)
-#include "TfrmMoon_test.moc"
+QTEST_MAIN(zelvanta::CardPickerTest)
+#include "CardPicker_test.moc"

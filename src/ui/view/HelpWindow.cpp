@@ -1,4 +1,4 @@
-#include "ui/view/TfrmHelp.h"
+#include "ui/view/HelpWindow.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -92,7 +92,7 @@ class NoteFan : public QWidget {
 
 }  // namespace
 
-TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string& appDir)
+HelpWindow::HelpWindow(QWidget* mainWindow, GameDisplay& effects, const std::string& appDir)
     : QDialog(mainWindow),
       mainWindow_(mainWindow),
       effects_(effects),
@@ -139,7 +139,7 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
   pictures_->Add(RxSpeedButton16, pictures::kCloseButton);
   RxSpeedButton16->setAccessibleName("닫기");
   RxSpeedButton16->setToolTip("닫기");
-  connect(RxSpeedButton16, &SpeedButton::activated, this, &TfrmHelp::onCloseClicked);
+  connect(RxSpeedButton16, &SpeedButton::activated, this, &HelpWindow::onCloseClicked);
 
   auto* right = new BevelPanel(this);
   right->setObjectName("Panel2");
@@ -156,9 +156,9 @@ TfrmHelp::TfrmHelp(QWidget* mainWindow, GameDisplay& effects, const std::string&
   BuildWindow();
 }
 
-void TfrmHelp::BuildWindow() { SelectTopic(1); }
+void HelpWindow::BuildWindow() { SelectTopic(1); }
 
-QTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
+QTextEdit* HelpWindow::AddMemo(QWidget* page, int pageIndex) {
   auto* memo = new QTextEdit(page);
   memo->setObjectName(QStringLiteral("Memo%1").arg(pageIndex + 1));
   memo->setFrameShape(QFrame::NoFrame);
@@ -199,7 +199,7 @@ QTextEdit* TfrmHelp::AddMemo(QWidget* page, int pageIndex) {
   return memo;
 }
 
-void TfrmHelp::BuildPages() {
+void HelpWindow::BuildPages() {
   std::vector<QWidget*> pages;
   for (int i = 0; i < kHelpPages; ++i) {
     auto* page = new QWidget(Notebook1);
@@ -289,7 +289,7 @@ void TfrmHelp::BuildPages() {
   }
 }
 
-void TfrmHelp::BuildKeysPage() {
+void HelpWindow::BuildKeysPage() {
   auto* page = new QWidget(Notebook1);
   page->setObjectName("HelpKeys");
   Notebook1->addWidget(page);
@@ -329,7 +329,7 @@ void TfrmHelp::BuildKeysPage() {
   memo->moveCursor(QTextCursor::Start);
 }
 
-void TfrmHelp::SelectTopic(int topic) {
+void HelpWindow::SelectTopic(int topic) {
   if (topic == kKeysTopic) {
     btnKeys->setDownState(true);
     Notebook1->setCurrentIndex(Notebook1->count() - 1);
@@ -341,7 +341,7 @@ void TfrmHelp::SelectTopic(int topic) {
   Notebook1->setCurrentIndex(topic - 1);
 }
 
-void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
+void HelpWindow::OpenTopic(int topic, bool cueFirst) {
   SelectTopic(topic);
   if (cueFirst) effects_.PlayCue(Cue::kSeeHelp);
   show();
@@ -354,7 +354,7 @@ void TfrmHelp::OpenTopic(int topic, bool cueFirst) {
   if (!cueFirst) effects_.PlayCue(Cue::kSeeHelp);
 }
 
-void TfrmHelp::OpenOverDialog(int topic) {
+void HelpWindow::OpenOverDialog(int topic) {
   SelectTopic(topic);
   // A window opened before from the menu comes back on top, answering.
   hide();
@@ -366,22 +366,22 @@ void TfrmHelp::OpenOverDialog(int topic) {
   exec();
 }
 
-void TfrmHelp::onTopicClicked(int topic) {
+void HelpWindow::onTopicClicked(int topic) {
   effects_.PlayCue(Cue::kDing);
   Notebook1->setCurrentIndex(topic == kKeysTopic ? Notebook1->count() - 1 : topic - 1);
 }
 
-void TfrmHelp::onCloseClicked() {
+void HelpWindow::onCloseClicked() {
   effects_.PlayCue(Cue::kDing);
   hide();
 }
 
-void TfrmHelp::showEvent(QShowEvent* event) {
+void HelpWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) OnShown();
 }
 
-void TfrmHelp::OnShown() {
+void HelpWindow::OnShown() {
   const QRect main = mainWindow_->frameGeometry();
   const QSize own = frameGeometry().size();
   move(CentreLeft(main.x(), main.width(), own.width()), CentreTop(main.y(), main.height(), own.height()));

@@ -16,11 +16,11 @@
 
 namespace zelvanta {
 
-class TfrmSaveTest : public QObject {
+class SaveDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  static void StartThreePlayerGame(TfrmMainform& w) {
+  static void StartThreePlayerGame(MainWindow& w) {
     NewGameSetup setup;
     setup.players = 3;
     setup.names = {"", "똠이", "Player 2", "셋"};
@@ -43,7 +43,7 @@ class TfrmSaveTest : public QObject {
   void savingShowsTheCaptionAndTheSummary() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
     w.state().cash[2] = -35;
@@ -51,7 +51,7 @@ class TfrmSaveTest : public QObject {
     QString caption;
     QStringList memo;
     bool slotMarked = false;
-    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
       QCOMPARE(dialog->findChild<QLabel*>("panTitle")->text(), QString("게임 저장(Save)"));
       QCOMPARE(Button(*dialog, "btnMemo3")->text(), QString("저장안됨..."));
       testing::AnswerNextMessageBox(QMessageBox::Ok);
@@ -77,7 +77,7 @@ class TfrmSaveTest : public QObject {
   void restoringBringsTheWholeWindowUpToDate() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
     GameState& s = w.state();
@@ -94,7 +94,7 @@ class TfrmSaveTest : public QObject {
     w.ShowPlayer(2);
     QCOMPARE(w.findChild<QLabel*>("lblOwner39")->text(), QString("②"));
 
-    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
       testing::AnswerNextMessageBox(QMessageBox::Ok);
       Button(*dialog, "btnSave4")->click();
     });
@@ -119,7 +119,7 @@ class TfrmSaveTest : public QObject {
   void anEmptySlotIsNotRestored() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
     w.state().cash[1] = 1234;
@@ -128,7 +128,7 @@ class TfrmSaveTest : public QObject {
     // comes first.
     QString first;
     QString second;
-    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
       testing::AnswerNextMessageBox(QMessageBox::Ok, &first);
       testing::AnswerNextMessageBox(QMessageBox::Ok, &second);
       Button(*dialog, "btnSave2")->click();
@@ -147,7 +147,7 @@ class TfrmSaveTest : public QObject {
   void withNoGameRunningNothingIsSaved() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     auto* save = w.findChild<QAction*>("Save1");
     QVERIFY(!save->isEnabled());
@@ -161,7 +161,7 @@ class TfrmSaveTest : public QObject {
     fresh.frmMainform.show();
     QVERIFY(!fresh.frmMainform.findChild<QAction*>("Save1")->isEnabled());
     QString notice;
-    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
       testing::AnswerNextMessageBox(QMessageBox::Ok, &notice);
       Button(*dialog, "btnSave1")->click();
       dialog->reject();
@@ -180,12 +180,12 @@ class TfrmSaveTest : public QObject {
   void aMessageBoxOverTheDialogIsReadable() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
     QImage box;
     QImage sign;
-    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
       testing::WhenModalOpens<QMessageBox>([&](QMessageBox* question) {
         box = question->grab().toImage();
         sign = question->iconPixmap().toImage();
@@ -203,7 +203,7 @@ class TfrmSaveTest : public QObject {
   void aRefusedSaveSaysWhy() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
     QFile config(folder.config());
@@ -214,7 +214,7 @@ class TfrmSaveTest : public QObject {
 
     QString question;
     QString warning;
-    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
       testing::AnswerNextMessageBox(QMessageBox::Ok, &question);
       testing::AnswerNextMessageBox(QMessageBox::Ok, &warning);
       Button(*dialog, "btnSave1")->click();
@@ -229,12 +229,12 @@ class TfrmSaveTest : public QObject {
     testing::ProgramFolder folder;
     QVERIFY(QDir().mkpath(folder.config()));
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
 
     QString first;
     QString second;
-    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
       testing::AnswerNextMessageBox(QMessageBox::Ok, &first);
       testing::AnswerNextMessageBox(QMessageBox::Ok, &second);
       Button(*dialog, "btnSave2")->click();
@@ -249,5 +249,5 @@ class TfrmSaveTest : public QObject {
 
 }  // namespace zelvanta
 
-QTEST_MAIN(zelvanta::TfrmSaveTest)
-#include "TfrmSave_test.moc"
+QTEST_MAIN(zelvanta::SaveDialogTest)
+#include "SaveDialog_test.moc"
