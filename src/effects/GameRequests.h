@@ -20,6 +20,8 @@ class GameRequests {
   virtual bool Confirm(const std::string& text, const std::string& caption) = 0;
   // The landing of a prepared sheet answered; returns once it is settled.
   virtual void AnswerLanding(LandingSheet& sheet) = 0;
+  // Player p, in the black hole with the escape ticket: leave with it now?
+  virtual bool UseEscapeTicket(int p) = 0;
   // A card picked from deck 1 (Moon) or 2 (Earth); returns its number 1..13.
   virtual int PickCard(int deck) = 0;
   // A computer without cash sells a deed or goes bankrupt.

@@ -54,18 +54,18 @@ void HeadlessGame::Check() {
 }
 
 void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
-  // Every player is a computer: the session's clock answers.
-  LandingSession session(s_, *this, sheet, landingClock_);
+  // Every player is a computer: its answer is given when the session's clock says.
+  LandingSession session(s_, *this, sheet, landingClock_, computer_.AcceptsOffer(s_, OfferOf(sheet)));
   while (!session.OnTimer().close) {
   }
   session.Close();
 }
 
-int HeadlessGame::PickCard(int) { return DrawCard(random_); }
+int HeadlessGame::PickCard(int deck) { return computer_.PicksCard(s_, deck, random_); }
 
 void HeadlessGame::RaiseCash(int seller) {
   SaleSession sale(s_, *this);
-  sale.PrepareSale(seller);
+  sale.AskSeat(seller, computer_.RaisesCash(s_, seller));
   sale.Shown();
   for (int tick = 0; tick < kSaleTicks; ++tick) {
     if (sale.Tick() == TickOutcome::kClose) break;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "effects/GameHost.h"
+#include "flow/ComputerSeat.h"
 #include "flow/GameRecord.h"
 #include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
@@ -63,6 +64,7 @@ class HeadlessGame : public GameHost {
   void ShowGameOver() override {}
   bool IsPaused() override { return false; }
   void AnswerLanding(LandingSheet& sheet) override;
+  bool UseEscapeTicket(int p) override { return computer_.UsesEscapeTicket(s_, p); }
   int PickCard(int deck) override;
   void RaiseCash(int seller) override;
   void StartRoll() override;
@@ -72,6 +74,7 @@ class HeadlessGame : public GameHost {
 
   GameState s_;
   Random random_;
+  ComputerSeat computer_;
   LandingSheet sheet_;
   LandingDialogClock landingClock_;
   HeadlessResult result_;

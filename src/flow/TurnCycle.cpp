@@ -45,19 +45,11 @@ void RollFromBlackHole(GameState& s, GameHost& fx, Random& random, LandingSheet&
     s.doublesInARow = 0;
   } else if (!s.escapeTicket[p]) {
     StayInBlackHole(s, fx, p);
-  } else if (s.playerType[p] == kComputer) {
+  } else if (fx.UseEscapeTicket(p)) {
     fx.PlayCue(Cue::kHumming);
     fx.Wait(2000);
-    fx.ShowGoodNews(kEscapedByTicket, "블랙홀 탈출", 4 * s.stepDelay);
-    s.escapeTicket[p] = false;
-    s.blackHoleStay[p] = 0;
-    fx.SetStatus(kEscapedByTicket);
-    fx.Record(events::BlackHoleEscape, p, kEscapeByTicket);
-    WalkLandAndPass(s, fx, random, sheet, p, die1, die2);
-    s.doublesInARow = 0;
-  } else if (fx.Confirm("행운권(블랙홀 탈출)으로 블랙홀을 탈출할까요???", "행운권 사용")) {
-    fx.PlayCue(Cue::kHumming);
-    fx.Wait(2000);
+    // The others are told what a computer chose; a person knows.
+    if (s.playerType[p] == kComputer) fx.ShowGoodNews(kEscapedByTicket, "블랙홀 탈출", 4 * s.stepDelay);
     s.escapeTicket[p] = false;
     s.blackHoleStay[p] = 0;
     fx.SetStatus(kEscapedByTicket);

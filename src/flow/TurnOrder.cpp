@@ -27,6 +27,10 @@ void NextPlayer(GameState& s, GameDisplay& fx) {
   s.currentPlayer = next;
 }
 
+void MakeCurrent(GameState& s, int p) {
+  if (p >= 1 && p <= s.playerCount) s.currentPlayer = p;
+}
+
 std::string DicePrompt(const GameState& s) {
   const int p = IsPlayer(s.currentPlayer) ? s.currentPlayer : 1;
   return "[" + s.playerName[p] + "]님!!!     주사위 버튼을 눌러 주세요!!!";

@@ -14,6 +14,10 @@ int NextPlayerNumber(const GameState& s);
 // Hands the turn on: presses that player's order button and records it.
 void NextPlayer(GameState& s, GameDisplay& fx);
 
+// Player p made the one to move by hand (the order buttons); ignored for a
+// seat that is not in the game.
+void MakeCurrent(GameState& s, int p);
+
 // The dice prompt of the status line for the player to move.
 std::string DicePrompt(const GameState& s);
 

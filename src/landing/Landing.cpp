@@ -62,6 +62,8 @@ void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int di
   }
 }
 
+Offer OfferOf(const LandingSheet& sheet) { return {sheet.offerKind, sheet.player, sheet.square, sheet.amount}; }
+
 bool IsMonopoly(const GameState& s, int sq) {
   const int partner = GroupPartner(sq);
   if (partner == 0) return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "effects/GameHost.h"
+#include "effects/Seat.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
@@ -23,6 +24,9 @@ enum AnswerKind : int32_t {
 // just reached, and runs that square's rule: fees, rent and card effects are
 // applied at once, purchases and buildings are left as an offer for Yes.
 void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int die2, LandingSheet& sheet);
+
+// The offer a sheet shows, as a seat is asked it.
+Offer OfferOf(const LandingSheet& sheet);
 
 // True when sq is a land whose colour pair belongs wholly to one player.
 bool IsMonopoly(const GameState& s, int sq);

@@ -4,8 +4,9 @@
 
 namespace zelvanta {
 
-LandingSession::LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, LandingDialogClock& clock)
-    : s_(s), fx_(fx), sheet_(sheet), clock_(clock) {
+LandingSession::LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, LandingDialogClock& clock,
+                               std::optional<bool> seatAnswer)
+    : s_(s), fx_(fx), sheet_(sheet), clock_(clock), seatAnswer_(seatAnswer) {
   clock_.Reset();
 }
 
@@ -31,10 +32,14 @@ void LandingSession::SettleWithoutAnswer() {
 }
 
 LandingSession::Tick LandingSession::OnTimer() {
-  const int p = s_.currentPlayer;
-  const bool computer = IsPlayer(p) && s_.playerType[p] == kComputer;
-  const LandingDialogClock::Outcome tick = clock_.Tick(computer);
-  if (tick.answer && sheet_.HasOffer()) Yes();
+  const LandingDialogClock::Outcome tick = clock_.Tick(seatAnswer_.has_value());
+  if (tick.answer && sheet_.HasOffer()) {
+    if (*seatAnswer_) {
+      Yes();
+    } else {
+      No();
+    }
+  }
   return {tick.colours, tick.answer};
 }
 

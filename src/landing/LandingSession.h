@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "effects/GameDisplay.h"
 #include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
@@ -24,16 +26,22 @@ class LandingSession {
   };
 
   // The clock outlives the session: its button colours run on from one
-  // landing to the next. It is reset here.
-  LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, LandingDialogClock& clock);
+  // landing to the next. It is reset here. `seatAnswer` is a computer's
+  // answer to the offer, given once its pause is over; a person's landing
+  // has none and waits for the buttons.
+  LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, LandingDialogClock& clock,
+                 std::optional<bool> seatAnswer = std::nullopt);
+
+  // The buttons answer for a person only: a computer's landing is its own.
+  bool PersonMayAnswer() const { return !seatAnswer_.has_value(); }
 
   void Yes();
   void No();
   void Next();
   // The help button or the token picture closes the dialog without an answer.
   void SettleWithoutAnswer();
-  // The dialog's 500 ms timer: a computer to move accepts any offer on the
-  // fourth tick, and the dialog closes.
+  // The dialog's 500 ms timer: a computer's answer is given on the fourth
+  // tick, and the dialog closes.
   Tick OnTimer();
   // However the dialog closed: an unanswered sheet is settled, the panels are
   // refreshed and the clock starts again.
@@ -44,6 +52,7 @@ class LandingSession {
   GameDisplay& fx_;
   LandingSheet& sheet_;
   LandingDialogClock& clock_;
+  std::optional<bool> seatAnswer_;
   bool answered_ = false;
 };
 

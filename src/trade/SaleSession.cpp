@@ -79,18 +79,64 @@ NoteCounts CountNotes(int32_t amount) {
   return notes;
 }
 
+DeedList ListDeedsForSale(const GameState& s, int p) {
+  DeedList list;
+  for (int square = 1; square <= kSquares; ++square) {
+    if (s.owner[square] != p) continue;
+    const int k = ++list.count;
+    list.square[k] = square;
+    // Stars and spaceships sort before every land, stars first; buildings push
+    // a land back, except that a single base leaves it among the bare lands.
+    static constexpr int32_t kBuiltSortKeys[] = {0, 0, 2000, 3000, 4000};
+    const int32_t kind = s.kind[square];
+    const int32_t built = s.buildings[square];
+    list.buildings[k] = built;
+    if (built >= 1 && built <= 4) {
+      list.sortKey[k] = kBuiltSortKeys[built];
+    } else {
+      list.sortKey[k] = (kind == kSpaceship || kind == kStar) ? kind * -1000 : kind;
+    }
+    list.value[k] = BankValue(s, square);
+  }
+  // Exchange sort by value plus key, as the list always was.
+  const int n = list.count;
+  for (int pass = 1; pass < n; ++pass) {
+    for (int j = 1; j < n; ++j) {
+      if (list.value[j + 1] + list.sortKey[j + 1] < list.value[j] + list.sortKey[j]) {
+        std::swap(list.square[j], list.square[j + 1]);
+        std::swap(list.buildings[j], list.buildings[j + 1]);
+        std::swap(list.value[j], list.value[j + 1]);
+        std::swap(list.sortKey[j], list.sortKey[j + 1]);
+      }
+    }
+  }
+  return list;
+}
+
 SaleSession::SaleSession(GameState& state, GameHost& effects) : s_(state), fx_(effects) {}
+
+void SaleSession::AskSeat(int p, const SaleAnswer& answer) {
+  PrepareSale(p);
+  askedSeat_ = p;
+  answer_ = answer;
+}
+
+bool SaleSession::PersonMayDecide() const {
+  return askedSeat_ == 0 && IsPlayer(seller_) && s_.playerType[seller_] != kComputer;
+}
 
 void SaleSession::PrepareSale(int p) {
   seller_ = p;
+  askedSeat_ = 0;
   SetupBuyers();
   sellerCash_ = s_.cash[p];
 
-  entryCount = 0;
-  for (int i = 1; i <= kSquares; ++i) {
-    if (s_.owner[i] == p) AppendEntry(i);
-  }
-  SortSaleList(entryCount);
+  const DeedList list = ListDeedsForSale(s_, p);
+  entryCount = list.count;
+  entrySquare = list.square;
+  entryBuildings = list.buildings;
+  entryValue = list.value;
+  entrySortKey = list.sortKey;
   selectedLine_ = entryCount > 0 ? 0 : -1;
 
   if (entryCount > 0) {
@@ -101,23 +147,6 @@ void SaleSession::PrepareSale(int p) {
     SetPrice(0);
   }
   cashNotesAmount_ = s_.cash[p];
-}
-
-void SaleSession::AppendEntry(int square) {
-  const int k = ++entryCount;
-  entrySquare[k] = square;
-  // Stars and spaceships sort before every land, stars first; buildings push
-  // a land back, except that a single base leaves it among the bare lands.
-  static constexpr int32_t kBuiltSortKeys[] = {0, 0, 2000, 3000, 4000};
-  const int32_t kind = s_.kind[square];
-  const int32_t built = s_.buildings[square];
-  entryBuildings[k] = built;
-  if (built >= 1 && built <= 4) {
-    entrySortKey[k] = kBuiltSortKeys[built];
-  } else {
-    entrySortKey[k] = (kind == kSpaceship || kind == kStar) ? kind * -1000 : kind;
-  }
-  entryValue[k] = BankValue(s_, square);
 }
 
 std::string SaleSession::EntryName(int k) const {
@@ -148,21 +177,6 @@ std::string SaleSession::BuyerName() const { return buyer_ == kBank ? "우주 �
 
 std::string SaleSession::BuyerCash() const { return buyer_ == kBank ? std::string() : CashLine(buyerCash_); }
 
-void SaleSession::SortSaleList(int n) {
-  for (int pass = 1; pass < n; ++pass) {
-    for (int j = 1; j < n; ++j) {
-      if (entryValue[j + 1] + entrySortKey[j + 1] < entryValue[j] + entrySortKey[j]) SwapEntries(j, j + 1);
-    }
-  }
-}
-
-void SaleSession::SwapEntries(int j, int k) {
-  std::swap(entrySquare[j], entrySquare[k]);
-  std::swap(entryBuildings[j], entryBuildings[k]);
-  std::swap(entryValue[j], entryValue[k]);
-  std::swap(entrySortKey[j], entrySortKey[k]);
-}
-
 void SaleSession::SetupBuyers() {
   buyer_ = kBank;
   ShowBuyer();
@@ -183,7 +197,8 @@ void SaleSession::SetupBuyers() {
 void SaleSession::ShowBuyer() { buyerCash_ = buyer_ == kBank ? 0 : s_.cash[buyer_]; }
 
 bool SaleSession::ChooseSeller(int p) {
-  if (!IsPlayer(p) || !sellerEnabled_[p]) return false;
+  // A computer's answer under way keeps its seller.
+  if (!IsPlayer(p) || !sellerEnabled_[p] || askedSeat_ != 0) return false;
   fx_.PlayCue(Cue::kDing);
   PrepareSale(p);
   return true;

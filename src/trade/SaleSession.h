@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "effects/GameHost.h"
+#include "effects/Seat.h"
 #include "model/GameState.h"
 #include "model/Money.h"
 
@@ -34,8 +35,20 @@ NoteCounts CountNotes(int32_t amount);
 enum class SellOutcome {
   kNoDeeds,   // the list was empty: the apology notice was shown
   kDeclined,  // a human answered Cancel
+  kNotYours,  // a person pressed in a computer's place: nothing happens
   kSold,
 };
+
+// Player p's deeds as the sale dialog lists them, entries 1..count: stars,
+// then spaceships, then lands, cheapest first within each.
+struct DeedList {
+  int count = 0;
+  std::array<int32_t, kSaleRoom + 1> square{};
+  std::array<int32_t, kSaleRoom + 1> buildings{};  // 0..3 bases, 4 the hotel
+  std::array<int32_t, kSaleRoom + 1> value{};
+  std::array<int32_t, kSaleRoom + 1> sortKey{};
+};
+DeedList ListDeedsForSale(const GameState& s, int p);
 
 enum class TickOutcome {
   kIdle,     // nothing to show
@@ -70,15 +83,19 @@ class SaleSession {
   int ticksShown = 0;
 
   // Fills the dialog for seller p: buyer back to the bank, list rebuilt and
-  // sorted, first line selected and priced, seller's cash notes.
+  // sorted, first line selected and priced, seller's cash notes. Opened so
+  // by a person, the dialog is theirs: nothing is sold by its timer.
   void PrepareSale(int p);
+  // The game asks computer p to raise cash; the timer carries out `answer`
+  // at the pace of the dialog, and a person's presses change nothing.
+  void AskSeat(int p, const SaleAnswer& answer);
+  // A person may sell and give up here: the seller is a person and the
+  // dialog is not a computer's answer under way.
+  bool PersonMayDecide() const;
   // Bank as buyer; buyer and seller buttons enabled by who is selling.
   void SetupBuyers();
   // Buyer's name and cash texts for the chosen buyer.
   void ShowBuyer();
-  // Exchange sort of entries 1..n by value plus key.
-  void SortSaleList(int n);
-
   // onSellerClicked: a seller button pressed. False when that button is
   // disabled (then nothing happens).
   bool ChooseSeller(int p);
@@ -131,13 +148,14 @@ class SaleSession {
   NoteCounts PriceNotes() const { return CountNotes(price_); }
 
  private:
-  void AppendEntry(int square);
-  void SwapEntries(int j, int k);
+  SellOutcome SellSelected();
   void ShowDeedPicture(int square) { shownDeed_ = square; }
 
   GameState& s_;
   GameHost& fx_;
   int seller_ = 1;
+  int askedSeat_ = 0;  // the computer whose answer the timer carries out
+  SaleAnswer answer_;
   int buyer_ = kBank;
   int selectedLine_ = -1;
   int price_ = 0;

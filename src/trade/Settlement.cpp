@@ -9,6 +9,11 @@ constexpr int kSaleTick = 6;   // and sold three seconds later
 }  // namespace
 
 SellOutcome SaleSession::Sell() {
+  if (!PersonMayDecide()) return SellOutcome::kNotYours;
+  return SellSelected();
+}
+
+SellOutcome SaleSession::SellSelected() {
   if (entryCount == 0) {
     fx_.ShowNotice("죄송합니다.  판매할 권리증서가 없습니다!!!", "권리증서 판매", 6 * s_.stepDelay);
     return SellOutcome::kNoDeeds;
@@ -31,7 +36,9 @@ SellOutcome SaleSession::Sell() {
   if (buyer != kBank) Charge(s_, buyer, s_.price[q]);
   fx_.Record(events::Sale, seller, buyer, q, price_, buyer != kBank ? s_.price[q] : 0);
 
+  const int asked = askedSeat_;
   PrepareSale(seller);
+  askedSeat_ = asked;
   fx_.ShowPlayer(seller);
   fx_.ShowBoardMarks();
   return SellOutcome::kSold;
@@ -44,6 +51,7 @@ void SaleSession::RefreshPanels() {
 }
 
 bool SaleSession::DeclareBankrupt() {
+  if (!PersonMayDecide()) return false;
   const int p = seller_;
   const std::string& name = s_.playerName[p];
   fx_.PlayCue(Cue::kDing);
@@ -65,14 +73,14 @@ bool SaleSession::DeclareBankrupt() {
 }
 
 TickOutcome SaleSession::Tick() {
-  // The timer sells only for a computer whose own deeds are on show during its
-  // own turn: a dialog a human opened for somebody else is left to the human.
-  const int q = s_.currentPlayer;
-  if (!IsPlayer(q) || seller_ != q || s_.playerType[q] != kComputer || fx_.IsPaused()) return TickOutcome::kIdle;
+  // The timer carries out only the answer of the computer the game asked: a
+  // dialog a person opened is left to the person.
+  const int q = askedSeat_;
+  if (!IsPlayer(q) || seller_ != q || fx_.IsPaused()) return TickOutcome::kIdle;
 
   ++ticksShown;
   if (ticksShown == kFirstTick) {
-    if (entryCount == 0 && s_.cash[q] <= 0) {
+    if (answer_.kind == SaleAnswer::kGiveUp) {
       fx_.ShowNotice(s_.playerName[q] + "님은 파산(게임포기)했습니다.", "파산신청", 4 * s_.stepDelay);
       s_.bankrupt[q] = true;
       fx_.Record(events::Of, EventKind::kBankrupt, q);
@@ -81,11 +89,19 @@ TickOutcome SaleSession::Tick() {
       return TickOutcome::kClose;
     }
     fx_.PlayCue(Cue::kDing);
-    SelectLine(0);
+    int line = 0;
+    for (int k = 1; k <= entryCount; ++k) {
+      if (answer_.kind == SaleAnswer::kSell && entrySquare[k] == answer_.square) line = k - 1;
+    }
+    SelectLine(line);
+    if (answer_.kind == SaleAnswer::kSell) {
+      if (answer_.buyer != buyer_) ChooseBuyer(answer_.buyer);
+      SetPrice(answer_.price);
+    }
     return TickOutcome::kRepaint;
   }
   if (ticksShown == kSaleTick) {
-    Sell();
+    SellSelected();
     ticksShown = 0;
     return TickOutcome::kClose;
   }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "flow/ComputerSeat.h"
 #include "flow/HeadlessGame.h"
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
+#include "landing/Landing.h"
 #include "landing/LandingSession.h"
 #include "model/Money.h"
 #include "support/RecordingEffects.h"
@@ -26,14 +28,14 @@ class ScriptedTable : public testing::RecordingEffects {
  public:
   explicit ScriptedTable(GameState& s) : s_(s) {
     onLandingDialog = [this](LandingSheet& sheet) {
-      LandingSession session(s_, *this, sheet, clock_);
+      LandingSession session(s_, *this, sheet, clock_, computer_.AcceptsOffer(s_, OfferOf(sheet)));
       while (!session.OnTimer().close) {
       }
       session.Close();
     };
     onSaleDialog = [this](int seller) {
       SaleSession sale(s_, *this);
-      sale.PrepareSale(seller);
+      sale.AskSeat(seller, computer_.RaisesCash(s_, seller));
       sale.Shown();
       for (int tick = 0; tick < 10 && sale.Tick() != TickOutcome::kClose; ++tick) {
       }
@@ -51,6 +53,7 @@ class ScriptedTable : public testing::RecordingEffects {
  private:
   GameState& s_;
   LandingDialogClock clock_;
+  ComputerSeat computer_;
 };
 
 // The totals as the scoreboard shows them, by player.

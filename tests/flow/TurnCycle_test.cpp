@@ -106,7 +106,9 @@ TEST_F(TurnCycle, EscapeTicket) {
     bool answer;
     bool escapes;
   };
-  const Case cases[] = {{kComputer, true, true}, {kHuman, true, true}, {kHuman, false, false}};
+  // The seat answers, whoever sits in it; the others are told what a computer chose.
+  const Case cases[] = {
+      {kComputer, true, true}, {kComputer, false, false}, {kHuman, true, true}, {kHuman, false, false}};
   for (const Case& c : cases) {
     InBlackHole(1);
     s.currentPlayer = 1;
@@ -116,8 +118,9 @@ TEST_F(TurnCycle, EscapeTicket) {
     fx.log.clear();
     fx.okAnswers = {c.answer};
     Roll(1, 3);
-    SCOPED_TRACE(c.type == kComputer ? "computer" : (c.answer ? "human OK" : "human Cancel"));
-    EXPECT_EQ(fx.Lines("ask:").size(), c.type == kHuman ? 1u : 0u);
+    SCOPED_TRACE(std::string(c.type == kComputer ? "computer" : "human") + (c.answer ? " uses" : " keeps"));
+    EXPECT_EQ(fx.Lines("escape:1").size(), 1u);
+    EXPECT_EQ(fx.Lines("goodnews:").size(), c.type == kComputer && c.escapes ? 1u : 0u);
     EXPECT_EQ(s.escapeTicket[1], !c.escapes);
     EXPECT_EQ(s.position[1], c.escapes ? 35 : 31);
     EXPECT_EQ(s.blackHoleStay[1], c.escapes ? 0 : 2);

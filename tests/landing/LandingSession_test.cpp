@@ -35,19 +35,25 @@ class LandingSessionTest : public ::testing::Test {
   LandingDialogClock clock;
 };
 
-TEST_F(LandingSessionTest, AComputerAcceptsTheOfferOnTheFourthTick) {
+TEST_F(LandingSessionTest, AComputersAnswerIsGivenOnTheFourthTick) {
   s.playerType[1] = kComputer;
   ASSERT_TRUE(sheet.HasOffer());
-  LandingSession session(s, fx, sheet, clock);
-  EXPECT_EQ(TicksUntilClose(session), 4);
-  EXPECT_EQ(s.owner[2], 1);
-  session.Close();
-  EXPECT_EQ(s.cash[1], 500 - s.price[2]) << "closing after the answer settles nothing more";
+  for (const bool accepts : {true, false}) {
+    const GameState before = s;
+    LandingSession session(s, fx, sheet, clock, accepts);
+    EXPECT_FALSE(session.PersonMayAnswer()) << "the buttons decide nothing for a computer";
+    EXPECT_EQ(TicksUntilClose(session), 4);
+    EXPECT_EQ(s.owner[2], accepts ? 1 : 0);
+    session.Close();
+    EXPECT_EQ(s.cash[1], accepts ? 500 - s.price[2] : 500) << "closing after the answer settles nothing more";
+    s = before;
+  }
 }
 
 TEST_F(LandingSessionTest, APersonsDialogWaitsForTheirAnswer) {
   s.playerType[1] = kHuman;
   LandingSession session(s, fx, sheet, clock);
+  EXPECT_TRUE(session.PersonMayAnswer());
   EXPECT_EQ(TicksUntilClose(session), 0);
   session.No();
   session.Close();

@@ -52,6 +52,14 @@ void RecordingEffects::AnswerLanding(LandingSheet& sheet) {
   log.push_back("landing:" + std::to_string(sheet.square));
   if (onLandingDialog) onLandingDialog(sheet);
 }
+bool RecordingEffects::UseEscapeTicket(int p) {
+  log.push_back("escape:" + std::to_string(p));
+  if (okAnswers.empty()) return true;
+  const bool answer = okAnswers.front();
+  okAnswers.pop_front();
+  return answer;
+}
+
 int RecordingEffects::PickCard(int deck) {
   log.push_back("pick:" + std::to_string(deck));
   if (cards.empty()) return 1;

@@ -45,6 +45,7 @@ class RecordingEffects : public GameHost {
   void ShowGameOver() override;
   bool IsPaused() override;
   void AnswerLanding(LandingSheet& sheet) override;
+  bool UseEscapeTicket(int p) override;
   int PickCard(int deck) override;
   void RaiseCash(int seller) override;
   void StartRoll() override;

@@ -31,10 +31,23 @@ class SettlementTest : public ::testing::Test {
     s.buildings[square] = stat;
   }
 
+  // The game asks computer p for cash with the rules' answer: its first
+  // listed deed to the bank, or giving up with neither deed nor cash.
+  void AskComputer(int p) {
+    const DeedList deeds = ListDeedsForSale(s, p);
+    SaleAnswer answer;
+    if (deeds.count > 0) {
+      answer = {SaleAnswer::kSell, deeds.square[1], kBank, deeds.value[1]};
+    } else if (s.cash[p] <= 0) {
+      answer.kind = SaleAnswer::kGiveUp;
+    }
+    sale.AskSeat(p, answer);
+  }
+
   // One opening of the dialog by the heartbeat: shown, ticked until it asks to
   // close (or gives up after a minute), closed. Returns the ticks it took.
   int RunOpening(int p) {
-    sale.PrepareSale(p);
+    AskComputer(p);
     sale.Shown();
     for (int tick = 1; tick <= 60; ++tick) {
       if (sale.Tick() == TickOutcome::kClose) {
@@ -126,8 +139,9 @@ TEST_F(SettlementTest, WhoseTurnItIsDecidesBetweenNoticeAndQuestion) {
   };
   const Case cases[] = {
       {3, 1, kComputerSells},  // a human's deed sold during a computer's turn
-      {1, 3, kAskSell},        // a computer's deed sold during a human's turn
+      {1, 2, kAskSell},        // another person's deed sold during a human's turn
   };
+  s.playerType[2] = kHuman;
   for (const Case& c : cases) {
     s.currentPlayer = c.turn;
     Own(c.seller, 9);
@@ -136,6 +150,30 @@ TEST_F(SettlementTest, WhoseTurnItIsDecidesBetweenNoticeAndQuestion) {
     ASSERT_EQ(sale.Sell(), SellOutcome::kSold) << c.turn;
     EXPECT_EQ(fx.log.front(), c.expected) << c.turn;
   }
+}
+
+// A person may look at a computer's deeds but neither sell them nor give up
+// for it, in a dialog they opened or in the computer's own.
+TEST_F(SettlementTest, APersonDecidesNothingForAComputer) {
+  Own(3, 9);
+  s.cash[3] = 0;
+  const GameState before = s;
+  for (const bool computersOwnDialog : {false, true}) {
+    if (computersOwnDialog) {
+      AskComputer(3);
+    } else {
+      sale.PrepareSale(3);
+    }
+    fx.log.clear();
+    EXPECT_EQ(sale.Sell(), SellOutcome::kNotYours);
+    EXPECT_FALSE(sale.DeclareBankrupt());
+    EXPECT_TRUE(fx.Lines("ask:").empty());
+    EXPECT_EQ(s.owner, before.owner);
+    EXPECT_EQ(s.cash, before.cash);
+    EXPECT_FALSE(s.bankrupt[3]);
+  }
+  EXPECT_FALSE(sale.ChooseSeller(1)) << "the computer's answer keeps its seller";
+  EXPECT_EQ(sale.Seller(), 3);
 }
 
 TEST_F(SettlementTest, CloseButtonRefreshesThePanelsInTheGame) {
@@ -216,7 +254,7 @@ TEST_F(SettlementTest, FirstDeedIsPricedAtTheThirdTickWhateverWasChosenBefore) {
   s.currentPlayer = 3;
   Own(3, 2, 2);
   Own(3, 26);
-  sale.PrepareSale(3);
+  AskComputer(3);
   sale.Shown();
   sale.SelectLine(1);
   sale.SetPrice(5);
@@ -231,7 +269,7 @@ TEST_F(SettlementTest, FirstDeedIsPricedAtTheThirdTickWhateverWasChosenBefore) {
 
 TEST_F(SettlementTest, ComputerWithNothingLeftGoesBankruptAtTheThirdTick) {
   s.currentPlayer = 3;
-  sale.PrepareSale(3);
+  AskComputer(3);
   sale.Shown();
   EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
   EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
@@ -283,7 +321,7 @@ TEST_F(SettlementTest, PauseHoldsTheCounter) {
   s.currentPlayer = 3;
   s.cash[3] = -10;
   Own(3, 32);
-  sale.PrepareSale(3);
+  AskComputer(3);
   sale.Shown();
   sale.Tick();
   sale.Tick();

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <optional>
 #include <utility>
 
 #include "flow/Heartbeat.h"
@@ -18,6 +19,7 @@
 #include "flow/TurnOrder.h"
 #include "flow/view/GameRecordWindow.h"
 #include "flow/view/NewGameDialog.h"
+#include "landing/Landing.h"
 #include "landing/view/CardPicker.h"
 #include "landing/view/LandingDialog.h"
 #include "model/Board.h"
@@ -44,6 +46,7 @@ namespace {
 
 constexpr int kSpeedDelays[] = {0, 100, 200, 300, 500, 800};
 constexpr int kHeartbeatMs = 500;
+constexpr int kPendingActionPollMs = 50;
 
 }  // namespace
 
@@ -65,6 +68,8 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
   if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
+  pendingActionPoll_.setInterval(kPendingActionPollMs);
+  connect(&pendingActionPoll_, &QTimer::timeout, this, &MainWindow::RunPendingAction);
 }
 
 MainWindow::~MainWindow() = default;
@@ -96,7 +101,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::ConfirmExit() {
-  if (!Confirm("      Zelvanta게임을 종료할까요???        ", "프로그램 종료")) return false;
+  HoldGame();
+  const bool confirmed = Confirm("      Zelvanta게임을 종료할까요???        ", "프로그램 종료");
+  if (!confirmed) {
+    ReleaseGame();
+    return false;
+  }
   // From here on no roll resolves: rolling dice stop without a result, and
   // whatever a roll under way still asks of the window is answered at once
   // with nothing shown.
@@ -125,7 +135,57 @@ bool MainWindow::ConfirmExit() {
              MessageSign::kWarning);
   }
   CloseGameDialogs();
+  ReleaseGame();
   return true;
+}
+
+void MainWindow::RunGameAction(std::function<void()> action) {
+  if (leaving_) return;
+  if (busy_ || Pace::IsWaiting()) {
+    // One action waits for the turn to end; a second press adds nothing.
+    if (!pendingAction_) {
+      pendingAction_ = std::move(action);
+      pendingActionPoll_.start();
+      view_->Say("차례가 끝나면 실행합니다.");
+    }
+    return;
+  }
+  if (QApplication::activeModalWidget()) {
+    view_->Say("열려 있는 창을 먼저 닫아 주세요.");
+    return;
+  }
+  action();
+}
+
+void MainWindow::RunPendingAction() {
+  if (!pendingAction_) {
+    pendingActionPoll_.stop();
+    return;
+  }
+  if (leaving_) {
+    pendingAction_ = nullptr;
+    pendingActionPoll_.stop();
+    return;
+  }
+  if (busy_ || Pace::IsWaiting() || QApplication::activeModalWidget()) return;
+  pendingActionPoll_.stop();
+  std::exchange(pendingAction_, nullptr)();
+}
+
+void MainWindow::HoldGame() {
+  if (holds_++ == 0) {
+    heartbeatBeforeHold_ = heartbeat_.isEnabled();
+    gamesBegunAtHold_ = gamesBegun_;
+    heartbeat_.setEnabled(false);
+  }
+}
+
+void MainWindow::ReleaseGame() {
+  if (--holds_ > 0) return;
+  if (leaving_) return;
+  // A game begun while held runs at once; otherwise the game goes on as it was.
+  if (!busy_) heartbeat_.setEnabled(heartbeatBeforeHold_ || gamesBegun_ != gamesBegunAtHold_);
+  if (std::exchange(rollStoppedWhileHeld_, false)) QTimer::singleShot(0, this, &MainWindow::ResolveStoppedRoll);
 }
 
 // A dialog that a roll had open when the exit was confirmed goes with the
@@ -147,12 +207,10 @@ void MainWindow::BuildMenu() {
   };
   auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
 
-  // A game action does nothing in the middle of a wait, however it is
-  // triggered (the accessibility interface reaches menu items at any time).
+  // A game action waits for the turn under way, however it is triggered
+  // (the accessibility interface reaches menu items at any time).
   const auto gameAction = [this](void (MainWindow::*handler)()) {
-    return [this, handler] {
-      if (!Pace::IsWaiting()) (this->*handler)();
-    };
+    return [this, handler] { RunGameAction([this, handler] { (this->*handler)(); }); };
   };
 
   // Each menu and item has a mnemonic; the common ones a shortcut as well.
@@ -178,9 +236,8 @@ void MainWindow::BuildMenu() {
   connect(item(game, "N9", "권리증서 판매(&D)"), &QAction::triggered, this, gameAction(&MainWindow::onSellDeedsMenu));
   QAction* sellOwn = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
   sellOwn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  connect(sellOwn, &QAction::triggered, this, [this] {
-    if (!Pace::IsWaiting()) onSellDeedsClicked(CurrentPlayer());
-  });
+  connect(sellOwn, &QAction::triggered, this,
+          [this] { RunGameAction([this] { onSellDeedsClicked(state_.currentPlayer); }); });
   connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &MainWindow::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도(&V)");
@@ -286,11 +343,6 @@ void MainWindow::SetSound(bool on) {
   mnSDisable_->setChecked(!on);
 }
 
-int MainWindow::CurrentPlayer() {
-  state_.currentPlayer = view_->PlayerToMove();
-  return state_.currentPlayer;
-}
-
 // GameDisplay ----------------------------------------------------------------
 
 void MainWindow::PlayCue(Cue cue, CueStep step) {
@@ -349,10 +401,7 @@ void MainWindow::ShowBoardMarks() { view_->ShowBoardMarks(); }
 
 void MainWindow::ShowRanking() { view_->ShowRanking(); }
 
-void MainWindow::ShowPlayerToMove(int p) {
-  view_->ShowPlayerToMove(p);
-  CurrentPlayer();
-}
+void MainWindow::ShowPlayerToMove(int p) { view_->ShowPlayerToMove(p); }
 
 void MainWindow::ShowRollResult(int p, int die1, int die2) { SetStatus(RollResultText(state_, p, die1, die2)); }
 
@@ -379,22 +428,48 @@ bool MainWindow::Confirm(const std::string& text, const std::string& caption) {
                   QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+bool MainWindow::IsComputerSeat(int p) const { return IsPlayer(p) && state_.playerType[p] == kComputer; }
+
+// A person answers in the dialogs; the computer's answer is known at once and
+// shown at the dialogs' pace.
 void MainWindow::AnswerLanding(LandingSheet& sheet) {
-  if (!leaving_) frmMove_->ShowLanding(sheet);
+  if (leaving_) return;
+  std::optional<bool> computerAnswer;
+  if (IsComputerSeat(sheet.player)) computerAnswer = computer_.AcceptsOffer(state_, OfferOf(sheet));
+  frmMove_->ShowLanding(sheet, computerAnswer);
+}
+
+bool MainWindow::UseEscapeTicket(int p) {
+  if (IsComputerSeat(p)) return computer_.UsesEscapeTicket(state_, p);
+  return Confirm("행운권(블랙홀 탈출)으로 블랙홀을 탈출할까요???", "행운권 사용");
 }
 
 // Leaving: no card (the rules take "no card" as a card worth nothing).
-int MainWindow::PickCard(int deck) { return leaving_ ? 0 : frmMoon_->PickCard(deck); }
+int MainWindow::PickCard(int deck) {
+  if (leaving_) return 0;
+  const int p = state_.currentPlayer;
+  return frmMoon_->PickCard(deck, IsComputerSeat(p) ? computer_.PicksCard(state_, deck, random_) : 0);
+}
 
 void MainWindow::RaiseCash(int seller) {
   if (leaving_) return;
-  frmSale_->PrepareSale(seller);
+  // Menu actions wait while a computer sells, as during a roll.
+  const bool wasBusy = std::exchange(busy_, true);
+  frmSale_->AskSeat(seller, computer_.RaisesCash(state_, seller));
   frmSale_->exec();
+  busy_ = wasBusy;
 }
 
 void MainWindow::StartRoll() { onDiceClicked(); }
 
-void MainWindow::SetHeartbeat(bool on) { heartbeat_.setEnabled(on && !leaving_); }
+void MainWindow::SetHeartbeat(bool on) {
+  // While a person's window holds the game the choice takes effect at its close.
+  if (holds_ > 0) {
+    heartbeatBeforeHold_ = on;
+    return;
+  }
+  heartbeat_.setEnabled(on && !leaving_);
+}
 
 bool MainWindow::IsPaused() { return view_->IsPaused(); }
 
@@ -416,10 +491,10 @@ void MainWindow::OpenHelpOver(int topic) { frmHelp_->OpenOverDialog(topic); }
 void MainWindow::StartNewGame(const NewGameSetup& setup) {
   PlayCue(Cue::kFanfare);
   SetUpNewGame(state_, setup);
+  ++gamesBegun_;
   BeginRecord(false);
   view_->ShowGameInProgress();
   view_->FocusMainButton();
-  CurrentPlayer();
   SetStatus(DicePrompt(state_));
   OfferSaving();
   heartbeat_.setEnabled(true);
@@ -427,19 +502,20 @@ void MainWindow::StartNewGame(const NewGameSetup& setup) {
 
 void MainWindow::ShowRestoredGame() {
   state_.gameOver = false;
+  ++gamesBegun_;
   BeginRecord(true);
   view_->ShowGameInProgress();
   view_->FocusMainButton();
-  CurrentPlayer();
   SetStatus(DicePrompt(state_));
   OfferSaving();
   heartbeat_.setEnabled(true);
 }
 
 void MainWindow::onNewGameMenu() {
-  heartbeat_.setEnabled(false);
+  HoldGame();
   frmStart_->exec();
   view_->EnableControls();
+  ReleaseGame();
 }
 
 void MainWindow::onBigStartClicked() {
@@ -448,20 +524,30 @@ void MainWindow::onBigStartClicked() {
 }
 
 void MainWindow::onDiceClicked() {
-  if (leaving_) return;
+  if (leaving_ || busy_ || holds_ > 0) return;
   view_->HideSquareCard();
   heartbeat_.setEnabled(false);
-  CurrentPlayer();
   if (!MayRoll(state_, *this)) return;
+  busy_ = true;
   view_->StartDice(state_.currentPlayer);
 }
 
 void MainWindow::onDiceStopped() {
   if (leaving_) return;
+  if (holds_ > 0) {
+    rollStoppedWhileHeld_ = true;
+    return;
+  }
+  ResolveStoppedRoll();
+}
+
+void MainWindow::ResolveStoppedRoll() {
+  if (leaving_ || !busy_) return;
   // ResolveRoll stops the heartbeat itself before anything else.
   const auto [die1, die2] = view_->DiceFaces();
-  CurrentPlayer();
   ResolveRoll(state_, *this, random_, landingSheet_, die1, die2);
+  busy_ = false;
+  if (pendingAction_) QTimer::singleShot(0, this, &MainWindow::RunPendingAction);
 }
 
 void MainWindow::onHeartbeat() {
@@ -470,18 +556,28 @@ void MainWindow::onHeartbeat() {
   ++state_.blinkStep;
   view_->Blink(0, 0);
   if (state_.gameOver) return;
+  // A menu action that waited for the turn comes before the next one.
+  if (pendingAction_) {
+    RunPendingAction();
+    return;
+  }
   AnnounceWinnerIfWon(state_, *this);
-  view_->Blink(CurrentPlayer(), state_.blinkStep);
+  view_->Blink(state_.currentPlayer, state_.blinkStep);
   PlayComputerTurn(state_, *this);
 }
 
 void MainWindow::onPauseClicked() { view_->ShowPauseState(); }
 
 // An order button pressed by hand makes its player the one to move, and the
-// status line asks that player for the roll.
+// status line asks that player for the roll; during a turn the button goes
+// back to the player whose turn it is.
 void MainWindow::onOrderClicked() {
-  CurrentPlayer();
-  if (state_.playerCount >= 2 && !state_.gameOver && !view_->IsRolling()) SetStatus(DicePrompt(state_));
+  if (busy_ || Pace::IsWaiting()) {
+    view_->ShowPlayerToMove(state_.currentPlayer);
+    return;
+  }
+  MakeCurrent(state_, view_->PlayerToMove());
+  if (state_.playerCount >= 2 && !state_.gameOver) SetStatus(DicePrompt(state_));
 }
 
 void MainWindow::onHelpClicked() { frmHelp_->OpenFromBoard(); }
@@ -491,18 +587,28 @@ void MainWindow::onHelpMenu(int topic) { frmHelp_->OpenFromMenu(topic); }
 void MainWindow::onSpeedMenu(int level) { SetSpeed(level); }
 
 void MainWindow::onSellDeedsClicked(int player) {
+  HoldGame();
   frmSale_->PrepareSale(player);
   frmSale_->exec();
   // The player to move gave up (a refused roll may have stopped the
   // heartbeat): the heartbeat hands the turn on and the game goes on.
-  if (!state_.gameOver && state_.bankrupt[CurrentPlayer()] && !view_->IsRolling()) heartbeat_.setEnabled(true);
+  if (!state_.gameOver && state_.bankrupt[state_.currentPlayer] && !busy_) heartbeatBeforeHold_ = true;
+  ReleaseGame();
 }
 
 void MainWindow::onSellDeedsMenu() { onSellDeedsClicked(1); }
 
-void MainWindow::onSaveMenu() { frmSave_->Open(1); }
+void MainWindow::onSaveMenu() {
+  HoldGame();
+  frmSave_->Open(1);
+  ReleaseGame();
+}
 
-void MainWindow::onRestoreMenu() { frmSave_->Open(2); }
+void MainWindow::onRestoreMenu() {
+  HoldGame();
+  frmSave_->Open(2);
+  ReleaseGame();
+}
 
 void MainWindow::onRecordMenu() { OpenRecord(GameRecordWindow::kLinesTab); }
 
@@ -519,10 +625,9 @@ void MainWindow::BeginRecord(bool restored) {
 
 void MainWindow::onAboutMenu() {
   // The computers wait while the box is open, as they do for any question.
-  const bool running = heartbeat_.isEnabled();
-  heartbeat_.setEnabled(false);
+  HoldGame();
   ShowAboutBox(this);
-  heartbeat_.setEnabled(running);
+  ReleaseGame();
 }
 
 }  // namespace zelvanta

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "effects/GameHost.h"
+#include "flow/ComputerSeat.h"
 #include "flow/GameRecord.h"
 #include "flow/NewGame.h"
 #include "landing/LandingSheet.h"
@@ -64,8 +67,9 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
 
   void SetSpeed(int level);
   void SetSound(bool on);
-  // The player whose order button is down, copied into the state.
-  int CurrentPlayer();
+  // A turn is under way: from the dice press until the landing is settled
+  // and the turn handed on, or while a computer raises cash.
+  bool IsBusy() const { return busy_; }
   // The new-game dialog's setup: state reset and the window set up for the
   // first turn.
   void StartNewGame(const NewGameSetup& setup);
@@ -95,6 +99,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   // GameRequests.
   bool Confirm(const std::string& text, const std::string& caption) override;
   void AnswerLanding(LandingSheet& sheet) override;
+  bool UseEscapeTicket(int p) override;
   int PickCard(int deck) override;
   void RaiseCash(int seller) override;
   void StartRoll() override;
@@ -130,7 +135,17 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  bool IsComputerSeat(int p) const;
   void onFirstShow();
+  // A game action (new game, save, restore, sale): run now, or once the turn
+  // under way is settled; refused with a word while another dialog is open.
+  void RunGameAction(std::function<void()> action);
+  void RunPendingAction();
+  // A window a person opened holds the game until it closes: no heartbeat,
+  // and dice that stop meanwhile are resolved afterwards.
+  void HoldGame();
+  void ReleaseGame();
+  void ResolveStoppedRoll();
   bool ConfirmExit();
   void CloseGameDialogs();
   void BuildMenu();
@@ -143,6 +158,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
 
   GameState state_;
   Random random_;
+  ComputerSeat computer_;
   std::unique_ptr<CuePlayer> cues_;
   std::unique_ptr<MainView> view_;
   GameTimer heartbeat_;
@@ -150,6 +166,14 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   bool shown_ = false;
   // The exit is confirmed: no roll resolves any more and nothing opens.
   bool leaving_ = false;
+  bool busy_ = false;
+  int holds_ = 0;
+  bool heartbeatBeforeHold_ = false;
+  int gamesBegun_ = 0;  // tells a release whether a game began while held
+  int gamesBegunAtHold_ = 0;
+  bool rollStoppedWhileHeld_ = false;
+  std::function<void()> pendingAction_;
+  QTimer pendingActionPoll_;
   GameRecord record_;
   std::unique_ptr<GameRecordWindow> frmRecord_;
 

@@ -152,7 +152,8 @@ CardPicker::CardPicker(const DialogContext& context)
   connect(Timer1_, &GameTimer::tick, this, &CardPicker::onTimer);
 }
 
-int CardPicker::PickCard(int deck) {
+int CardPicker::PickCard(int deck, int computerCard) {
+  computerCard_ = computerCard;
   SetupDeck(deck);
   exec();
   return card_;
@@ -197,11 +198,16 @@ void CardPicker::OnShown() {
 }
 
 void CardPicker::onCardClicked() {
+  // A computer's card is its own to pick.
+  if (computerCard_ == 0) TurnOver(DrawCard(random_));
+}
+
+void CardPicker::TurnOver(int card) {
   // One card per landing, whichever way the second press comes.
   if (CardDrawn()) return;
   game_.PlayCue(Cue::kDing);
   panButton_->setEnabled(false);
-  card_ = DrawCard(random_);
+  card_ = card;
   if (PictureLoad card = LoadPicture(state_.appDir, pictures::BonusCard(deck_, card_)); card.picture) {
     imgMoon_->setPixmap(*card.picture);
   }
@@ -216,11 +222,9 @@ void CardPicker::onCardClicked() {
 }
 
 void CardPicker::onTimer() {
-  const GameState& s = state_;
-  const bool computer = IsPlayer(s.currentPlayer) && s.playerType[s.currentPlayer] == kComputer;
-  switch (clock_.Tick(computer)) {
+  switch (clock_.Tick(computerCard_ != 0)) {
     case CardPickerClock::kPick:
-      onCardClicked();
+      TurnOver(computerCard_);
       break;
     case CardPickerClock::kClose:
       done(QDialog::Accepted);
@@ -231,7 +235,9 @@ void CardPicker::onTimer() {
 }
 
 // OK: the picker closes with the result OK, once a card has been drawn.
-void CardPicker::onOkClicked() { done(QDialog::Accepted); }
+void CardPicker::onOkClicked() {
+  if (computerCard_ == 0) done(QDialog::Accepted);
+}
 
 void CardPicker::onHelpClicked() { host_.OpenHelp(kHelpTopic); }
 

@@ -27,7 +27,9 @@ class CardPicker : public QDialog {
 
   // Prepares the picker for deck 1 (Moon) or 2 (Earth), shows it modally
   // and returns the card drawn, 1..13.
-  int PickCard(int deck);
+  // A person picks a card by hand; a computer's `computerCard` (1..13) is
+  // turned over once its pause is over.
+  int PickCard(int deck, int computerCard = 0);
   void SetupDeck(int deck);
 
   // Handlers.
@@ -48,6 +50,7 @@ class CardPicker : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void TurnOver(int card);
   void OnShown();
   void OnClosed();
   bool CardDrawn() const;
@@ -60,6 +63,7 @@ class CardPicker : public QDialog {
   CardPickerClock clock_;
   int deck_ = 0;
   int card_ = 0;
+  int computerCard_ = 0;  // 0 while a person picks
 
   QLabel* panTitle_ = nullptr;
   BevelPanel* panButton_ = nullptr;

@@ -219,14 +219,15 @@ void LandingDialog::ShowColourSet(LandingDialogClock::ColourSet colours) {
   btnNext_->copyPictureFrom(set[3]);
 }
 
-void LandingDialog::ShowLanding(LandingSheet& sheet) {
+void LandingDialog::ShowLanding(LandingSheet& sheet, std::optional<bool> computerAnswer) {
   // The token and the answer buttons copy their pictures from hidden
   // buttons, so those pictures are put in place before the first filling.
   if (!pictures_->Loaded()) {
     pictures_->Load();
     ShowColourSet(LandingDialogClock::kGreen);
   }
-  session_.emplace(state_, game_, sheet, clock_);
+  session_.emplace(state_, game_, sheet, clock_, computerAnswer);
+  ShowWhoAnswers(computerAnswer.has_value());
   move(host_.MainTopLeft() + QPoint(95, 131));
   FillFromSheet(sheet);
   exec();
@@ -306,15 +307,27 @@ void LandingDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void LandingDialog::onYesClicked() {
-  if (session_) session_->Yes();
+  if (session_ && session_->PersonMayAnswer()) session_->Yes();
 }
 
 void LandingDialog::onNoClicked() {
-  if (session_) session_->No();
+  if (session_ && session_->PersonMayAnswer()) session_->No();
 }
 
 void LandingDialog::onNextClicked() {
-  if (session_) session_->Next();
+  if (session_ && session_->PersonMayAnswer()) session_->Next();
+}
+
+// A computer's buttons still blink, but a click neither answers nor closes.
+void LandingDialog::ShowWhoAnswers(bool computer) {
+  const std::pair<SpeedButton*, int> buttons[] = {{btnYes_, QDialogButtonBox::Yes},
+                                                  {btnNo_, QDialogButtonBox::No},
+                                                  {btnNext_, QDialogButtonBox::Ignore},
+                                                  {btnPlayerNum_, QDialogButtonBox::Yes}};
+  for (const auto& [button, result] : buttons) {
+    button->setModalResult(computer ? 0 : result);
+    button->setToolTip(computer ? QStringLiteral("컴퓨터가 스스로 결정합니다.") : QString());
+  }
 }
 
 // Help opens over the dialog; the question stays open, and a computer's
@@ -326,7 +339,7 @@ void LandingDialog::onHelpClicked() {
 }
 
 void LandingDialog::onTokenClicked() {
-  if (session_) session_->SettleWithoutAnswer();
+  if (session_ && session_->PersonMayAnswer()) session_->SettleWithoutAnswer();
 }
 
 void LandingDialog::onTimer() {

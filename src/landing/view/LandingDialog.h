@@ -29,7 +29,9 @@ class LandingDialog : public QDialog {
   explicit LandingDialog(const DialogContext& context);
 
   // Shows the prepared sheet modally; returns once the dialog has closed.
-  void ShowLanding(LandingSheet& sheet);
+  // A person's landing waits for the buttons; a computer's shows
+  // `computerAnswer` once its pause is over.
+  void ShowLanding(LandingSheet& sheet, std::optional<bool> computerAnswer = std::nullopt);
 
   // Handlers.
   void onYesClicked();
@@ -46,6 +48,7 @@ class LandingDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void ShowWhoAnswers(bool computer);
   void BuildHeader(QWidget* panel);
   void BuildSquareColumn(QWidget* panel);
   void BuildNotebook(QWidget* panel);

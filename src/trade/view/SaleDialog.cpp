@@ -299,6 +299,11 @@ void SaleDialog::PrepareSale(int p) {
   Refresh();
 }
 
+void SaleDialog::AskSeat(int p, const SaleAnswer& answer) {
+  session_.AskSeat(p, answer);
+  Refresh();
+}
+
 void SaleDialog::Refresh() {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     btnPlayer_[p]->setDownState(session_.Seller() == p);

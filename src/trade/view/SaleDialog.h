@@ -28,6 +28,9 @@ class SaleDialog : public QDialog {
 
   // Fills the dialog for seller p (1..3); the opener then shows it modally.
   void PrepareSale(int p);
+  // The game asks computer p to raise cash; the dialog shows `answer`
+  // carried out at its pace.
+  void AskSeat(int p, const SaleAnswer& answer);
 
   // Every way of closing (buttons, timer, system menu, Escape) passes here,
   // so OnClosed runs once per opening.

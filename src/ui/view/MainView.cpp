@@ -662,6 +662,8 @@ void MainView::SetStatus(const QString& text) {
   c_->announcer->Say(text);
 }
 
+void MainView::Say(const QString& text) { c_->announcer->Say(text); }
+
 void MainView::Blink(int currentPlayer, int step) {
   Controls& c = *c_;
   for (int p = 1; p <= kMaxPlayers; ++p) {

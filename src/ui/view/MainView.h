@@ -41,6 +41,8 @@ class MainView : public QObject {
   void ShowWalkStep(int p, int square, int frame);
   void EndWalk();
   void SetStatus(const QString& text);
+  // Words for a screen reader alone, the status line unchanged.
+  void Say(const QString& text);
 
   // The whole window brought up to the state of a game just started or
   // restored: tokens, names, panels, the third seat, the pause button of a

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "effects/Seat.h"
+
+namespace zelvanta {
+
+// The computer player of the game's rules: it takes every offer it is made
+// (the rules make none while its cash is 100 or less), always leaves the
+// black hole with its ticket, picks a card blind and, short of cash, sells
+// its first listed deed to the bank at the bank's value, or gives up when
+// it has no deed left. Each answer depends on the game and the question
+// alone.
+class ComputerSeat final : public Seat {
+ public:
+  bool AcceptsOffer(const GameState& s, const Offer& offer) override;
+  bool UsesEscapeTicket(const GameState& s, int p) override;
+  int PicksCard(const GameState& s, int deck, Random& random) override;
+  SaleAnswer RaisesCash(const GameState& s, int seller) override;
+};
+
+}  // namespace zelvanta
