@@ -297,7 +297,7 @@ TEST_F(SavedGameTest, FailedSaveLeavesTheFileByteForByte) {
       EXPECT_NE(std::string(e.what()).find(ini_), std::string::npos);
     }
     EXPECT_EQ(ReadBytes(ini_), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2) << "the file and its backup";
   };
 
   // A text the file cannot hold, met early, midway or at the last name.
