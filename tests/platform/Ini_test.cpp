@@ -385,6 +385,38 @@ TEST_F(IniTest, AReadOnlyFileIsRefusedEvenToAnAdministrator) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
+TEST_F(IniTest, EachWriteKeepsThePreviousFileAsTheBackupWithItsOwnerGroupAndMode) {
+  const std::string backup = file_ + ".bak";
+  IniWriteInteger(file_, "Main", "Speed", 4);
+  EXPECT_FALSE(fs::exists(backup)) << "a new file had nothing to keep";
+
+  WriteBytes(backup, "[Main]\nSpeed=1\n");
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // As root, a file of another user stays that user's, as a write in place would leave it.
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(file_.c_str(), testing::kUnprivilegedUser, testing::kUnprivilegedUser), 0);
+  }
+  IniWriteInteger(file_, "Main", "Speed", 2);
+  EXPECT_EQ(ReadBytes(file_), "[Main]\nSpeed=2\n");
+  EXPECT_EQ(ReadBytes(backup), "[Main]\nSpeed=4\n");
+  for (const std::string& path : {file_, backup}) {
+    SCOPED_TRACE(path);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_uid, root ? testing::kUnprivilegedUser : ::geteuid());
+    EXPECT_EQ(st.st_gid, root ? testing::kUnprivilegedUser : ::getegid());
+  }
+
+  // A previous file not worth keeping leaves the backup as it was.
+  IniEdit edit(file_);
+  edit.WriteInteger("Main", "Speed", 3);
+  edit.Commit(false);
+  EXPECT_EQ(ReadBytes(file_), "[Main]\nSpeed=3\n");
+  EXPECT_EQ(ReadBytes(backup), "[Main]\nSpeed=4\n");
+}
+
 TEST_F(IniTest, WritesGoThroughASymbolicLink) {
   fs::create_directory(dir_ / "real");
   const fs::path target = dir_ / "real" / "Store.INI";
