@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace zelvanta {
@@ -119,6 +120,10 @@ std::string Cp949ToUtf8Lenient(const std::string& cp949) {
 }
 
 std::string StoredTextToUtf8(const std::string& raw) {
+  // Numbers and time stamps, most of a file, need no converter.
+  if (std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return WithoutControls(raw);
+  }
   if (auto text = Cp949ToUtf8(raw)) return WithoutControls(std::move(*text));
   if (!IsUtf8(raw)) return WithoutControls(Cp949ToUtf8Lenient(raw));
   std::string out;

@@ -43,25 +43,30 @@ const GameState& FreshBoard() {
   return board;
 }
 
-// A game that restores, saved in every slot.
-void WriteSoundFile(const std::string& ini) {
-  GameState s = FreshBoard();
-  s.playerCount = 2;
-  s.currentPlayer = 1;
-  s.playerName = {"", "해", "달", ""};
-  s.playerType = {0, kHuman, kComputer, kHuman};
-  s.position = s.previousPosition = {0, 1, 1, 1};
-  for (int n = 1; n <= kSlotCount; ++n) WriteSlot(s, ini, n, 0);
-}
-
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A file holding a game that restores in every slot, made once.
+const std::string& SoundFile() {
+  static const std::string bytes = [] {
+    const std::string ini = FuzzFolder::Get().File("Sound.INI");
+    GameState s = FreshBoard();
+    s.playerCount = 2;
+    s.currentPlayer = 1;
+    s.playerName = {"", "해", "달", ""};
+    s.playerType = {0, kHuman, kComputer, kHuman};
+    s.position = s.previousPosition = {0, 1, 1, 1};
+    for (int n = 1; n <= kSlotCount; ++n) WriteSlot(s, ini, n, 0);
+    return ReadBytes(ini);
+  }();
+  return bytes;
+}
+
 // The bytes are the backup; the slot of Config.INI is damaged.
 void OfferFromTheBackup(const std::string& ini, int slot) {
-  WriteSoundFile(ini);
+  std::ofstream(ini, std::ios::binary) << SoundFile();
   IniWriteInteger(ini, SlotSection(slot), "nPlayer_Num", 9);
   GameState s = FreshBoard();
   const auto refusal = RestoreSlot(s, ini, slot);
@@ -90,6 +95,7 @@ void SaveBesideTheBackup(const std::string& ini, int slot) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const FuzzFolder& folder = FuzzFolder::Get();
+  SoundFile();
   folder.Clear();
   const std::string ini = folder.File("Config.INI");
   const int slot = 1 + data[0] % kSlotCount;
@@ -101,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (place == 2) {
-    WriteSoundFile(BackupPathOf(ini));
+    std::ofstream(BackupPathOf(ini), std::ios::binary) << SoundFile();
     std::ofstream(ini, std::ios::binary) << bytes;
     SaveBesideTheBackup(ini, slot);
     return 0;
