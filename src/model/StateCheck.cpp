@@ -18,6 +18,10 @@ std::string Player(int p) { return std::to_string(p) + "번 게임자"; }
 
 std::string CheckGameState(const GameState& s) {
   if (s.playerCount < 2 || s.playerCount > kMaxPlayers) return "게임자 수가 2명이나 3명이 아닙니다.";
+  bool anyoneLeft = false;
+  for (int p = 1; p <= s.playerCount; ++p) anyoneLeft |= !s.bankrupt[p];
+  // The game ends with one player left, so it never reaches none.
+  if (!anyoneLeft) return "모든 게임자가 파산했습니다.";
   for (int i = 0; i <= kSquares; ++i) {
     const int owner = s.owner[i];
     const int stat = s.buildings[i];
@@ -30,6 +34,9 @@ std::string CheckGameState(const GameState& s) {
     }
     if (owner > 0 && s.bankrupt[owner]) return fault("의 주인이 파산한 게임자입니다.");
     if (stat < 0 || stat > 4) return fault("의 건물 수가 0에서 4 사이가 아닙니다.");
+    // A sale or a bankruptcy pulls the buildings down with the deed; a buyer
+    // from the bank would otherwise get them for the land price.
+    if (owner == 0) return fault("은(는) 주인이 없는데 건물이 있습니다.");
     if (stat > 0 && (i == 0 || kind != kLand)) return fault("은(는) 땅이 아닌데 건물이 있습니다.");
   }
   for (int p = 1; p <= s.playerCount; ++p) {

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace zelvanta {
@@ -49,6 +50,39 @@ class Converter {
   iconv_t cd_;
 };
 
+bool IsControl(unsigned char u) { return (u < 0x20 && u != '\t') || u == 0x7F; }
+
+std::string WithoutControls(std::string text) {
+  for (char& c : text) {
+    if (IsControl(static_cast<unsigned char>(c))) c = '?';
+  }
+  return text;
+}
+
+// The length of the UTF-8 character starting at text[i]; 0 when none starts there.
+size_t Utf8CharacterLength(const std::string& text, size_t i) {
+  const auto u = static_cast<unsigned char>(text[i]);
+  const size_t length = u < 0x80                 ? 1
+                        : u >= 0xC2 && u <= 0xDF ? 2
+                        : u >= 0xE0 && u <= 0xEF ? 3
+                        : u >= 0xF0 && u <= 0xF4 ? 4
+                                                 : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+bool IsUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = Utf8CharacterLength(text, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 Converter& ToCp949() {
   thread_local Converter converter("CP949", "UTF-8");
   return converter;
@@ -81,6 +115,24 @@ std::string Cp949ToUtf8Lenient(const std::string& cp949) {
     if (left == 0) break;
     ++in;
     --left;
+  }
+  return out;
+}
+
+std::string StoredTextToUtf8(const std::string& raw) {
+  // Numbers and time stamps, most of a file, need no converter.
+  if (std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return WithoutControls(raw);
+  }
+  if (auto text = Cp949ToUtf8(raw)) return WithoutControls(std::move(*text));
+  if (!IsUtf8(raw)) return WithoutControls(Cp949ToUtf8Lenient(raw));
+  std::string out;
+  for (size_t i = 0; i < raw.size();) {
+    const size_t length = Utf8CharacterLength(raw, i);
+    const std::string character = raw.substr(i, length);
+    const bool storable = !(length == 1 && IsControl(static_cast<unsigned char>(raw[i]))) && Utf8ToCp949(character);
+    out += storable ? character : "?";
+    i += length;
   }
   return out;
 }

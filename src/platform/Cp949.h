@@ -15,4 +15,10 @@ std::optional<std::string> Cp949ToUtf8(const std::string& cp949);
 // part of a character becomes "?", so the text stays recognisable.
 std::string Cp949ToUtf8Lenient(const std::string& cp949);
 
+// A value as a file holds it, for showing and for saving again: code page 949
+// as the game writes it, or UTF-8 where an editor saved the file so. What a
+// save could not store again reads as "?": a byte that is no character, a
+// control character other than the tab, a character code page 949 lacks.
+std::string StoredTextToUtf8(const std::string& raw);
+
 }  // namespace zelvanta

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -28,6 +29,10 @@ constexpr auto kWriteLockWait = std::chrono::seconds(5);
 constexpr auto kReadLockWait = std::chrono::seconds(1);
 
 const char kLockTimeout[] = "다른 프로그램이 이 파일을 쓰고 있습니다.";
+const char kNoWayBack[] =
+    "폴더에 새 파일을 만들 수 없어 이전 파일의 백업을 남길 수 없습니다. 그대로 덮어쓰다 끊기면 파일이 망가지므로 "
+    "저장하지 않았습니다.";
+const char kTooLarge[] = "파일이 16메가바이트보다 커서 게임의 설정 파일로 읽지 않습니다.";
 
 std::string FailureText(int error, bool writing) {
   switch (error) {
@@ -89,15 +94,21 @@ bool LockBefore(int fd, int operation, Clock::time_point deadline) {
   }
 }
 
-// Throws FileError when the file cannot be read to its end.
+void RequireSize(const struct stat& st) {
+  if (st.st_size > static_cast<off_t>(kMaxFileBytes)) throw FileError(kTooLarge);
+}
+
+// Throws FileError when the file cannot be read to its end or grows past
+// kMaxFileBytes while it is read.
 std::string ReadAll(int fd, size_t sizeHint) {
   std::string out;
-  out.reserve(sizeHint);
+  out.reserve(std::min(sizeHint, kMaxFileBytes));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n > 0) {
       out.append(buffer, static_cast<size_t>(n));
+      if (out.size() > kMaxFileBytes) throw FileError(kTooLarge);
     } else if (n == 0) {
       return out;
     } else if (errno != EINTR) {
@@ -108,10 +119,21 @@ std::string ReadAll(int fd, size_t sizeHint) {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Writes the whole content over the file in place; 0 or the errno of the failure.
+// Gives a new file the owner, group and mode of the one it stands in for, as
+// far as the system lets this user; the mode always.
+int TakeOwnerAndMode(int fd, const struct stat& like) {
+  if (::fchown(fd, like.st_uid, like.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), like.st_gid);
+  return ::fchmod(fd, like.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Writes the whole content over an existing plain file in place; 0 or the
+// errno of the failure. A link is never followed: the caller resolves it.
 int WriteInPlace(const std::string& path, const std::string& content) {
-  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) return errno;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EISDIR;
   size_t done = 0;
   while (done < content.size()) {
     const ssize_t n = ::pwrite(fd.get(), content.data() + done, content.size() - done, static_cast<off_t>(done));
@@ -120,6 +142,11 @@ int WriteInPlace(const std::string& path, const std::string& content) {
   }
   if (::ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0) return errno;
   return ::fsync(fd.get()) == 0 ? 0 : errno;
+}
+
+bool IsPlainFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool AllDigits(std::string_view s) {
@@ -151,8 +178,9 @@ std::atomic<unsigned> temporaryCount{0};
 // Writes the content to "<path>.tmp.<pid>.<n>" and renames it over the file,
 // so a save cut short leaves the old file whole and a leftover that
 // RemoveLeftoverTemporaryFiles can tell from the player's own files.
-// 0, kNoNewFile or the errno of the failure.
-int WriteByRenaming(const std::string& path, const std::string& content, mode_t mode) {
+// The new file takes the owner, group and mode of `like`. 0, kNoNewFile or
+// the errno of the failure.
+int WriteByRenaming(const std::string& path, const std::string& content, const struct stat& like) {
   std::string temporary;
   int fd = -1;
   while (fd < 0) {
@@ -168,7 +196,7 @@ int WriteByRenaming(const std::string& path, const std::string& content, mode_t 
     if (n > 0) done += static_cast<size_t>(n);
     if (n < 0 && errno != EINTR) error = errno;
   }
-  if (error == 0 && ::fchmod(out.get(), mode) != 0) error = errno;
+  if (error == 0) error = TakeOwnerAndMode(out.get(), like);
   if (error == 0 && ::fsync(out.get()) != 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
@@ -181,14 +209,18 @@ int WriteByRenaming(const std::string& path, const std::string& content, mode_t 
   return 0;
 }
 
+// The leftovers of saves of the file and of its backup.
 void RemoveLeftoversBeside(const std::string& path) {
   const std::string folder = FolderOf(path);
   const std::string name = NameOf(path);
+  const std::string backup = NameOf(BackupPathOf(path));
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   std::vector<std::string> leftovers;
   while (const dirent* entry = ::readdir(dir)) {
-    if (IsLeftoverTemporaryName(name, entry->d_name)) leftovers.emplace_back(entry->d_name);
+    if (IsLeftoverTemporaryName(name, entry->d_name) || IsLeftoverTemporaryName(backup, entry->d_name)) {
+      leftovers.emplace_back(entry->d_name);
+    }
   }
   ::closedir(dir);
   for (const std::string& leftover : leftovers) {
@@ -214,6 +246,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   }
   if (::fstat(fd.get(), &st) != 0) throw FileError(FailureText(errno, false));
   RequireRegular(st);
+  RequireSize(st);
   LockBefore(fd.get(), LOCK_SH, Clock::now() + kReadLockWait);
   return ReadAll(fd.get(), static_cast<size_t>(st.st_size));
 }
@@ -250,6 +283,7 @@ FileUpdate::FileUpdate(std::string path) : path_(std::move(path)) {
     // administrator, whom the system lets write anyway, is held to that too.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw FileError("읽기 전용 파일입니다.");
     if (::access(path_.c_str(), W_OK) != 0) throw FileError(FailureText(errno, true));
+    RequireSize(st);
     content_ = ReadAll(fd_, static_cast<size_t>(st.st_size));
   } catch (...) {
     RemoveIfCreated();
@@ -263,7 +297,7 @@ FileUpdate::~FileUpdate() {
   ::close(fd_);
 }
 
-void FileUpdate::Replace(const std::string& content) {
+void FileUpdate::Replace(const std::string& content, bool keepBackup) {
   // A link is written through: the new file goes beside the file it names.
   std::string target = path_;
   if (char* real = ::realpath(path_.c_str(), nullptr)) {
@@ -272,25 +306,34 @@ void FileUpdate::Replace(const std::string& content) {
   }
   struct stat st {};
   if (::fstat(fd_, &st) != 0) throw FileError(FailureText(errno, true));
-  int error = WriteByRenaming(target, content, st.st_mode & 07777);
-  if (error == kNoNewFile) error = WriteInPlace(target, content);
-  if (error != 0) {
-    PutBackIfChanged();
-    throw FileError(FailureText(error, true));
+  // The previous file goes to the backup first; a file this update created
+  // held nothing to keep.
+  const std::string backup = BackupPathOf(path_);
+  bool wayBack = created_ || (keepBackup && WriteByRenaming(backup, content_, st) == 0);
+  int error = WriteByRenaming(target, content, st);
+  if (error == kNoNewFile) {
+    // In place, a save cut short leaves the file torn: only with a whole
+    // backup beside it, the previous file or, when that is not worth
+    // keeping, the earlier backup.
+    if (!wayBack) wayBack = keepBackup ? WriteInPlace(backup, content_) == 0 : IsPlainFile(backup);
+    if (!wayBack) throw FileError(kNoWayBack);
+    error = WriteInPlace(target, content);
+    if (error != 0) PutBackIfChanged(target);
   }
+  if (error != 0) throw FileError(FailureText(error, true));
   replaced_ = true;
   content_ = content;
 }
 
 // Only a file written in place can have changed when a save failed: that one
 // gets its old bytes back.
-void FileUpdate::PutBackIfChanged() const {
+void FileUpdate::PutBackIfChanged(const std::string& target) const {
   std::string now;
   try {
     if (::lseek(fd_, 0, SEEK_SET) == 0) now = ReadAll(fd_, content_.size());
   } catch (const FileError&) {
   }
-  if (now != content_) WriteInPlace(path_, content_);
+  if (now != content_) WriteInPlace(target, content_);
 }
 
 void FileUpdate::RemoveIfCreated() {
@@ -315,6 +358,8 @@ bool IsLeftoverTemporaryName(const std::string& name, const std::string& candida
   return dot != std::string_view::npos && AllDigits(numbers.substr(0, dot)) && AllDigits(numbers.substr(dot + 1));
 }
 
+std::string BackupPathOf(const std::string& path) { return path + ".bak"; }
+
 void RemoveLeftoverTemporaryFiles(const std::string& path) {
   // Leftovers lie beside the file a link points to; older versions left them beside the link.
   std::vector<std::string> places = {path};
@@ -322,13 +367,24 @@ void RemoveLeftoverTemporaryFiles(const std::string& path) {
     if (target != path) places.emplace_back(target);
     std::free(target);
   }
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() >= 0 && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))) return;
-  // Without a file no save is under way: a save creates the file first.
-  if (fd.get() >= 0 && !LockBefore(fd.get(), LOCK_EX, Clock::now() + kReadLockWait)) return;
-  for (const std::string& place : places) RemoveLeftoversBeside(place);
+  const auto removeAll = [&] {
+    for (const std::string& place : places) RemoveLeftoversBeside(place);
+  };
+  const auto deadline = Clock::now() + kReadLockWait;
+  for (;;) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // Without a file no save is under way: a save creates the file first.
+    if (fd.get() < 0) return removeAll();
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (!LockBefore(fd.get(), LOCK_EX, deadline)) return;
+    // As for a save: another copy's save may have renamed a new file in place
+    // meanwhile, and its temporary file is guarded by the lock on that one.
+    struct stat now {};
+    if (::stat(path.c_str(), &now) == 0 && SameFile(now, st)) return removeAll();
+    if (Clock::now() >= deadline) return;
+  }
 }
 
 }  // namespace zelvanta

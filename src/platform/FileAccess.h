@@ -18,6 +18,10 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The largest settings file read or written: the game's own is a few tens of
+// kilobytes, and anything far larger would only freeze the window.
+constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+
 // The whole file; nullopt when there is none. Throws FileError when there is
 // one that cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
@@ -28,7 +32,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 class FileUpdate {
  public:
   // Locks and reads the file. Throws FileError when it cannot be read, is
-  // read-only (even to an administrator) or another program holds it too long.
+  // read-only (even to an administrator), larger than kMaxFileBytes or another
+  // program holds it too long.
   explicit FileUpdate(std::string path);
   ~FileUpdate();
   FileUpdate(const FileUpdate&) = delete;
@@ -36,14 +41,19 @@ class FileUpdate {
 
   const std::string& Content() const { return content_; }
 
-  // Replaces the file with the new content: through a temporary file renamed
-  // over it, or, in a folder that takes no new file, by writing it in place.
-  // Symbolic links are written through. Throws FileError; the file then holds
-  // exactly what it held before.
-  void Replace(const std::string& content);
+  // Replaces the file with the new content through a temporary file renamed
+  // over it, keeping the owner, group and mode where the system allows.
+  // First, with keepBackup, the previous content goes to BackupPathOf(path)
+  // the same way. In a folder that takes no new file the file is written in
+  // place, but only once a whole backup stands beside it: the previous
+  // content written over the backup in place, or, without keepBackup, the
+  // backup already there; with neither the save is refused. Symbolic links
+  // are written through. Throws FileError; the file then holds exactly what
+  // it held before.
+  void Replace(const std::string& content, bool keepBackup);
 
  private:
-  void PutBackIfChanged() const;
+  void PutBackIfChanged(const std::string& target) const;
   void RemoveIfCreated();
 
   std::string path_;
@@ -53,10 +63,13 @@ class FileUpdate {
   std::string content_;
 };
 
-// Removes what interrupted saves left beside the file, all named
-// "<name>.tmp.<pid>.<n>"; any other name is the player's and stays. Holds the
-// file's lock meanwhile, so another copy's save in progress keeps its
-// temporary file.
+// Where the file's previous content is kept: "<path>.bak".
+std::string BackupPathOf(const std::string& path);
+
+// Removes what interrupted saves left beside the file and its backup, all
+// named "<name>.tmp.<pid>.<n>"; any other name is the player's and stays.
+// Holds the lock of the file at the path meanwhile, so another copy's save in
+// progress keeps its temporary file.
 void RemoveLeftoverTemporaryFiles(const std::string& path);
 
 // Whether a name beside the file "name" is one that RemoveLeftoverTemporaryFiles removes.

@@ -61,13 +61,54 @@ bool NameMatches(std::string_view raw, std::string_view wanted) {
   return decoded && FoldEqual(*decoded, wanted);
 }
 
+// One line of the file: its bytes with the line break, and its text without.
+struct Line {
+  size_t begin = 0;
+  size_t end = 0;  // after the line break
+  bool hasLineBreak = false;
+  std::string_view text;
+  size_t lead = std::string_view::npos;  // the first non-blank byte of text
+};
+
+Line LineAt(std::string_view content, size_t pos) {
+  Line line;
+  line.begin = pos;
+  const size_t newline = content.find('\n', pos);
+  line.hasLineBreak = newline != std::string_view::npos;
+  line.end = line.hasLineBreak ? newline + 1 : content.size();
+  size_t textEnd = line.hasLineBreak ? newline : content.size();
+  if (textEnd > pos && content[textEnd - 1] == '\r') --textEnd;
+  line.text = content.substr(pos, textEnd - pos);
+  line.lead = line.text.find_first_not_of(kBlanks);
+  return line;
+}
+
+// The name between the brackets of a section line; nullopt for any other line.
+std::optional<std::string_view> SectionName(const Line& line) {
+  if (line.lead == std::string_view::npos || line.text[line.lead] != '[') return std::nullopt;
+  const size_t close = line.text.find(']', line.lead);
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(line.text.substr(line.lead + 1, close - line.lead - 1));
+}
+
+// The '=' of a key line; npos for a blank line or a comment.
+size_t EqualsOf(const Line& line) {
+  if (line.lead == std::string_view::npos || line.text[line.lead] == ';') return std::string_view::npos;
+  return line.text.find('=');
+}
+
+// A key line's value bytes: after the '=' and its blanks, up to the line break.
+size_t ValueBegin(const Line& line, size_t equals) {
+  const size_t value = line.text.find_first_not_of(" \t", equals + 1);
+  return line.begin + (value == std::string_view::npos ? line.text.size() : value);
+}
+
 struct Location {
   bool section = false;
   // Just after the last non-blank line of the section (or its header).
   size_t sectionEnd = 0;
   bool sectionEndHasLineBreak = false;
   bool key = false;
-  // The key line's value bytes: after the '=' and its blanks, up to the line break.
   size_t valueBegin = 0;
   size_t valueEnd = 0;
 };
@@ -77,64 +118,48 @@ struct Location {
 Location Locate(std::string_view content, std::string_view section, std::string_view key) {
   Location loc;
   bool inSection = false;
-  size_t pos = BodyStart(content);
-  while (pos < content.size()) {
-    const size_t newline = content.find('\n', pos);
-    const bool hasLineBreak = newline != std::string_view::npos;
-    const size_t end = hasLineBreak ? newline + 1 : content.size();
-    size_t textEnd = hasLineBreak ? newline : content.size();
-    if (textEnd > pos && content[textEnd - 1] == '\r') --textEnd;
-    const std::string_view text = content.substr(pos, textEnd - pos);
-    const size_t begin = pos;
-    pos = end;
-
-    const size_t lead = text.find_first_not_of(kBlanks);
-    if (lead == std::string_view::npos) continue;
-    if (text[lead] == '[') {
-      const size_t close = text.find(']', lead);
-      if (close != std::string_view::npos) {
-        if (inSection) break;
-        if (NameMatches(Trim(text.substr(lead + 1, close - lead - 1)), section)) {
-          inSection = true;
-          loc.section = true;
-          loc.sectionEnd = end;
-          loc.sectionEndHasLineBreak = hasLineBreak;
-        }
-        continue;
+  for (size_t pos = BodyStart(content); pos < content.size();) {
+    const Line line = LineAt(content, pos);
+    pos = line.end;
+    if (line.lead == std::string_view::npos) continue;
+    if (const auto name = SectionName(line)) {
+      if (inSection) break;
+      if (NameMatches(*name, section)) {
+        inSection = true;
+        loc.section = true;
+        loc.sectionEnd = line.end;
+        loc.sectionEndHasLineBreak = line.hasLineBreak;
       }
+      continue;
     }
     if (!inSection) continue;
-    loc.sectionEnd = end;
-    loc.sectionEndHasLineBreak = hasLineBreak;
-    if (text[lead] == ';') continue;
-    const size_t equals = text.find('=');
+    loc.sectionEnd = line.end;
+    loc.sectionEndHasLineBreak = line.hasLineBreak;
+    const size_t equals = EqualsOf(line);
     if (equals == std::string_view::npos) continue;
-    if (NameMatches(Trim(text.substr(0, equals)), key)) {
+    if (NameMatches(Trim(line.text.substr(0, equals)), key)) {
       // A new value takes the place of the old one; the blanks before it stay.
-      const size_t value = text.find_first_not_of(" \t", equals + 1);
       loc.key = true;
-      loc.valueBegin = begin + (value == std::string_view::npos ? text.size() : value);
-      loc.valueEnd = begin + text.size();
+      loc.valueBegin = ValueBegin(line, equals);
+      loc.valueEnd = line.begin + line.text.size();
       return loc;
     }
   }
   return loc;
 }
 
-std::optional<std::string> ReadValue(const std::string& file, const std::string& section, const std::string& key) {
-  std::optional<std::string> content;
-  try {
-    content = ReadWholeFile(file);
-  } catch (const FileError&) {
-  }
-  if (!content) return std::nullopt;
-  const Location loc = Locate(*content, section, key);
-  if (!loc.key) return std::nullopt;
-  const std::string_view raw = std::string_view(*content).substr(loc.valueBegin, loc.valueEnd - loc.valueBegin);
-  // A hand-edited value CP949 cannot decode still reads as its text, never as
-  // the fallback: a name must not turn silently into another.
-  std::string text(Unquote(Trim(raw)));
-  return IsAscii(text) ? text : Cp949ToUtf8Lenient(text);
+// A name as IniFile looks it up: ASCII letters folded, other text decoded
+// first; nullopt for a name no wanted name can match.
+std::string FoldedName(std::string name) {
+  for (char& c : name) c = FoldAscii(c);
+  return name;
+}
+
+std::optional<std::string> LookupName(std::string_view raw) {
+  if (IsAscii(raw)) return FoldedName(std::string(raw));
+  auto decoded = Cp949ToUtf8(std::string(raw));
+  if (!decoded) return std::nullopt;
+  return FoldedName(std::move(*decoded));
 }
 
 std::string LimitText(std::string text) {
@@ -222,14 +247,7 @@ std::string IniWriteFailureText(const std::string& headline, const IniWriteError
   return headline + "\n" + error.file() + "\n" + error.reason();
 }
 
-std::optional<std::string> IniReadProblem(const std::string& file) {
-  try {
-    ReadWholeFile(file);
-  } catch (const FileError& e) {
-    return e.what();
-  }
-  return std::nullopt;
-}
+std::optional<std::string> IniReadProblem(const std::string& file) { return IniFile(file).Problem(); }
 
 std::optional<int32_t> ParseIniInteger(std::string_view text) {
   bool negative = false;
@@ -267,22 +285,90 @@ std::optional<int32_t> ParseIniInteger(std::string_view text) {
   return static_cast<int32_t>(negative ? 0u - bits : bits);
 }
 
-bool IniReadBool(const std::string& file, const std::string& section, const std::string& key, bool fallback) {
-  const auto value = ReadValue(file, section, key);
+// The first key of each name in a section, with its raw value bytes.
+struct IniFile::Section {
+  std::unordered_map<std::string, std::string_view> values;
+};
+
+IniFile::IniFile() = default;
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+IniFile::IniFile(const std::string& path) {
+  try {
+    content_ = ReadWholeFile(path).value_or(std::string());
+  } catch (const FileError& e) {
+    problem_ = e.what();
+  }
+}
+
+IniFile IniFile::FromContent(std::string content) {
+  IniFile file;
+  file.content_ = std::move(content);
+  return file;
+}
+
+std::optional<std::string> IniFile::Value(const std::string& section, const std::string& key) const {
+  const std::string folded = FoldedName(section);
+  auto found = sections_.find(folded);
+  if (found == sections_.end()) {
+    // One pass finds the first section of the name and every key in it.
+    auto index = std::make_unique<Section>();
+    const std::string_view content = content_;
+    bool inSection = false;
+    for (size_t pos = BodyStart(content); pos < content.size();) {
+      const Line line = LineAt(content, pos);
+      pos = line.end;
+      if (const auto name = SectionName(line)) {
+        if (inSection) break;
+        inSection = NameMatches(*name, section);
+        continue;
+      }
+      const size_t equals = inSection ? EqualsOf(line) : std::string_view::npos;
+      if (equals == std::string_view::npos) continue;
+      if (auto name = LookupName(Trim(line.text.substr(0, equals)))) {
+        const size_t value = ValueBegin(line, equals);
+        index->values.emplace(std::move(*name), content.substr(value, line.begin + line.text.size() - value));
+      }
+    }
+    found = sections_.emplace(folded, std::move(index)).first;
+  }
+  const auto value = found->second->values.find(FoldedName(key));
+  if (value == found->second->values.end()) return std::nullopt;
+  // A hand-edited value that cannot be decoded still reads as its text, never
+  // as the fallback: a name must not turn silently into another.
+  return StoredTextToUtf8(std::string(Unquote(Trim(value->second))));
+}
+
+bool IniFile::ReadBool(const std::string& section, const std::string& key, bool fallback) const {
+  const auto value = Value(section, key);
   const auto number = value ? ParseIniInteger(*value) : std::nullopt;
   return number ? *number != 0 : fallback;
 }
 
-int32_t IniReadInteger(const std::string& file, const std::string& section, const std::string& key, int32_t fallback) {
-  const auto value = ReadValue(file, section, key);
+int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t fallback) const {
+  const auto value = Value(section, key);
   const auto number = value ? ParseIniInteger(*value) : std::nullopt;
   return number.value_or(fallback);
 }
 
+std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const {
+  auto value = Value(section, key);
+  return value ? LimitText(std::move(*value)) : fallback;
+}
+
+bool IniReadBool(const std::string& file, const std::string& section, const std::string& key, bool fallback) {
+  return IniFile(file).ReadBool(section, key, fallback);
+}
+
+int32_t IniReadInteger(const std::string& file, const std::string& section, const std::string& key, int32_t fallback) {
+  return IniFile(file).ReadInteger(section, key, fallback);
+}
+
 std::string IniReadString(const std::string& file, const std::string& section, const std::string& key,
                           const std::string& fallback) {
-  auto value = ReadValue(file, section, key);
-  return value ? LimitText(std::move(*value)) : fallback;
+  return IniFile(file).ReadString(section, key, fallback);
 }
 
 void IniWriteBool(const std::string& file, const std::string& section, const std::string& key, bool value) {
@@ -333,9 +419,11 @@ void IniEdit::WriteString(const std::string& section, const std::string& key, co
   ApplyWrite(content_, section, key, rawSection, rawKey, rawValue);
 }
 
-void IniEdit::Commit() {
+const std::string& IniEdit::Previous() const { return update_->Content(); }
+
+void IniEdit::Commit(bool keepBackup) {
   try {
-    update_->Replace(content_);
+    update_->Replace(content_, keepBackup);
   } catch (const FileError& e) {
     throw IniWriteError(file_, e.what());
   }

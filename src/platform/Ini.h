@@ -6,15 +6,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace zelvanta {
 
 // INI files as the game keeps them: "[section]" lines open a section, "key=value"
 // lines hold values, text is code page 949 on disk and UTF-8 in memory. Section
 // and key names match with only the ASCII letters folded, so Hangul whose second
-// byte looks like a letter (똠 and 똂) stays distinct. Every read opens the file,
-// looks up one key and closes it again; nothing is cached. A leading UTF-8
-// byte-order mark is skipped when reading and kept when writing.
+// byte looks like a letter (똠 and 똂) stays distinct. A leading UTF-8
+// byte-order mark is skipped when reading and kept when writing. Nothing is
+// kept between operations: each one reads the file afresh.
 
 class FileUpdate;
 
@@ -36,25 +37,56 @@ class IniWriteError : public std::runtime_error {
 // happen), the file and the reason, one per line.
 std::string IniWriteFailureText(const std::string& headline, const IniWriteError& error);
 
-// Why a file that exists cannot be read (a folder, a pipe, no permission), in
-// Korean; nullopt when it reads or does not exist. Reads of such a file give
-// their fallbacks.
+// One reading of an INI file for one operation (a restore, the slot list):
+// the file is read once and its sections are found as they are asked for.
+class IniFile {
+ public:
+  // Reads the file. One that does not exist reads as empty, and so does one
+  // that cannot be read, with Problem() saying why.
+  explicit IniFile(const std::string& path);
+  // Raw CP949 bytes already in memory.
+  static IniFile FromContent(std::string content);
+  ~IniFile();
+  IniFile(IniFile&&) noexcept;
+  IniFile& operator=(IniFile&&) noexcept;
+
+  // Why the file could not be read (a folder, a pipe, no permission, too
+  // large), in Korean; nullopt when it was read or does not exist.
+  const std::optional<std::string>& Problem() const { return problem_; }
+
+  bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
+  int32_t ReadInteger(const std::string& section, const std::string& key, int32_t fallback) const;
+  std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
+
+ private:
+  struct Section;
+  IniFile();
+  std::optional<std::string> Value(const std::string& section, const std::string& key) const;
+
+  std::string content_;
+  std::optional<std::string> problem_;
+  // The sections asked for so far, by their name with the ASCII letters folded.
+  mutable std::unordered_map<std::string, std::unique_ptr<Section>> sections_;
+};
+
+// Why a file that exists cannot be read, as IniFile::Problem; reads of such a
+// file give their fallbacks.
 std::optional<std::string> IniReadProblem(const std::string& file);
 
-// The key's value as an integer, not 0 meaning true; the fallback when the key
-// is missing or not an integer.
+// Each of these reads the file for the one key. The key's value as an integer, not 0 meaning true; the fallback when
+// the key is missing or not an integer.
 bool IniReadBool(const std::string& file, const std::string& section, const std::string& key, bool fallback);
 // Decimal, or hexadecimal after "0x", "0X" or "$"; the fallback when the key is
 // missing or malformed.
 int32_t IniReadInteger(const std::string& file, const std::string& section, const std::string& key, int32_t fallback);
-// At most kIniMaxText characters; the fallback when the key is missing. Bytes
-// of the value that are no CP949 character read as "?".
+// At most kIniMaxText characters; the fallback when the key is missing. What
+// a save could not store again reads as "?" (see StoredTextToUtf8).
 std::string IniReadString(const std::string& file, const std::string& section, const std::string& key,
                           const std::string& fallback);
 
 // Each write creates the file, the section and the key as needed, changes only
-// the value's line and replaces the file as a whole (see FileUpdate). Throws
-// IniWriteError.
+// the value's line and replaces the file as a whole, keeping the previous one
+// as the backup (see IniEdit). Throws IniWriteError.
 void IniWriteBool(const std::string& file, const std::string& section, const std::string& key, bool value);
 void IniWriteInteger(const std::string& file, const std::string& section, const std::string& key, int32_t value);
 void IniWriteString(const std::string& file, const std::string& section, const std::string& key,
@@ -83,10 +115,14 @@ class IniEdit {
   void WriteInteger(const std::string& section, const std::string& key, int32_t value);
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
-  // Replaces the file with the edited content. Throws IniWriteError.
-  void Commit();
+  // Replaces the file with the edited content, keeping the previous content
+  // as the backup beside it unless keepBackup is false (see
+  // FileUpdate::Replace). Throws IniWriteError.
+  void Commit(bool keepBackup = true);
 
   const std::string& Content() const { return content_; }
+  // The file as it was read, raw.
+  const std::string& Previous() const;
 
  private:
   std::string file_;

@@ -5,6 +5,7 @@
 
 #include "model/StateCheck.h"
 #include "platform/Ini.h"
+#include "saves/ConfigBackup.h"
 
 namespace zelvanta {
 namespace {
@@ -54,14 +55,14 @@ struct FieldWriter {
 };
 
 struct FieldReader {
-  const std::string& file;
+  const IniFile& file;
   const std::string& section;
   void Int(const std::string& key, int32_t& field, int32_t fallback) {
-    field = IniReadInteger(file, section, key, fallback);
+    field = file.ReadInteger(section, key, fallback);
   }
-  void Bool(const std::string& key, bool& field, bool fallback) { field = IniReadBool(file, section, key, fallback); }
+  void Bool(const std::string& key, bool& field, bool fallback) { field = file.ReadBool(section, key, fallback); }
   void Text(const std::string& key, std::string& field, const std::string& fallback) {
-    field = IniReadString(file, section, key, fallback);
+    field = file.ReadString(section, key, fallback);
   }
 };
 
@@ -78,7 +79,21 @@ void PutSlot(const std::string& iniPath, int n, const GameState& s, const std::s
     edit.WriteInteger(section, Indexed("aBoard_Owner", i), s.owner[i]);
     edit.WriteInteger(section, Indexed("aBoard_StatNum", i), s.buildings[i]);
   }
-  edit.Commit();
+  CommitKeepingSoundBackup(edit);
+}
+
+void ReadSlotFrom(GameState& s, const IniFile& file, int n) {
+  const std::string section = SlotSection(n);
+  FieldReader reader{file, section};
+  VisitGameFields(s, reader);
+  for (int i = 0; i <= kSquares; ++i) {
+    s.owner[i] = file.ReadInteger(section, Indexed("aBoard_Owner", i), 0);
+    s.buildings[i] = file.ReadInteger(section, Indexed("aBoard_StatNum", i), 0);
+  }
+}
+
+std::string CaptionFrom(const IniFile& file, int n) {
+  return file.ReadString(SlotSection(n), "SaveTime", kEmptySlotMarker);
 }
 
 }  // namespace
@@ -105,24 +120,21 @@ std::string WriteSlot(const GameState& s, const std::string& iniPath, int n, std
 
 void ClearSlot(const std::string& iniPath, int n) { PutSlot(iniPath, n, GameState{}, kEmptySlotMarker, false); }
 
-void ReadSlot(GameState& s, const std::string& iniPath, int n) {
-  const std::string section = SlotSection(n);
-  FieldReader reader{iniPath, section};
-  VisitGameFields(s, reader);
-  for (int i = 0; i <= kSquares; ++i) {
-    s.owner[i] = IniReadInteger(iniPath, section, Indexed("aBoard_Owner", i), 0);
-    s.buildings[i] = IniReadInteger(iniPath, section, Indexed("aBoard_StatNum", i), 0);
-  }
-}
+void ReadSlot(GameState& s, const std::string& iniPath, int n) { ReadSlotFrom(s, IniFile(iniPath), n); }
 
 std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath, int n) {
-  if (const auto problem = IniReadProblem(iniPath)) {
+  const IniFile file(iniPath);
+  if (const auto& problem = file.Problem()) {
     return SlotRefusal{SlotRefusal::Reason::kUnreadable, n, {}, 0, iniPath + "\n" + *problem};
   }
-  if (SlotCaption(iniPath, n) == kEmptySlotMarker) return SlotRefusal{SlotRefusal::Reason::kEmpty, n, {}, 0, {}};
+  return RestoreSlotFrom(s, file, n);
+}
+
+std::optional<SlotRefusal> RestoreSlotFrom(GameState& s, const IniFile& file, int n) {
+  if (CaptionFrom(file, n) == kEmptySlotMarker) return SlotRefusal{SlotRefusal::Reason::kEmpty, n, {}, 0, {}};
 
   GameState saved = s;
-  ReadSlot(saved, iniPath, n);
+  ReadSlotFrom(saved, file, n);
   std::optional<SlotRefusal> refusal;
   // what: the field in words, before and after its value.
   const auto check = [&](const std::string& key, const std::string& what, const std::string& unit, int32_t value,
@@ -168,21 +180,27 @@ std::string RefusalText(const SlotRefusal& refusal) {
   return cannot;
 }
 
-std::string SlotCaption(const std::string& iniPath, int n) {
-  return IniReadString(iniPath, SlotSection(n), "SaveTime", kEmptySlotMarker);
+std::string SlotCaption(const std::string& iniPath, int n) { return CaptionFrom(IniFile(iniPath), n); }
+
+std::array<std::string, kSlotCount + 1> SlotCaptions(const std::string& iniPath) {
+  const IniFile file(iniPath);
+  std::array<std::string, kSlotCount + 1> captions;
+  for (int n = 1; n <= kSlotCount; ++n) captions[n] = CaptionFrom(file, n);
+  return captions;
 }
 
 std::vector<std::string> SlotSummaryLines(const GameState& s, const std::string& iniPath, int n) {
   std::vector<std::string> lines;
-  if (const auto problem = IniReadProblem(iniPath)) return {"설정 파일을 읽지 못했습니다.", iniPath, *problem};
+  const IniFile file(iniPath);
+  if (const auto& problem = file.Problem()) return {"설정 파일을 읽지 못했습니다.", iniPath, *problem};
   const std::string section = SlotSection(n);
-  const std::string saveTime = SlotCaption(iniPath, n);
+  const std::string saveTime = CaptionFrom(file, n);
   if (saveTime == kEmptySlotMarker) return lines;
   const auto text = [&](const std::string& key, const std::string& fallback) {
-    return IniReadString(iniPath, section, key, fallback);
+    return file.ReadString(section, key, fallback);
   };
   const auto number = [&](const std::string& key, int32_t fallback) {
-    return IniReadInteger(iniPath, section, key, fallback);
+    return file.ReadInteger(section, key, fallback);
   };
 
   lines.push_back("저장날짜 : " + saveTime);

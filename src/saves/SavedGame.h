@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -9,6 +10,8 @@
 #include "model/GameState.h"
 
 namespace zelvanta {
+
+class IniFile;
 
 // Five saved games live in sections "Game1" to "Game5" of the settings file,
 // 167 keys each, named after the state fields they hold.
@@ -26,6 +29,9 @@ bool HasGameToSave(const GameState& s);
 
 // "2024-03-05, 09:07 pm": hours on the 12-hour clock, 12 right after midnight and noon.
 std::string SaveTimeText(const std::tm& t);
+
+// Saves and clears read and write the file once each. They keep the previous
+// file as the backup beside it when it is worth keeping (see ConfigBackup.h).
 
 // Writes the game into slot n, every key in one atomic replacement of the file,
 // and returns the time stamp it stored (local time of now). Throws IniWriteError,
@@ -65,11 +71,16 @@ struct SlotRefusal {
 // gameOver is left to the caller.
 std::optional<SlotRefusal> RestoreSlot(GameState& s, const std::string& iniPath, int n);
 
+// RestoreSlot on a file already read.
+std::optional<SlotRefusal> RestoreSlotFrom(GameState& s, const IniFile& file, int n);
+
 // Warning text for a refused restore, naming the slot.
 std::string RefusalText(const SlotRefusal& refusal);
 
 // Row caption of slot n in the save dialog: its "SaveTime", or the marker.
 std::string SlotCaption(const std::string& iniPath, int n);
+// The captions of slots 1 to kSlotCount from one reading of the file.
+std::array<std::string, kSlotCount + 1> SlotCaptions(const std::string& iniPath);
 
 // The lines of the slot summary, square names taken from the running catalogue
 // in s; no lines for an empty slot; what is wrong for a file that cannot be read.

@@ -107,17 +107,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!readable) FUZZ_CHECK(speed == -7);
 
   const std::string before = readable ? ReadBytes(target) : std::string();
+  // The previous file, kept beside the name the game uses.
+  const std::string backup = folder.File("Config.INI.bak");
   try {
     zelvanta::IniWriteString(file, section, key, value);
   } catch (const zelvanta::IniWriteError& e) {
     FUZZ_CHECK(e.file() == file);
     if (readable) FUZZ_CHECK(ReadBytes(target) == before);
-    FUZZ_CHECK(folder.Entries() == entries);
+    FUZZ_CHECK(folder.Entries() == entries || (folder.Entries() == entries + 1 && ReadBytes(backup) == before));
     if (kind == kPipe || kind == kFolder) FUZZ_CHECK(!HasAsciiLetter(e.reason()));
     return 0;
   }
   FUZZ_CHECK(readable || kind == kMissing);
-  FUZZ_CHECK(folder.Entries() == (kind == kMissing ? 1 : entries));
+  FUZZ_CHECK(folder.Entries() == (kind == kMissing ? 1 : entries + 1));
+  if (readable) FUZZ_CHECK(ReadBytes(backup) == before);
   FUZZ_CHECK(kind != kLink || fs::is_symlink(file));
   if (kind == kLink) {
     FUZZ_CHECK(std::distance(fs::directory_iterator(folder.File("real")), fs::directory_iterator()) == 1);

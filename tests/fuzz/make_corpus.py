@@ -173,9 +173,18 @@ def slot_seeds():
     }
     undecodable = FULL.replace("김똂".encode("cp949"), b"\xb1\xe8\xff")
     seeds["undecodable_name"] = undecodable
+    seeds["control_byte_in_name"] = FULL.replace("김똂".encode("cp949"), "김".encode("cp949") + b"\x01\x1b[0m")
+    seeds["saved_as_utf8"] = FULL.decode("cp949").encode("utf-8")
+    seeds["everyone_bankrupt"] = config([(1, "edited", edited(TWO_PLAYERS, aPlayer_PaSan_1="1", aPlayer_PaSan_2="1"))])
+    seeds["bank_land_with_buildings"] = config([(1, "edited", edited(THREE_PLAYERS, aBoard_Owner_17="0"))])
     for name, data in seeds.items():
-        for n in (1, 2) if name in ("full", "undecodable_name") else (1,):
+        for n in (1, 2) if name in ("full", "undecodable_name", "saved_as_utf8") else (1,):
             write("slot", f"{name}_slot{n}", bytes([n - 1]) + data)
+    # The same files as the backup of a damaged Config.INI, and as a
+    # Config.INI saved over beside a sound backup.
+    for name in ("full", "saved_as_utf8", "owner_on_black_hole", "everyone_bankrupt", "settings_only"):
+        write("slot", f"{name}_as_backup", bytes([1 + 5]) + seeds[name])
+        write("slot", f"{name}_beside_backup", bytes([1 + 10]) + seeds[name])
 
 
 def dictionary():

@@ -1,11 +1,14 @@
 #include "platform/FileAccess.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -13,6 +16,7 @@
 
 #include "platform/Ini.h"
 #include "support/Files.h"
+#include "support/OtherUser.h"
 
 namespace zelvanta {
 namespace {
@@ -48,11 +52,12 @@ TEST(LeftoverTemporaryName, OnlyTheNamesSavesLeave) {
     bool leftover;
   };
   const Case cases[] = {
-      {"Config.INI.tmp.4242.7", true}, {"Config.INI.zQkheh", false},    {"Config.INI.AbCdEf", false},
-      {"Config.INI.backup", false},    {"Config.INI.BACKUP", false},    {"Config.INI.Backup", false},
-      {"Config.INI.bak", false},       {"Config.INI.zQkhe1", false},    {"Config.INI.tmp.12", false},
-      {"Config.INI.tmp.x.1", false},   {"Config.INI.tmp.1.2.3", false}, {"Config.INI", false},
-      {"Other.INI.zQkheh", false},     {"Config.INIX.zQkheh", false},   {"Config.INI.tmp..1", false},
+      {"Config.INI.tmp.4242.7", true}, {"Config.INI.zQkheh", false},  {"Config.INI.AbCdEf", false},
+      {"Config.INI.backup", false},    {"Config.INI.BACKUP", false},  {"Config.INI.Backup", false},
+      {"Config.INI.bak", false},       {"Config.INI.zQkhe1", false},  {"Config.INI.bak.tmp.4242.7", false},
+      {"Config.INI.tmp.12", false},    {"Config.INI.tmp.x.1", false}, {"Config.INI.tmp.1.2.3", false},
+      {"Config.INI", false},           {"Other.INI.zQkheh", false},   {"Config.INIX.zQkheh", false},
+      {"Config.INI.tmp..1", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsLeftoverTemporaryName("Config.INI", c.name), c.leftover) << c.name;
 }
@@ -81,31 +86,134 @@ TEST_F(FileAccessTest, LeftoversAreRemovedUnlessASaveIsUnderWay) {
   EXPECT_EQ(Folder(), (std::set<std::string>{"Config.INI.tmp.1.2", "Config.INI.backup"}));
 }
 
-TEST_F(FileAccessTest, SavesKilledMidwayLeaveAWholeFileAndAtMostOneLeftover) {
-  // Big enough that a save takes a while, so the kills land inside saves.
-  std::string settings = "[Main]\nSpeed=4\n\n[Game1]\nSaveTime=0\n";
-  for (int i = 0; settings.size() < 400'000; ++i) settings += "aBoard_Name_[" + std::to_string(i) + "]=x\n";
-  WriteBytes(file_, settings);
+// A file big enough that a save takes a while, so that kills land inside
+// saves; version n differs from the others in one value, of a length that
+// changes with n, so a file written in place and cut short shows.
+class KilledSavesTest : public FileAccessTest {
+ protected:
+  void SetUp() override {
+    FileAccessTest::SetUp();
+    Grow(400'000);
+  }
 
-  std::mt19937 random(17);
-  for (int kill = 0; kill < 60; ++kill) {
+  void Grow(size_t bytes) {
+    for (int i = 0; tail_.size() < bytes; ++i) tail_ += "aBoard_Name_[" + std::to_string(i) + "]=x\n";
+  }
+
+  static std::string Value(int n) { return std::to_string(n) + ":" + std::string(n % 3 * 20'000, 'x'); }
+  std::string Version(int n) const { return "[Main]\nSpeed=4\n\n[Game1]\nSaveTime=" + Value(n) + "\n" + tail_; }
+
+  // The version the bytes are, whole; -1 for anything else.
+  int WholeVersion(const std::string& bytes) const {
+    const size_t value = bytes.find("SaveTime=");
+    if (value == std::string::npos) return -1;
+    const int n = std::atoi(bytes.c_str() + value + 9);
+    return bytes == Version(n) ? n : -1;
+  }
+
+  // Forks a copy of the game that saves versions from `from` on until it is
+  // killed, after a random while of up to `longest`.
+  void SaveUntilKilled(int from, bool unprivileged, std::chrono::microseconds longest) {
     const pid_t saver = ::fork();
     if (saver == 0) {
-      for (int n = 1;; ++n) IniWriteInteger(file_, "Game1", "SaveTime", n);
+      if (unprivileged && ::geteuid() == 0 &&
+          (::setgroups(0, nullptr) != 0 || ::setgid(testing::kUnprivilegedUser) != 0 ||
+           ::setuid(testing::kUnprivilegedUser) != 0)) {
+        ::_exit(1);
+      }
+      for (int n = from;; ++n) {
+        try {
+          IniWriteString(file_, "Game1", "SaveTime", Value(n));
+        } catch (const IniWriteError&) {
+          ::_exit(2);
+        }
+      }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 4000));
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + random_() % longest.count()));
     ::kill(saver, SIGKILL);
-    ::waitpid(saver, nullptr, 0);
-
-    std::string now = ReadBytes(file_);
-    const size_t value = now.find("SaveTime=") + 9;
-    now.erase(value, now.find('\n', value) - value);
-    ASSERT_EQ(now, "[Main]\nSpeed=4\n\n[Game1]\nSaveTime=" + settings.substr(settings.find("SaveTime=0\n") + 10))
-        << "after kill " << kill;
-    ASSERT_LE(Folder().size(), 2u) << "after kill " << kill;
-    RemoveLeftoverTemporaryFiles(file_);  // as the next start does
-    ASSERT_EQ(Folder(), std::set<std::string>{"Config.INI"}) << "after kill " << kill;
+    int status = 0;
+    ::waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself: " << WEXITSTATUS(status);
   }
+
+  std::string tail_;
+  std::mt19937 random_{17};
+};
+
+TEST_F(KilledSavesTest, SavesKilledMidwayLeaveAWholeFileAWholeBackupAndAtMostOneLeftover) {
+  WriteBytes(file_, Version(0));
+  for (int kill = 0; kill < 60; ++kill) {
+    SCOPED_TRACE(kill);
+    SaveUntilKilled(1000 * kill + 1, false, std::chrono::microseconds(4000));
+    ASSERT_NE(WholeVersion(ReadBytes(file_)), -1);
+    const std::string backup = ReadBytes(file_ + ".bak");
+    ASSERT_TRUE(backup.empty() || WholeVersion(backup) != -1);
+    ASSERT_LE(Folder().size(), 3u);
+    RemoveLeftoverTemporaryFiles(file_);  // as the next start does
+    ASSERT_EQ(Folder().count("Config.INI"), 1u);
+    ASSERT_EQ(Folder().size(), backup.empty() ? 1u : 2u);
+  }
+}
+
+TEST_F(KilledSavesTest, SavesInPlaceKilledMidwayAlwaysLeaveTheLastWholeFileInTheBackup) {
+  // A folder that takes no new file: every save is written in place, over the
+  // backup first and then over the file. A larger file makes a write in place
+  // long enough for kills to land inside it.
+  Grow(4'000'000);
+  WriteBytes(file_, Version(0));
+  WriteBytes(file_ + ".bak", Version(0));
+  ASSERT_TRUE(testing::RefuseNewFiles(dir_, {file_, file_ + ".bak"}));
+  int tornFiles = 0;
+  int tornBackups = 0;
+  int last = 0;  // the version the file held before the kill
+  constexpr int kKills = 150;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE(kill);
+    SaveUntilKilled(last + 1, true, std::chrono::microseconds(40'000));
+    const int file = WholeVersion(ReadBytes(file_));
+    const int backup = WholeVersion(ReadBytes(file_ + ".bak"));
+    tornBackups += backup == -1;
+    if (file == -1) {
+      // The way back: the backup holds the last version saved whole, or a later one.
+      ++tornFiles;
+      ASSERT_GE(backup, last);
+      WriteBytes(file_, Version(backup));  // as restoring from the backup and saving again would
+      last = backup;
+    } else {
+      ASSERT_GE(file, last);
+      last = file;
+    }
+  }
+  testing::AcceptNewFiles(dir_);
+  ::testing::Test::RecordProperty("kills", kKills);
+  ::testing::Test::RecordProperty("torn_files", tornFiles);
+  ::testing::Test::RecordProperty("torn_backups", tornBackups);
+  EXPECT_EQ(Folder(), (std::set<std::string>{"Config.INI", "Config.INI.bak"}));
+}
+
+TEST_F(FileAccessTest, TheCleanUpAtStartSparesASaveOfAnotherCopy) {
+  // Another copy saves again and again while this one starts up: each save
+  // renames a new file in place, and the clean-up must never take the
+  // temporary file of a save under way for a leftover.
+  WriteBytes(file_, "[Main]\nSpeed=4\n");
+  constexpr int kSaves = 300;
+  const pid_t other = ::fork();
+  if (other == 0) {
+    int refused = 0;
+    for (int i = 0; i < kSaves; ++i) {
+      try {
+        IniWriteInteger(file_, "Game1", "k", i);
+      } catch (const IniWriteError&) {
+        ++refused;
+      }
+    }
+    ::_exit(std::min(refused, 100));
+  }
+  int status = 0;
+  while (::waitpid(other, &status, WNOHANG) == 0) RemoveLeftoverTemporaryFiles(file_);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "saves refused";
+  EXPECT_EQ(IniReadInteger(file_, "Game1", "k", -1), kSaves - 1);
 }
 
 }  // namespace

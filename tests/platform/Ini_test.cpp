@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -36,8 +37,12 @@ class IniTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Every file in the folder: a failed write must leave no temporary file behind.
-  size_t FilesInFolder() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
+  // Every file in the folder but the backup a save keeps: a failed write must
+  // leave no temporary file behind.
+  size_t FilesInFolder() const {
+    return std::count_if(fs::directory_iterator(dir_), fs::directory_iterator(),
+                         [](const fs::directory_entry& e) { return e.path().filename() != "Config.INI.bak"; });
+  }
 
   fs::path dir_;
   std::string file_;
@@ -380,6 +385,38 @@ TEST_F(IniTest, AReadOnlyFileIsRefusedEvenToAnAdministrator) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
+TEST_F(IniTest, EachWriteKeepsThePreviousFileAsTheBackupWithItsOwnerGroupAndMode) {
+  const std::string backup = file_ + ".bak";
+  IniWriteInteger(file_, "Main", "Speed", 4);
+  EXPECT_FALSE(fs::exists(backup)) << "a new file had nothing to keep";
+
+  WriteBytes(backup, "[Main]\nSpeed=1\n");
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // As root, a file of another user stays that user's, as a write in place would leave it.
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(file_.c_str(), testing::kUnprivilegedUser, testing::kUnprivilegedUser), 0);
+  }
+  IniWriteInteger(file_, "Main", "Speed", 2);
+  EXPECT_EQ(ReadBytes(file_), "[Main]\nSpeed=2\n");
+  EXPECT_EQ(ReadBytes(backup), "[Main]\nSpeed=4\n");
+  for (const std::string& path : {file_, backup}) {
+    SCOPED_TRACE(path);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_uid, root ? testing::kUnprivilegedUser : ::geteuid());
+    EXPECT_EQ(st.st_gid, root ? testing::kUnprivilegedUser : ::getegid());
+  }
+
+  // A previous file not worth keeping leaves the backup as it was.
+  IniEdit edit(file_);
+  edit.WriteInteger("Main", "Speed", 3);
+  edit.Commit(false);
+  EXPECT_EQ(ReadBytes(file_), "[Main]\nSpeed=3\n");
+  EXPECT_EQ(ReadBytes(backup), "[Main]\nSpeed=4\n");
+}
+
 TEST_F(IniTest, WritesGoThroughASymbolicLink) {
   fs::create_directory(dir_ / "real");
   const fs::path target = dir_ / "real" / "Store.INI";
@@ -389,42 +426,56 @@ TEST_F(IniTest, WritesGoThroughASymbolicLink) {
   IniWriteInteger(file_, "Main", "Speed", 2);
   EXPECT_TRUE(fs::is_symlink(file_));
   EXPECT_EQ(ReadBytes(target), "[Main]\nSpeed=2\n");
+  EXPECT_EQ(ReadBytes(file_ + ".bak"), "[Main]\nSpeed=4\n") << "the backup stands beside the name the game uses";
   EXPECT_EQ(FilesInFolder(), 2u);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 1);
 }
 
-TEST_F(IniTest, AFolderThatTakesNoNewFileStillHasItsFileWritten) {
+TEST_F(IniTest, AFolderThatTakesNoNewFileHasItsFileWrittenInPlaceOnlyAfterABackup) {
   // The folder refuses new files to the user who runs the game; the file itself
-  // is that user's to write.
+  // is that user's to write. Written in place, a save cut short would leave the
+  // file torn, so the previous content must stand whole in the backup first.
   const std::string before = "[Main]\nSpeed=4\nSound=1\n";
+  const std::string backup = file_ + ".bak";
   WriteBytes(file_, before);
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(file_.c_str(), testing::kUnprivilegedUser, testing::kUnprivilegedUser), 0);
-  } else {
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  }
+  ASSERT_TRUE(testing::RefuseNewFiles(dir_, {file_}));
+  // 0 saved, 1 refused for want of a backup, 2 refused for another reason.
+  const auto save = [&](const std::function<void()>& write) {
+    return testing::RunUnprivileged([&] {
+      try {
+        write();
+        return 0;
+      } catch (const IniWriteError& e) {
+        return e.reason().starts_with("폴더에 새 파일을 만들 수 없어 이전 파일의 백업을") ? 1 : 2;
+      }
+    });
+  };
+  EXPECT_EQ(save([&] { IniWriteInteger(file_, "Main", "Speed", 2); }), 1);
+  EXPECT_EQ(ReadBytes(file_), before);
+  EXPECT_FALSE(fs::exists(backup));
 
-  const int saved = testing::RunUnprivileged([&] {
-    try {
-      IniWriteInteger(file_, "Main", "Speed", 2);
-      IniWriteString(file_, "Game1", "SaveTime", "2024-03-05, 09:07 pm");
-      return 0;
-    } catch (const IniWriteError&) {
-      return 1;
-    }
-  });
-  EXPECT_EQ(saved, 0);
-  EXPECT_EQ(ReadBytes(file_), "[Main]\nSpeed=2\nSound=1\n\n[Game1]\nSaveTime=2024-03-05, 09:07 pm\n");
-
-  // Written in place, a save that the disk cuts short puts the old bytes back.
+  // With a backup file to write over, the save goes ahead.
+  testing::AcceptNewFiles(dir_);
+  WriteBytes(backup, "");
+  ASSERT_TRUE(testing::RefuseNewFiles(dir_, {file_, backup}));
+  EXPECT_EQ(save([&] {
+              IniWriteInteger(file_, "Main", "Speed", 2);
+              IniWriteString(file_, "Game1", "SaveTime", "2024-03-05, 09:07 pm");
+            }),
+            0);
   const std::string written = ReadBytes(file_);
-  const int cut = testing::RunUnprivileged([&] {
-    const testing::FileSizeLimit full(written.size() + 8);
-    return RefusalOf(file_, [&] { IniWriteString(file_, "Game2", "SaveTime", std::string(200, 'x')); }).empty();
-  });
-  EXPECT_EQ(cut, 0) << "not refused";
+  EXPECT_EQ(written, "[Main]\nSpeed=2\nSound=1\n\n[Game1]\nSaveTime=2024-03-05, 09:07 pm\n");
+  EXPECT_EQ(ReadBytes(backup), "[Main]\nSpeed=2\nSound=1\n");
+
+  // A save that the disk cuts short puts the old bytes back.
+  EXPECT_EQ(save([&] {
+              const testing::FileSizeLimit full(written.size() + 8);
+              IniWriteString(file_, "Game2", "SaveTime", std::string(200, 'x'));
+            }),
+            2);
   EXPECT_EQ(ReadBytes(file_), written);
-  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(ReadBytes(backup), written);
+  testing::AcceptNewFiles(dir_);
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 

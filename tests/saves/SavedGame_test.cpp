@@ -6,12 +6,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <tuple>
 
 #include "model/Board.h"
 #include "platform/Cp949.h"
 #include "platform/Ini.h"
+#include "saves/ConfigBackup.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
 
@@ -297,7 +299,7 @@ TEST_F(SavedGameTest, FailedSaveLeavesTheFileByteForByte) {
       EXPECT_NE(std::string(e.what()).find(ini_), std::string::npos);
     }
     EXPECT_EQ(ReadBytes(ini_), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2) << "the file and its backup";
   };
 
   // A text the file cannot hold, met early, midway or at the last name.
@@ -383,6 +385,9 @@ TEST_F(SavedGameTest, SlotThatBreaksTheGamesRulesIsRefusedInKoreanWords) {
       {{{"aPlayer_PaSan[1]", "1"}}, "'처녀자리'의 주인이 파산한 게임자입니다."},
       {{{"aDoubleCount", "4"}}, "더블 횟수가 0에서 3 사이가 아닙니다."},
       {{{"aBlackHallCount[2]", "6"}}, "2번 게임자의 블랙홀 대기 횟수가 0에서 5 사이가 아닙니다."},
+      {{{"aBoard_Owner[17]", "0"}}, "'전갈자리'은(는) 주인이 없는데 건물이 있습니다."},
+      {{{"aPlayer_PaSan[1]", "1"}, {"aPlayer_PaSan[2]", "1"}}, "모든 게임자가 파산했습니다."},
+      {{{"nPlayer_Num", "2"}, {"aPlayer_PaSan[1]", "1"}, {"aPlayer_PaSan[2]", "1"}}, "모든 게임자가 파산했습니다."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -469,6 +474,128 @@ TEST_F(SavedGameTest, SummaryShowsOneBlockPerPlayer) {
 
   Edit(3, "nPlayer_Num", "1000000");
   EXPECT_EQ(SlotSummaryLines(s, ini_, 3).size(), 3u + 3 * 8);
+}
+
+// Bytes read from files by this process so far: an operation must read the file once, not once per key.
+int64_t BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  for (std::string line; std::getline(io, line);) {
+    if (line.starts_with("rchar:")) return std::stoll(line.substr(6));
+  }
+  return -1;
+}
+
+TEST_F(SavedGameTest, EachOperationReadsTheFileOnceAndRefusesAFileOver16Megabytes) {
+  std::ofstream(ini_, std::ios::binary) << "[Main]\nSpeed=2\n";
+  for (int n = 1; n <= kSlotCount; ++n) WriteSlot(MidGame(), ini_, n, kMarch5At2107);
+  // Ballast after the slots, as a hand-edited file might carry.
+  std::ofstream(ini_, std::ios::binary | std::ios::app) << "[Notes]\n" << std::string(1'000'000, 'x') << "\n";
+  const int64_t size = static_cast<int64_t>(fs::file_size(ini_));
+
+  GameState s = FreshBoard();
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"restore", [&] { ASSERT_EQ(RestoreSlot(s, ini_, 3), std::nullopt); }},
+      {"summary", [&] { SlotSummaryLines(s, ini_, 3); }},
+      {"slot list", [&] { SlotCaptions(ini_); }},
+      {"save", [&] { WriteSlot(MidGame(), ini_, 2, kMarch5At2107); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    SCOPED_TRACE(name);
+    const int64_t before = BytesReadSoFar();
+    operation();
+    EXPECT_LT(BytesReadSoFar() - before, 2 * size);
+  }
+
+  // Larger than 16 MB: refused in words, read no further than its size.
+  fs::resize_file(ini_, 17 * 1024 * 1024);
+  const int64_t before = BytesReadSoFar();
+  const auto refusal = RestoreSlot(s, ini_, 1);
+  EXPECT_LT(BytesReadSoFar() - before, 1'000'000);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->reason, SlotRefusal::Reason::kUnreadable);
+  const std::string tooLarge = "파일이 16메가바이트보다 커서 게임의 설정 파일로 읽지 않습니다.";
+  EXPECT_EQ(RefusalText(*refusal),
+            "1번 칸의 저장된 게임을 불러올 수 없습니다. 설정 파일을 읽지 못했습니다.\n" + ini_ + "\n" + tooLarge);
+  EXPECT_EQ(SlotSummaryLines(s, ini_, 1).back(), tooLarge);
+  try {
+    WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+    ADD_FAILURE() << "saved into a file over 16 MB";
+  } catch (const IniWriteError& e) {
+    EXPECT_EQ(e.reason(), tooLarge);
+  }
+  EXPECT_EQ(fs::file_size(ini_), 17u * 1024 * 1024);
+}
+
+TEST_F(SavedGameTest, AControlByteInASavedNameReadsAsAQuestionMarkAndSavesAgain) {
+  WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+  const std::string file = ReadBytes(ini_);
+  const std::string name = "aPlayer_Name[2]=" + *Utf8ToCp949("김똂");
+  std::string edited = file;
+  edited.replace(edited.find(name), name.size(), "aPlayer_Name[2]=" + *Utf8ToCp949("김") + "\x01" + "\x1b[0m");
+  WriteBytes(ini_, edited);
+
+  GameState s = FreshBoard();
+  ASSERT_EQ(RestoreSlot(s, ini_, 1), std::nullopt);
+  EXPECT_EQ(s.playerName[2], "김??[0m");
+  EXPECT_NO_THROW(WriteSlot(s, ini_, 2, kMarch5At2107));
+  EXPECT_EQ(IniReadString(ini_, "Game2", "aPlayer_Name[2]", ""), "김??[0m");
+}
+
+TEST_F(SavedGameTest, AFileSavedAsUtf8ShowsTheEmptySlotMarkerAndItsNames) {
+  // What an editor leaves after saving Config.INI as UTF-8.
+  WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+  ClearSlot(ini_, 2);
+  WriteBytes(ini_, *Cp949ToUtf8(ReadBytes(ini_)));
+
+  EXPECT_EQ(SlotCaptions(ini_)[2], kEmptySlotMarker);
+  GameState s = FreshBoard();
+  EXPECT_TRUE(SlotSummaryLines(s, ini_, 2).empty());
+  EXPECT_EQ(RestoreSlot(s, ini_, 2)->reason, SlotRefusal::Reason::kEmpty);
+  ASSERT_EQ(RestoreSlot(s, ini_, 1), std::nullopt);
+  EXPECT_EQ(s.playerName[1], "똠돌이");
+}
+
+TEST_F(SavedGameTest, TheBackupKeepsThePreviousFileUnlessThatOneIsDamaged) {
+  const std::string backup = ini_ + ".bak";
+  WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+  const std::string first = ReadBytes(ini_);
+  WriteSlot(MidGame(), ini_, 2, kMarch5At2107);
+  EXPECT_EQ(ReadBytes(backup), first);
+  const std::string second = ReadBytes(ini_);
+  ClearSlot(ini_, 2);
+  EXPECT_EQ(ReadBytes(backup), second);
+  WriteSettings(ini_, 4, false);
+  EXPECT_EQ(IniReadInteger(ini_, "Main", "Speed", 3), 4);
+  WriteSlot(MidGame(), ini_, 2, kMarch5At2107);
+  const std::string sound = ReadBytes(ini_);
+
+  // A slot damaged by hand: neither saves, clears nor the settings put it in the backup.
+  Edit(2, "aPosition_Hyn[1]", "99");
+  EXPECT_EQ(ReadBytes(backup), sound);
+  WriteSlot(MidGame(), ini_, 3, kMarch5At2107);
+  ClearSlot(ini_, 4);
+  WriteSettings(ini_, 2, true);
+  EXPECT_EQ(ReadBytes(backup), sound);
+
+  // The damaged slot is offered from the backup; the others are restored from the file.
+  GameState running = FreshBoard();
+  const auto refusal = RestoreSlot(running, ini_, 2);
+  ASSERT_TRUE(refusal);
+  const auto offer = OfferFromBackup(running, ini_, *refusal);
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(SavedFields(offer->game), SavedFields(MidGame()));
+  EXPECT_EQ(offer->question, RefusalText(*refusal) +
+                                 "\n\n백업 파일에 이 칸의 게임이 남아 있습니다 (저장날짜 : 2024-03-05, 09:07 pm).\n" +
+                                 backup + "\n백업에서 불러올까요?");
+  EXPECT_FALSE(OfferFromBackup(running, ini_, *RestoreSlot(running, ini_, 5))) << "an empty slot is not damaged";
+
+  // A file that cannot be read at all: every slot the backup holds is offered.
+  fs::resize_file(ini_, 17 * 1024 * 1024);
+  const auto unreadable = RestoreSlot(running, ini_, 1);
+  ASSERT_EQ(unreadable->reason, SlotRefusal::Reason::kUnreadable);
+  ASSERT_TRUE(OfferFromBackup(running, ini_, *unreadable));
+  fs::remove(backup);
+  EXPECT_FALSE(OfferFromBackup(running, ini_, *unreadable));
 }
 
 }  // namespace

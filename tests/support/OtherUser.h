@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 
 namespace zelvanta::testing {
 
@@ -28,6 +30,24 @@ inline int RunUnprivileged(const std::function<int()>& body) {
     return -1;
   }
   return WEXITSTATUS(status);
+}
+
+// Makes `folder` refuse new files to the user RunUnprivileged becomes while
+// `files` stay that user's to write: as root by giving the files away, else by
+// taking the folder's write bit. Undone by AcceptNewFiles.
+inline bool RefuseNewFiles(const std::filesystem::path& folder, std::initializer_list<std::filesystem::path> files) {
+  if (::geteuid() != 0) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    return true;
+  }
+  for (const auto& file : files) {
+    if (::chown(file.c_str(), kUnprivilegedUser, kUnprivilegedUser) != 0) return false;
+  }
+  return true;
+}
+
+inline void AcceptNewFiles(const std::filesystem::path& folder) {
+  if (::geteuid() != 0) std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 }  // namespace zelvanta::testing

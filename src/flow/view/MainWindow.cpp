@@ -32,6 +32,7 @@
 #include "platform/view/MessageBoxes.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
+#include "saves/ConfigBackup.h"
 #include "saves/SavedGame.h"
 #include "saves/view/SaveDialog.h"
 #include "trade/view/SaleDialog.h"
@@ -128,8 +129,7 @@ bool MainWindow::ConfirmExit() {
     }
   }
   try {
-    IniWriteInteger(state_.configFile, "Main", "Speed", level);
-    IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
+    WriteSettings(state_.configFile, level, state_.soundOn);
   } catch (const IniWriteError& error) {
     AskInBox(this, state_.appDir, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)),
              MessageSign::kWarning);

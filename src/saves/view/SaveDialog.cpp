@@ -9,6 +9,7 @@
 #include "platform/view/Look.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
+#include "saves/ConfigBackup.h"
 #include "saves/SavedGame.h"
 #include "ui/view/Widgets.h"
 
@@ -126,7 +127,8 @@ void SaveDialog::OnShown() {
     btnSave_[n]->setAccessibleName(QString(saving ? "슬롯 %1에 저장" : "슬롯 %1 불러오기").arg(n));
   }
   Memo1_->clear();
-  for (int n = 1; n <= kSlotCount; ++n) ShowSlotCaption(n, QtText(SlotCaption(state_.configFile, n)));
+  const auto captions = SlotCaptions(state_.configFile);
+  for (int n = 1; n <= kSlotCount; ++n) ShowSlotCaption(n, QtText(captions[n]));
   // The keyboard starts on the slot that is down; the arrows move between slots.
   for (int n = 1; n <= kSlotCount; ++n) {
     if (btnMemo_[n]->downState()) btnMemo_[n]->setFocus();
@@ -190,8 +192,14 @@ void SaveDialog::RestoreFrom(int n) {
   // The slot is checked before anything changes: an empty or damaged slot
   // leaves the running game as it was.
   if (const auto refusal = RestoreSlot(state_, state_.configFile, n)) {
-    game_.Warn(RefusalText(*refusal));
-    return;
+    // A damaged slot may still be whole in the backup the saves keep.
+    const auto offer = OfferFromBackup(state_, state_.configFile, *refusal);
+    if (!offer) {
+      game_.Warn(RefusalText(*refusal));
+      return;
+    }
+    if (!game_.Confirm(offer->question, "백업에서 불러오기")) return;
+    state_ = offer->game;
   }
   game_.PlayCue(Cue::kFanfare);
   emit gameRestored();

@@ -6,6 +6,7 @@
 
 #include "flow/NewGame.h"
 #include "flow/view/ProgramWindows.h"
+#include "platform/Ini.h"
 #include "platform/Pictures.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
@@ -223,6 +224,38 @@ class SaveDialogTest : public QObject {
     w.onSaveMenu();
     const QString reported = question.startsWith("게임을") ? question : warning;
     QCOMPARE(reported, "게임을 저장하지 못했습니다.\n" + folder.config() + "\n읽기 전용 파일입니다.");
+  }
+
+  // A slot damaged since it was saved comes back from the backup the next
+  // save kept, when the player says so.
+  void aDamagedSlotIsOfferedFromTheBackup() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    TfrmMainform& w = windows.frmMainform;
+    w.show();
+    StartThreePlayerGame(w);
+    GameState& s = w.state();
+    s.cash[1] = 777;
+    WriteSlot(s, s.configFile, 4, 0);
+    WriteSlot(s, s.configFile, 5, 0);
+    IniWriteInteger(s.configFile, "Game4", "aBoard_StatNum[2]", 1);  // a building on the bank's land
+    StartThreePlayerGame(w);
+
+    QString first;
+    QString second;
+    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &first);
+      testing::AnswerNextMessageBox(QMessageBox::Ok, &second);
+      Button(*dialog, "btnSave4")->click();
+    });
+    w.onRestoreMenu();
+    const QString question = first.startsWith("4번 칸") ? first : second;
+    QVERIFY2(question.startsWith("4번 칸의 저장된 게임을 불러올 수 없습니다. ('수성'은(는) 주인이 없는데 건물이 "
+                                 "있습니다.)\n\n백업 파일에 이 칸의 게임이 남아 있습니다"),
+             qPrintable(question));
+    QVERIFY(question.endsWith("백업에서 불러올까요?"));
+    QCOMPARE(s.cash[1], 777);
+    QVERIFY(w.heartbeat().isEnabled());
   }
 
   void restoringFromAFileThatCannotBeReadSaysSo() {
