@@ -231,7 +231,7 @@ class SaveDialogTest : public QObject {
   void aDamagedSlotIsOfferedFromTheBackup() {
     testing::ProgramFolder folder;
     ProgramWindows windows(folder.path(), Random(3));
-    TfrmMainform& w = windows.frmMainform;
+    MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
     GameState& s = w.state();
@@ -243,7 +243,7 @@ class SaveDialogTest : public QObject {
 
     QString first;
     QString second;
-    testing::WhenModalOpens<TfrmSave>([&](TfrmSave* dialog) {
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
       testing::AnswerNextMessageBox(QMessageBox::Ok, &first);
       testing::AnswerNextMessageBox(QMessageBox::Ok, &second);
       Button(*dialog, "btnSave4")->click();
