@@ -64,6 +64,10 @@ if [ "$mode" = installed ]; then
   for page in "$share/man/man6/zelvanta.6" "$share/man/ko/man6/zelvanta.6"; do
     warnings=$(groff -man -ww -z -K utf8 -Tutf8 "$page" 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
+    # No word, file names above all, is broken across lines at any width.
+    for width in 40 60 80; do
+      ! groff -man -K utf8 -Tutf8 -rLL=${width}n "$page" 2>/dev/null | grep -q -- '‐$' || fail "$page hyphenates at $width"
+    done
   done
 
   [ "$("$program" --version)" = "zelvanta $version" ] || fail "--version"

@@ -181,7 +181,7 @@ void TfrmMainform::BuildMenu() {
   connect(sellOwn, &QAction::triggered, this, [this] {
     if (!Pace::IsWaiting()) onSellDeedsClicked(CurrentPlayer());
   });
-  connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &TfrmMainform::onRecordMenu);
+  connect(item(game, "mnRecord", "게임 기록(&R)"), &QAction::triggered, this, &TfrmMainform::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도(&V)");
   speed->setObjectName("N11");
