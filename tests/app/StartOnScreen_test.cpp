@@ -58,7 +58,7 @@ class StartOnScreenTest : public QObject {
 
  private slots:
   void initTestCase() {
-    main_.show();
+    ShowMainWindow(main_);
     QVERIFY(QTest::qWaitForWindowExposed(&main_));
   }
 

@@ -91,7 +91,8 @@ if [ "$mode" = installed ]; then
   [ "$(stat -c %Y "$work/prefix/bin/Config.INI")" = "$(date -d '2001-02-03 04:05' +%s)" ] || fail "original touched"
   printf '[Main]\r\nSpeed=5\r\n' >"$own"
   run "$program" "$work/home"
-  cmp "$own" <(printf '[Main]\r\nSpeed=5\r\n') || fail "a later start replaced the player's Config.INI"
+  # Ended by the signal as by its exit: the player's file kept, the settings added.
+  cmp "$own" <(printf '[Main]\r\nSpeed=5\r\nSound=1\r\n') || fail "a later start replaced the player's Config.INI"
 
   # Portable: pictures and Config.INI beside the program; nothing in the home.
   mkdir -p "$work/portable"

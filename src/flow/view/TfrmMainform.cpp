@@ -10,12 +10,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <cstdio>
 #include <utility>
 
 #include "flow/Heartbeat.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
+#include "flow/view/ScreenSizeMenu.h"
 #include "flow/view/TfrmRecord.h"
 #include "flow/view/TfrmStart.h"
 #include "landing/view/TfrmMoon.h"
@@ -29,6 +31,7 @@
 #include "platform/view/Look.h"
 #include "platform/view/MessageBoxes.h"
 #include "platform/view/PictureFiles.h"
+#include "platform/view/SoundNotices.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/SavedGame.h"
 #include "saves/view/TfrmSave.h"
@@ -53,6 +56,7 @@ TfrmMainform::TfrmMainform(const std::string& appDir, Random random, const std::
   state_.configFile = configFile;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
+  cues_->WhenLibraryMissing([this] { TellSoundLibraryMissing(this, state_.appDir); });
   view_ = std::make_unique<MainView>(*this, state_, random_);
   BuildMenu();
   OfferSaving();
@@ -110,6 +114,26 @@ bool TfrmMainform::ConfirmExit() {
   farewell(Cue::kGoodbye);
   farewell(Cue::kSeeYouNextTime);
   cues_->Close();
+  SaveSettings(true);
+  CloseGameDialogs();
+  return true;
+}
+
+void TfrmMainform::LeaveAtOnce() {
+  if (leaving_) return;
+  leaving_ = true;
+  heartbeat_.setEnabled(false);
+  view_->StopDice();
+  cues_->Close();
+  SaveSettings(false);
+  CloseGameDialogs();
+  close();
+  // Ends every wait and dialog under way as well.
+  QCoreApplication::exit(0);
+}
+
+// A failure is told in a box, or, where nobody waits for one, on the terminal.
+void TfrmMainform::SaveSettings(bool tellInBox) {
   int level = 5;
   for (int i = 1; i <= 4; ++i) {
     if (HSpeed_[i]->isChecked()) {
@@ -121,11 +145,13 @@ bool TfrmMainform::ConfirmExit() {
     IniWriteInteger(state_.configFile, "Main", "Speed", level);
     IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
   } catch (const IniWriteError& error) {
-    AskInBox(this, state_.appDir, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)),
-             MessageSign::kWarning);
+    const std::string text = IniWriteFailureText("설정을 저장하지 못했습니다.", error);
+    if (tellInBox) {
+      AskInBox(this, state_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
+    } else {
+      std::fprintf(stderr, "zelvanta: %s\n", text.c_str());
+    }
   }
-  CloseGameDialogs();
-  return true;
 }
 
 // A dialog that a roll had open when the exit was confirmed goes with the
@@ -201,6 +227,7 @@ void TfrmMainform::BuildMenu() {
   mnSEnable_->setChecked(true);
   connect(mnSEnable_, &QAction::triggered, this, [this] { SetSound(true); });
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
+  AddScreenSizeMenu(*game, *this, state_);
 
   QMenu* help = bar->addMenu("도움말(&H)");
   help->setObjectName("N3");

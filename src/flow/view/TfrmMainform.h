@@ -62,6 +62,10 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
   // The record window, made the first time it is opened (none before).
   TfrmRecord* frmRecord() { return frmRecord_.get(); }
 
+  // A logout or kill: the game ends without asking, its settings written
+  // as the confirmed exit writes them.
+  void LeaveAtOnce();
+
   void SetSpeed(int level);
   void SetSound(bool on);
   // The player whose order button is down, copied into the state.
@@ -132,6 +136,7 @@ class TfrmMainform : public QMainWindow, public GameHost, public DialogHost {
  private:
   void onFirstShow();
   bool ConfirmExit();
+  void SaveSettings(bool tellInBox);
   void CloseGameDialogs();
   void BuildMenu();
   void WireControls();

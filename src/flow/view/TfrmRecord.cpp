@@ -3,21 +3,21 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "flow/view/FortuneChart.h"
+#include "platform/FileAccess.h"
 #include "platform/view/Look.h"
+#include "platform/view/MessageBoxes.h"
 
 namespace zelvanta {
 
 TfrmRecord::TfrmRecord(const DialogContext& context, const GameRecord& record)
-    : QDialog(context.parent), record_(record), host_(context.host) {
+    : QDialog(context.parent), record_(record), host_(context.host), appDir_(context.state.appDir) {
   setObjectName("frmRecord");
   setWindowTitle("게임 기록");
   setModal(false);
@@ -103,15 +103,14 @@ void TfrmRecord::Restart() {
 }
 
 bool TfrmRecord::SaveTo(const QString& path) {
-  QSaveFile file(path);
-  const std::string text = record_.Text();
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written) {
-    QMessageBox::warning(this, windowTitle(), "게임 기록을 저장하지 못했습니다.\n" + path + "\n" + file.errorString());
+  try {
+    FileUpdate(path.toStdString()).Replace(record_.Text());
+  } catch (const FileError& error) {
+    AskInBox(this, appDir_, windowTitle(), "게임 기록을 저장하지 못했습니다.\n" + path + "\n" + QtText(error.what()),
+             MessageSign::kWarning);
+    return false;
   }
-  return written;
+  return true;
 }
 
 void TfrmRecord::onSaveClicked() {
