@@ -1,7 +1,6 @@
 #include "flow/view/TfrmRecord.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 
 #include "flow/view/FortuneChart.h"
 #include "platform/FileAccess.h"
+#include "platform/view/KoreanFileDialog.h"
 #include "platform/view/Look.h"
 #include "platform/view/MessageBoxes.h"
 
@@ -114,8 +114,8 @@ bool TfrmRecord::SaveTo(const QString& path) {
 }
 
 void TfrmRecord::onSaveClicked() {
-  const QString path = QFileDialog::getSaveFileName(this, "게임 기록 저장", QDir::home().filePath("게임 기록.txt"),
-                                                    "텍스트 파일 (*.txt);;모든 파일 (*)");
+  const QString path = AskSaveFileName(this, "게임 기록 저장", QDir::home().filePath("게임 기록.txt"),
+                                       "텍스트 파일 (*.txt);;모든 파일 (*)");
   if (!path.isEmpty()) SaveTo(path);
 }
 
