@@ -196,6 +196,7 @@ ProgramPlaces SetUpProgramPlaces(std::vector<std::string>& problems) {
 }
 
 void ShowMainWindow(QMainWindow& window) {
+  KeepWindowsOnScreen();
   if (const QScreen* screen = window.screen()) {
     const QRect area = screen->availableGeometry();
     const QSize room(area.width() - int(kWindowFrame.width), area.height() - int(kWindowFrame.height));

@@ -69,7 +69,8 @@ int ChosenScreenSize(const std::string& configFile);
 ProgramPlaces SetUpProgramPlaces(std::vector<std::string>& problems);
 
 // The main window shown whole on its screen: where it does not fit the free
-// area, its content scrolls.
+// area, its content scrolls; every window shown later is kept on the screen
+// too. Called once.
 void ShowMainWindow(QMainWindow& window);
 
 // Problems found at start, told on the terminal and in a box over the main

@@ -1,7 +1,10 @@
 #include "platform/view/ReachableWindow.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -9,6 +12,29 @@
 #include <algorithm>
 
 namespace zelvanta {
+namespace {
+
+// Told after the window's own show handler, which may have placed it.
+class WindowsOnScreen : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::ShowToParent || !object->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(object);
+    const Qt::WindowType type = window->windowType();
+    if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog) || !window->screen()) return false;
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (area.contains(frame)) return false;
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window->move(window->pos() + QPoint(x - frame.left(), y - frame.top()));
+    return false;
+  }
+};
+
+}  // namespace
 
 void KeepWithinRoom(QMainWindow& window, const QSize& room) {
   QSize need = window.size();
@@ -35,5 +61,11 @@ void KeepWithinRoom(QMainWindow& window, const QSize& room) {
   }
   window.setFixedSize(std::min(need.width(), room.width()), std::min(need.height(), room.height()));
 }
+
+}  // namespace zelvanta
+
+namespace zelvanta {
+
+void KeepWindowsOnScreen() { qApp->installEventFilter(new WindowsOnScreen(qApp)); }
 
 }  // namespace zelvanta

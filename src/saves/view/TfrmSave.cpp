@@ -126,7 +126,11 @@ void TfrmSave::OnShown() {
     btnSave_[n]->setAccessibleName(QString(saving ? "슬롯 %1에 저장" : "슬롯 %1 불러오기").arg(n));
   }
   Memo1_->clear();
-  for (int n = 1; n <= kSlotCount; ++n) ShowSlotCaption(n, QtText(SlotCaption(state_.configFile, n)));
+  // A file that cannot be read holds games nobody can see: not empty slots.
+  const bool unreadable = IniReadProblem(state_.configFile).has_value();
+  for (int n = 1; n <= kSlotCount; ++n) {
+    ShowSlotCaption(n, unreadable ? "읽을 수 없음..." : QtText(SlotCaption(state_.configFile, n)));
+  }
   // The keyboard starts on the slot that is down; the arrows move between slots.
   for (int n = 1; n <= kSlotCount; ++n) {
     if (btnMemo_[n]->downState()) btnMemo_[n]->setFocus();
