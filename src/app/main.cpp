@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   // name would load every image plugin installed to learn its format.
   QApplication::setWindowIcon(QIcon(PictureOrEmpty(dataDir, pictures::kAppIcon)));
 
-  ProgramWindows windows(dataDir, Random::FromClock(), places.configFile.string());
+  StartingWindows windows(dataDir, Random::FromClock(), places.configFile.string());
   // A logout or kill ends the game as its exit does, settings written.
   const QuitSignals quit([&windows] { windows.frmMainform.LeaveAtOnce(); });
   ShowMainWindow(windows.frmMainform);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "flow/view/TfrmMainform.h"
@@ -13,13 +14,12 @@
 
 namespace zelvanta {
 
-// The eight windows of the program, created once each in their fixed order
-// (members are built in the order they are declared) and kept until the end.
-struct ProgramWindows {
-  // appDir: the folder holding image/ and wav/; configFile: as for TfrmMainform.
-  ProgramWindows(const std::string& appDir, Random random, const std::string& configFile = {});
+// The seven dialogs of the main window, created once each in their fixed
+// order (members are built in the order they are declared), attached to it
+// and kept until the end.
+struct ProgramDialogs {
+  explicit ProgramDialogs(TfrmMainform& main);
 
-  TfrmMainform frmMainform;
   TfrmStart frmStart;
   TfrmMove frmMove;
   TfrmMoon frmMoon;
@@ -27,6 +27,44 @@ struct ProgramWindows {
   TfrmHelp frmHelp;
   TfrmSave frmSave;
   TfrmMessage frmMessage;
+};
+
+// The eight windows of the program, all made at once.
+struct ProgramWindows {
+  // appDir: the folder holding image/ and wav/; configFile: as for TfrmMainform.
+  ProgramWindows(const std::string& appDir, Random random, const std::string& configFile = {});
+
+  TfrmMainform frmMainform;
+  ProgramDialogs dialogs;
+  TfrmStart& frmStart = dialogs.frmStart;
+  TfrmMove& frmMove = dialogs.frmMove;
+  TfrmMoon& frmMoon = dialogs.frmMoon;
+  TfrmSale& frmSale = dialogs.frmSale;
+  TfrmHelp& frmHelp = dialogs.frmHelp;
+  TfrmSave& frmSave = dialogs.frmSave;
+  TfrmMessage& frmMessage = dialogs.frmMessage;
+};
+
+// The program's windows as it starts: the main window first, so that it is
+// painted sooner, and its dialogs right after its first paint, or at the
+// first input, whichever comes first; nothing that can be seen or used
+// waits for them.
+class StartingWindows : public QObject {
+ public:
+  StartingWindows(const std::string& appDir, Random random, const std::string& configFile = {});
+  ~StartingWindows() override;
+
+  TfrmMainform frmMainform;
+  // Null until made.
+  ProgramDialogs* dialogs() { return dialogs_.get(); }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  void MakeDialogs();
+
+  std::unique_ptr<ProgramDialogs> dialogs_;
 };
 
 }  // namespace zelvanta
