@@ -189,7 +189,7 @@ ProgramPlaces SetUpProgramPlaces(std::vector<std::string>& problems) {
     if (std::string problem = PrepareConfigFolder(places); !problem.empty()) problems.push_back(std::move(problem));
   }
   if (const auto unreadable = IniReadProblem(places.configFile.string())) {
-    problems.push_back("설정 파일을 읽지 못했습니다. 설정과 저장된 게임 대신 기본값으로 시작합니다: " +
+    problems.push_back("설정 파일을 읽지 못해 기본 설정으로 시작합니다. 저장된 게임도 불러올 수 없습니다.\n" +
                        places.configFile.string() + "\n" + *unreadable);
   }
   return places;

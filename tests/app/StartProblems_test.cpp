@@ -23,8 +23,8 @@ class StartProblemsTest : public QObject {
     std::vector<std::string> problems;
     const ProgramPlaces places = SetUpProgramPlaces(problems);
     QCOMPARE(QString::fromStdString(places.configFile.string()), config);
-    const QString expected = "설정 파일을 읽지 못했습니다. 설정과 저장된 게임 대신 기본값으로 시작합니다: " + config +
-                             "\n파일 자리에 폴더가 있습니다.";
+    const QString expected = "설정 파일을 읽지 못해 기본 설정으로 시작합니다. 저장된 게임도 불러올 수 없습니다.\n" +
+                             config + "\n파일 자리에 폴더가 있습니다.";
     QVERIFY(std::find(problems.begin(), problems.end(), expected.toStdString()) != problems.end());
 
     QMainWindow window;
