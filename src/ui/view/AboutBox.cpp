@@ -1,6 +1,7 @@
 #include "ui/view/AboutBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "platform/AppInfo.h"
@@ -30,9 +31,8 @@ void ShowAboutBox(QWidget* parent) {
   box.setText(QString("Zelvanta (젤반타) %1").arg(app_info::kVersion));
   box.setInformativeText("두세 명이 한 컴퓨터에서 함께 즐기는 우주 부동산 보드게임입니다.\n\n" + LicenceLine());
   DressAsGameBox(box);
-  // Wide enough that the line on the game stays one line; the icon's label
-  // keeps its own width.
-  box.setStyleSheet(box.styleSheet() + "QLabel#qt_msgbox_informativelabel { min-width: 380px; }");
+  // The line on the game stays one line; the box grows to hold it.
+  if (auto* words = box.findChild<QLabel*>("qt_msgbox_informativelabel")) words->setWordWrap(false);
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }
