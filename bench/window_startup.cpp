@@ -1,6 +1,7 @@
 // Start-up of the game's windows: from the launch to the first paint of the
 // main window (see FirstPaintProbe.h). The game starts as the program does
-// (Qt's Korean texts, font substitutes, window icon, all eight windows). With
+// (Qt's Korean texts, font substitutes, window icon, the main window and,
+// after its first paint, the seven dialogs). With
 // "minimal" the same program shows a bare QMainWindow with a Hangul label
 // instead, one yardstick bench/startup.sh compares against; bare_window is the
 // other, the same window in a program that loads nothing but Qt.
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool minimal = argc > 1 && std::string(argv[1]) == "minimal";
   std::unique_ptr<QMainWindow> bare;
-  std::unique_ptr<zelvanta::ProgramWindows> windows;
+  std::unique_ptr<zelvanta::StartingWindows> windows;
   QTranslator qtKorean;
   QWidget* shown = nullptr;
   bench::FirstPaint probe(shown);
@@ -42,8 +43,8 @@ int main(int argc, char** argv) {
     zelvanta::InstallProgramStyle();
     const std::string dir = argc > 2 ? argv[2] : QCoreApplication::applicationDirPath().toStdString() + "/../bin";
     QApplication::setWindowIcon(QIcon(zelvanta::PictureOrEmpty(dir, zelvanta::pictures::kAppIcon)));
-    windows = std::make_unique<zelvanta::ProgramWindows>(QDir(QString::fromStdString(dir)).absolutePath().toStdString(),
-                                                         zelvanta::Random(1));
+    windows = std::make_unique<zelvanta::StartingWindows>(
+        QDir(QString::fromStdString(dir)).absolutePath().toStdString(), zelvanta::Random(1));
     shown = &windows->frmMainform;
   }
   shown->show();

@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-nanum fonts-nanum-coding
   espeak-ng sox
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
   desktop-file-utils appstream groff-base
 )
 

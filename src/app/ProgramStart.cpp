@@ -4,19 +4,27 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 
 #include "platform/AppInfo.h"
-#include "platform/ScreenFit.h"
+#include "platform/Ini.h"
+#include "platform/view/Look.h"
+#include "platform/view/MessageBoxes.h"
 #include "platform/view/QtKorean.h"
+#include "platform/view/ReachableWindow.h"
 
 namespace zelvanta {
 namespace {
 
 constexpr const char* kScaleVariable = "QT_SCALE_FACTOR";
+// What a launcher hands the program so that its busy feedback ends when the
+// first window shows (X11 and Wayland).
+constexpr const char* kLauncherTokens[] = {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"};
 
 // Qt's own options, which QApplication takes out of the command line later:
 // accepted here so that they are not refused as unknown.
@@ -90,9 +98,14 @@ void SetProgramIdentity() {
   QGuiApplication::setDesktopFileName(app_info::kAppId);
 }
 
-ProgramArguments::ProgramArguments(int argc, char** argv) : original_(argv, argv + argc) {}
+ProgramArguments::ProgramArguments(int argc, char** argv) : original_(argv, argv + argc) {
+  for (const char* name : kLauncherTokens) {
+    if (qEnvironmentVariableIsSet(name)) tokens_.push_back({name, qgetenv(name).toStdString()});
+  }
+}
 
 void ProgramArguments::Renew() {
+  for (const Token& token : tokens_) qputenv(token.name, QByteArray::fromStdString(*token.value));
   copy_ = original_;
   pointers_.clear();
   for (std::string& argument : copy_) pointers_.push_back(argument.data());
@@ -137,37 +150,75 @@ std::optional<int> AnswerCommandLine(ProgramArguments& arguments) {
   return 1;
 }
 
-std::unique_ptr<QApplication> MakeFittingApplication(ProgramArguments& arguments) {
-  auto app = arguments.MakeApplication<QApplication>();
+void FitApplicationToScreen(std::unique_ptr<QApplication>& app, ProgramArguments& arguments, int size) {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return app;
+  if (!screen) return;
+  const double desktop = ScaleInForce();
   const QRect area = screen->availableGeometry();
-  const double scale = ScaleInForce();
-  const double fitting = FittingScale(scale, kMainWindowWithFrame, {double(area.width()), double(area.height())});
-  if (fitting == scale) return app;
+  const ScreenScale chosen =
+      ChooseScale(desktop, size, kMainWindowWithFrame, {area.width() * desktop, area.height() * desktop});
+  if (chosen.factor == desktop) return;
   const DisplayHold hold;
   app.reset();
-  qputenv(kScaleVariable, QByteArray::number(fitting, 'f', 3));
-  return arguments.MakeApplication<QApplication>();
+  qputenv(kScaleVariable, QByteArray::number(chosen.factor, 'f', 3));
+  app = arguments.MakeApplication<QApplication>();
 }
 
-ProgramPlaces SetUpProgramPlaces() {
+std::unique_ptr<QApplication> MakeFittingApplication(ProgramArguments& arguments, int size) {
+  auto app = arguments.MakeApplication<QApplication>();
+  FitApplicationToScreen(app, arguments, size);
+  return app;
+}
+
+int ChosenScreenSize(const std::string& configFile) {
+  return ScreenSizeOrFit(IniReadInteger(configFile, "Main", kScreenSizeKey, kFitScreen));
+}
+
+ProgramPlaces SetUpProgramPlaces(std::vector<std::string>& problems) {
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   const std::filesystem::path installedDataDir = (programDir / app_info::kDataFromProgram).lexically_normal();
   std::filesystem::path userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   if (userDir.empty()) userDir = programDir;
 
   const ProgramPlaces places = FindProgramPlaces(programDir, installedDataDir, userDir);
-  const auto tell = [](const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", app_info::kProgramName, text.c_str());
-  };
   if (!places.dataFound) {
-    tell("그림과 소리 폴더(image, wav)를 찾지 못했습니다: " + programDir.string() + ", " + installedDataDir.string());
+    problems.push_back("그림과 소리 폴더(image, wav)를 찾지 못했습니다: " + programDir.string() + ", " +
+                       installedDataDir.string());
   }
   if (places.configFile.parent_path() != programDir) {
-    if (const std::string problem = PrepareConfigFolder(places); !problem.empty()) tell(problem);
+    if (std::string problem = PrepareConfigFolder(places); !problem.empty()) problems.push_back(std::move(problem));
+  }
+  if (const auto unreadable = IniReadProblem(places.configFile.string())) {
+    problems.push_back("설정 파일을 읽지 못해 기본 설정으로 시작합니다. 저장된 게임도 불러올 수 없습니다.\n" +
+                       places.configFile.string() + "\n" + *unreadable);
   }
   return places;
+}
+
+void ShowMainWindow(QMainWindow& window) {
+  KeepWindowsOnScreen();
+  if (const QScreen* screen = window.screen()) {
+    const QRect area = screen->availableGeometry();
+    const QSize room(area.width() - int(kWindowFrame.width), area.height() - int(kWindowFrame.height));
+    KeepWithinRoom(window, room);
+    // Placed inside the free area for desktops that leave it to the program.
+    window.move(area.x() + std::max(0, (area.width() - window.width() - int(kWindowFrame.width)) / 2),
+                area.y() + std::max(0, (area.height() - window.height() - int(kWindowFrame.height)) / 2));
+  }
+  window.show();
+}
+
+void TellStartProblems(QWidget& mainWindow, const std::string& appDir, const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  std::string text;
+  for (const std::string& problem : problems) {
+    std::fprintf(stderr, "%s: %s\n", app_info::kProgramName, problem.c_str());
+    text += (text.empty() ? "" : "\n\n") + problem;
+  }
+  // After the first paint, so that the box stands over the window it concerns.
+  QTimer::singleShot(0, &mainWindow, [&mainWindow, appDir, text] {
+    AskInBox(&mainWindow, appDir, "Zelvanta 시작", QtText(text), MessageSign::kWarning);
+  });
 }
 
 }  // namespace zelvanta

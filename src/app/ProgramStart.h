@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/ProgramPlaces.h"
+#include "platform/ScreenFit.h"
 
 class QApplication;
+class QMainWindow;
+class QWidget;
 
 namespace zelvanta {
 
@@ -17,7 +20,9 @@ void SetProgramIdentity();
 
 // The command line the program was started with. Each application object
 // gets a fresh copy: Qt takes its own options out of the copy it is given and
-// keeps using it as long as the object lives.
+// keeps using it as long as the object lives. The launcher's start-up tokens
+// are given to each as well: an application object takes them out of the
+// environment, and only the last one shows the window the launcher waits for.
 class ProgramArguments {
  public:
   ProgramArguments(int argc, char** argv);
@@ -32,7 +37,13 @@ class ProgramArguments {
  private:
   void Renew();
 
+  struct Token {
+    const char* name;
+    std::optional<std::string> value;
+  };
+
   std::vector<std::string> original_;
+  std::vector<Token> tokens_;
   std::vector<std::string> copy_;
   std::vector<char*> pointers_;
   int count_ = 0;
@@ -43,13 +54,27 @@ class ProgramArguments {
 // program should end here, nullopt when the game starts.
 std::optional<int> AnswerCommandLine(ProgramArguments& arguments);
 
-// The application object for the game. When the main window would not fit
-// the primary screen's free area, the object is made once more with Qt's
-// scale factor lowered so that it fits.
-std::unique_ptr<QApplication> MakeFittingApplication(ProgramArguments& arguments);
+// The application object for the game at the size the player chose (see
+// ChooseScale): made again with that scale factor when it is not the one in
+// force. app must be the only application object.
+void FitApplicationToScreen(std::unique_ptr<QApplication>& app, ProgramArguments& arguments, int size);
+std::unique_ptr<QApplication> MakeFittingApplication(ProgramArguments& arguments, int size = kFitScreen);
+
+// The size chosen under 게임 → 화면 크기, from the settings file.
+int ChosenScreenSize(const std::string& configFile);
 
 // Where this program's pictures, cues and Config.INI are, with the per-user
-// folder prepared when it is used; problems are told on the terminal.
-ProgramPlaces SetUpProgramPlaces();
+// folder prepared when it is used. What went wrong, with the path and why,
+// goes to problems, in Korean.
+ProgramPlaces SetUpProgramPlaces(std::vector<std::string>& problems);
+
+// The main window shown whole on its screen: where it does not fit the free
+// area, its content scrolls; every window shown later is kept on the screen
+// too. Called once.
+void ShowMainWindow(QMainWindow& window);
+
+// Problems found at start, told on the terminal and in a box over the main
+// window once it is shown; nothing when there are none.
+void TellStartProblems(QWidget& mainWindow, const std::string& appDir, const std::vector<std::string>& problems);
 
 }  // namespace zelvanta

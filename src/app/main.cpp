@@ -10,6 +10,7 @@
 #include "platform/view/PictureFiles.h"
 #include "platform/view/ProgramStyle.h"
 #include "platform/view/QtKorean.h"
+#include "platform/view/QuitSignals.h"
 
 int main(int argc, char** argv) {
   using namespace zelvanta;
@@ -17,19 +18,24 @@ int main(int argc, char** argv) {
   ProgramArguments arguments(argc, argv);
   if (const std::optional<int> exitCode = AnswerCommandLine(arguments)) return *exitCode;
 
-  const std::unique_ptr<QApplication> app = MakeFittingApplication(arguments);
+  std::unique_ptr<QApplication> app = arguments.MakeApplication<QApplication>();
+  std::vector<std::string> problems;
+  const ProgramPlaces places = SetUpProgramPlaces(problems);
+  FitApplicationToScreen(app, arguments, ChosenScreenSize(places.configFile.string()));
   QTranslator qtKorean;
   if (!InstallQtKorean(qtKorean)) std::fputs("zelvanta: Qt의 한국어 번역을 찾지 못했습니다.\n", stderr);
   InstallFontSubstitutes();
   InstallProgramStyle();
 
-  const ProgramPlaces places = SetUpProgramPlaces();
   const std::string dataDir = places.dataDir.string();
   // Decoded as the game's other pictures are: a QIcon made from the file's
   // name would load every image plugin installed to learn its format.
   QApplication::setWindowIcon(QIcon(PictureOrEmpty(dataDir, pictures::kAppIcon)));
 
-  ProgramWindows windows(dataDir, Random::FromClock(), places.configFile.string());
-  windows.frmMainform.show();
+  StartingWindows windows(dataDir, Random::FromClock(), places.configFile.string());
+  // A logout or kill ends the game as its exit does, settings written.
+  const QuitSignals quit([&windows] { windows.frmMainform.LeaveAtOnce(); });
+  ShowMainWindow(windows.frmMainform);
+  TellStartProblems(windows.frmMainform, dataDir, problems);
   return QApplication::exec();
 }

@@ -7,7 +7,7 @@ std::filesystem::path CuePlayer::CuePath(const std::string& appDir, Cue cue) {
 }
 
 bool CuePlayer::Play(const std::string& appDir, bool& soundOn, Cue cue, CueStep step) {
-  if (!soundOn) return false;
+  if (!soundOn || player_.LibraryMissing()) return false;
   bool ok = true;
   switch (step) {
     case CueStep::kOpenAndPlay:
@@ -24,6 +24,10 @@ bool CuePlayer::Play(const std::string& appDir, bool& soundOn, Cue cue, CueStep 
       break;
   }
   if (ok) return false;
+  if (player_.LibraryMissing()) {
+    if (tellLibraryMissing_) tellLibraryMissing_();
+    return false;
+  }
   soundOn = false;
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/Cues.h"
@@ -10,9 +11,16 @@ namespace zelvanta {
 
 // Plays the game's sound cues from the wav folder. A cue that cannot be
 // opened or played switches sound off; with sound off nothing is opened,
-// played or closed, so a missing wav folder goes unnoticed.
+// played or closed, so a missing wav folder goes unnoticed. Without the sound
+// library the player's setting stays as it is: the game is told once and then
+// plays nothing, so sound comes back once the library is installed.
 class CuePlayer {
  public:
+  explicit CuePlayer(const char* mixerLibrary = kMixerLibrary) : player_(mixerLibrary) {}
+
+  // Called once, at the first cue that finds the sound library missing.
+  void WhenLibraryMissing(std::function<void()> tell) { tellLibraryMissing_ = std::move(tell); }
+
   // Runs one step of a cue (kReplay starts the open cue again from its
   // beginning). Returns true when this call has just switched sound off, so
   // the caller can move the sound menu's check mark.
@@ -27,6 +35,7 @@ class CuePlayer {
 
  private:
   SoundPlayer player_;
+  std::function<void()> tellLibraryMissing_;
 };
 
 }  // namespace zelvanta

@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <map>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace zelvanta {
@@ -13,6 +16,7 @@ namespace {
 // libraries bring some forty more with them, which would slow the first
 // window down and hold memory in a game played in silence.
 struct Mixer {
+  decltype(&SDL_SetHint) setHint = nullptr;
   decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
   decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
   decltype(&Mix_OpenAudio) openAudio = nullptr;
@@ -31,21 +35,24 @@ bool Find(void* library, const char* name, Function& function) {
 }
 
 // The mixer's functions, or null when the libraries are missing. Opened once
-// and kept: the audio thread SDL starts runs their code until the end.
-const Mixer* LoadMixer() {
-  static const Mixer* const loaded = []() -> const Mixer* {
+// and kept: the audio thread SDL starts runs their code until the end. Only
+// the window thread calls this.
+const Mixer* LoadMixer(const char* library) {
+  static std::map<std::string, std::optional<Mixer>, std::less<>> loaded;
+  const auto [entry, added] = loaded.try_emplace(library);
+  if (added) {
     void* sdl = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    void* mixer = sdl ? ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL) : nullptr;
-    if (!mixer) return nullptr;
-    static Mixer m;
-    const bool found = Find(sdl, "SDL_InitSubSystem", m.initSubSystem) &&
-                       Find(sdl, "SDL_QuitSubSystem", m.quitSubSystem) && Find(mixer, "Mix_OpenAudio", m.openAudio) &&
-                       Find(mixer, "Mix_CloseAudio", m.closeAudio) && Find(mixer, "Mix_LoadWAV", m.loadWav) &&
-                       Find(mixer, "Mix_PlayChannel", m.playChannel) && Find(mixer, "Mix_Playing", m.playing) &&
-                       Find(mixer, "Mix_HaltChannel", m.haltChannel) && Find(mixer, "Mix_FreeChunk", m.freeChunk);
-    return found ? &m : nullptr;
-  }();
-  return loaded;
+    void* mixer = sdl ? ::dlopen(library, RTLD_NOW | RTLD_LOCAL) : nullptr;
+    Mixer m;
+    if (mixer && Find(sdl, "SDL_SetHint", m.setHint) && Find(sdl, "SDL_InitSubSystem", m.initSubSystem) &&
+        Find(sdl, "SDL_QuitSubSystem", m.quitSubSystem) && Find(mixer, "Mix_OpenAudio", m.openAudio) &&
+        Find(mixer, "Mix_CloseAudio", m.closeAudio) && Find(mixer, "Mix_LoadWAV", m.loadWav) &&
+        Find(mixer, "Mix_PlayChannel", m.playChannel) && Find(mixer, "Mix_Playing", m.playing) &&
+        Find(mixer, "Mix_HaltChannel", m.haltChannel) && Find(mixer, "Mix_FreeChunk", m.freeChunk)) {
+      entry->second = m;
+    }
+  }
+  return entry->second ? &*entry->second : nullptr;
 }
 
 // One sound at a time, always on the same channel, so playing again restarts it.
@@ -56,10 +63,12 @@ constexpr int kFrequency = 22050;
 constexpr int kChunkFrames = 512;
 }  // namespace
 
+SoundPlayer::SoundPlayer(const char* library) : library_(library) {}
+
 SoundPlayer::~SoundPlayer() {
   Close();
   if (audioStarted_) {
-    const Mixer& mix = *LoadMixer();
+    const Mixer& mix = *LoadMixer(library_);
     mix.closeAudio();
     mix.quitSubSystem(SDL_INIT_AUDIO);
   }
@@ -67,8 +76,15 @@ SoundPlayer::~SoundPlayer() {
 
 bool SoundPlayer::StartAudio() {
   if (audioStarted_) return true;
-  const Mixer* mix = LoadMixer();
-  if (!mix || mix->initSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  const Mixer* mix = LoadMixer(library_);
+  if (!mix) {
+    libraryMissing_ = true;
+    return false;
+  }
+  // SDL would otherwise take SIGINT and SIGTERM for itself, and the program
+  // would no longer end on them.
+  mix->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (mix->initSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (mix->openAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
     mix->quitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -83,23 +99,23 @@ bool SoundPlayer::Open(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return false;
   if (!StartAudio()) return false;
-  chunk_ = LoadMixer()->loadWav(file.c_str());
+  chunk_ = LoadMixer(library_)->loadWav(file.c_str());
   return chunk_ != nullptr;
 }
 
 bool SoundPlayer::Play() {
   if (chunk_ == nullptr) return false;
-  return LoadMixer()->playChannel(kChannel, chunk_, 0) == kChannel;
+  return LoadMixer(library_)->playChannel(kChannel, chunk_, 0) == kChannel;
 }
 
 void SoundPlayer::Close() {
   if (chunk_ == nullptr) return;
-  const Mixer& mix = *LoadMixer();
+  const Mixer& mix = *LoadMixer(library_);
   mix.haltChannel(kChannel);
   mix.freeChunk(chunk_);
   chunk_ = nullptr;
 }
 
-bool SoundPlayer::IsPlaying() const { return chunk_ != nullptr && LoadMixer()->playing(kChannel) != 0; }
+bool SoundPlayer::IsPlaying() const { return chunk_ != nullptr && LoadMixer(library_)->playing(kChannel) != 0; }
 
 }  // namespace zelvanta

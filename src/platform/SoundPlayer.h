@@ -10,15 +10,19 @@ namespace zelvanta {
 // own audio thread, so it keeps sounding while the window thread waits. The
 // audio device is opened on the first Open and closed with the player; the
 // program keeps one player for its whole run.
+inline constexpr char kMixerLibrary[] = "libSDL2_mixer-2.0.so.0";
+
 class SoundPlayer {
  public:
-  SoundPlayer() = default;
+  // library: the file name of SDL2_mixer.
+  explicit SoundPlayer(const char* library = kMixerLibrary);
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
   // Loads a sound, closing the one open before even when the new one fails.
-  // False when the file is missing or unreadable or there is no audio device.
+  // False when the file is missing or unreadable, there is no audio device
+  // or the sound library is not installed.
   bool Open(const std::filesystem::path& file);
   // Starts the open sound from its beginning and returns at once. False with
   // nothing open.
@@ -29,11 +33,15 @@ class SoundPlayer {
   bool IsOpen() const { return chunk_ != nullptr; }
   // True while the open sound is still being played out.
   bool IsPlaying() const;
+  // An Open failed because SDL or its mixer is not installed.
+  bool LibraryMissing() const { return libraryMissing_; }
 
  private:
   bool StartAudio();
 
+  const char* library_;
   bool audioStarted_ = false;
+  bool libraryMissing_ = false;
   Mix_Chunk* chunk_ = nullptr;
 };
 

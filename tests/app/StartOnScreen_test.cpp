@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QtTest>
 
 #include "app/ProgramStart.h"
 #include "flow/view/ProgramWindows.h"
+#include "platform/ScreenFit.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
@@ -58,7 +60,7 @@ class StartOnScreenTest : public QObject {
 
  private slots:
   void initTestCase() {
-    main_.show();
+    ShowMainWindow(main_);
     QVERIFY(QTest::qWaitForWindowExposed(&main_));
   }
 
@@ -67,6 +69,31 @@ class StartOnScreenTest : public QObject {
     QStatusBar* status = main_.findChild<QStatusBar*>();
     QVERIFY(status && status->isVisible());
     ExpectOnScreen(QRect(status->mapToGlobal(QPoint(0, 0)), status->size()), "status line");
+  }
+
+  void neverDrawnSmallerThanTheDesktopsSize() {
+    QVERIFY2(main_.devicePixelRatio() >= 1, qPrintable(QString::number(main_.devicePixelRatio())));
+  }
+
+  // Where the window does not fit, the board scrolls: every corner of it can
+  // be brought into view, and a window that fits has no scroll bars.
+  void theWholeBoardCanBeReached() {
+    QWidget* board = testing::Find<QWidget>(main_, "frmMainformClient");
+    QCOMPARE(board->size(), QSize(1016, 662));
+    auto* scroll = main_.findChild<QScrollArea*>();
+    const QSize inside = main_.size();
+    const bool fits =
+        FreeArea().width() >= kMainWindowWithFrame.width && FreeArea().height() >= kMainWindowWithFrame.height;
+    QCOMPARE(scroll != nullptr, !fits);
+    if (!scroll) return;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1015, 661), QPoint(1015, 0), QPoint(0, 661)}) {
+      scroll->ensureVisible(corner.x(), corner.y(), 1, 1);
+      const QPoint shown = board->mapTo(scroll->viewport(), corner);
+      QVERIFY2(scroll->viewport()->rect().contains(shown),
+               qPrintable(QString("%1,%2 not in view").arg(corner.x()).arg(corner.y())));
+    }
+    scroll->ensureVisible(0, 0, 0, 0);
+    QCOMPARE(main_.size(), inside);
   }
 
   void theScreenShowsTheStatusLineAsDrawn() {
@@ -106,7 +133,8 @@ class StartOnScreenTest : public QObject {
 
   void aClickOnTheScreenLandsOnTheButtonDrawnThere() {
     // Through the X server, at the help button's place in screen pixels.
-    SpeedButton* help = testing::Find<SpeedButton>(main_, "btnHelp");
+    // The board's own, not a dialog's of the same name.
+    SpeedButton* help = testing::Find<SpeedButton>(*testing::Find<QWidget>(main_, "frmMainformClient"), "btnHelp");
     const QPointF centre = QPointF(help->mapToGlobal(help->rect().center())) * main_.devicePixelRatio();
     const int status = QProcess::execute("xdotool", {"mousemove", QString::number(qRound(centre.x())),
                                                      QString::number(qRound(centre.y())), "click", "1"});

@@ -64,6 +64,10 @@ if [ "$mode" = installed ]; then
   for page in "$share/man/man6/zelvanta.6" "$share/man/ko/man6/zelvanta.6"; do
     warnings=$(groff -man -ww -z -K utf8 -Tutf8 "$page" 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
+    # No word, file names above all, is broken across lines at any width.
+    for width in 40 60 80; do
+      ! groff -man -K utf8 -Tutf8 -rLL=${width}n "$page" 2>/dev/null | grep -q -- '‐$' || fail "$page hyphenates at $width"
+    done
   done
 
   [ "$("$program" --version)" = "zelvanta $version" ] || fail "--version"
@@ -87,7 +91,8 @@ if [ "$mode" = installed ]; then
   [ "$(stat -c %Y "$work/prefix/bin/Config.INI")" = "$(date -d '2001-02-03 04:05' +%s)" ] || fail "original touched"
   printf '[Main]\r\nSpeed=5\r\n' >"$own"
   run "$program" "$work/home"
-  cmp "$own" <(printf '[Main]\r\nSpeed=5\r\n') || fail "a later start replaced the player's Config.INI"
+  # Ended by the signal as by its exit: the player's file kept, the settings added.
+  cmp "$own" <(printf '[Main]\r\nSpeed=5\r\nSound=1\r\n') || fail "a later start replaced the player's Config.INI"
 
   # Portable: pictures and Config.INI beside the program; nothing in the home.
   mkdir -p "$work/portable"

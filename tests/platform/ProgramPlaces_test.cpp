@@ -104,6 +104,7 @@ TEST_F(ProgramPlacesTest, AMissingPersonalFolderIsReportedInKoreanWithItsPath) {
   const std::string problem = PrepareConfigFolder(Find());
   EXPECT_EQ(problem.rfind("설정 폴더를 만들지 못했습니다: ", 0), 0u) << problem;
   EXPECT_NE(problem.find(user_.string()), std::string::npos);
+  EXPECT_NE(problem.find("\n폴더 자리에 파일이 있습니다."), std::string::npos) << problem;
 }
 
 }  // namespace

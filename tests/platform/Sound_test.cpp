@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -189,6 +190,34 @@ TEST_F(SoundTest, ACueThatCannotPlaySwitchesSoundOffOnce) {
     EXPECT_FALSE(cues.Play(appDir_, soundOn, Cue::kDing, CueStep::kOpenAndPlay));
     EXPECT_FALSE(soundOn);
     EXPECT_FALSE(cues.IsOpen());
+  }
+}
+
+TEST_F(SoundTest, WithoutTheLibraryThePlayerIsToldOnceAndTheSettingStays) {
+  WriteCue(Cue::kDing, 50);
+  CuePlayer cues("libzelvanta-no-such-mixer.so.0");
+  int told = 0;
+  cues.WhenLibraryMissing([&told] { ++told; });
+  bool soundOn = true;
+  for (CueStep step : {CueStep::kOpenAndPlay, CueStep::kOpen, CueStep::kReplay, CueStep::kOpenAndPlay}) {
+    EXPECT_FALSE(cues.Play(appDir_, soundOn, Cue::kDing, step));
+    EXPECT_TRUE(soundOn);
+    EXPECT_FALSE(cues.IsOpen());
+  }
+  EXPECT_EQ(told, 1);
+}
+
+// Ctrl+C and a kill must still reach the program once the audio runs.
+TEST_F(SoundTest, StartingTheAudioLeavesTheSignalsAlone) {
+  CuePlayer cues;
+  bool soundOn = true;
+  WriteCue(Cue::kDing, 50);
+  ASSERT_FALSE(cues.Play(appDir_, soundOn, Cue::kDing, CueStep::kOpenAndPlay));
+  ASSERT_TRUE(cues.IsOpen());
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction now {};
+    ::sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
   }
 }
 

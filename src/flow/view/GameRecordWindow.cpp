@@ -1,23 +1,23 @@
 #include "flow/view/GameRecordWindow.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "flow/view/FortuneChart.h"
+#include "platform/FileAccess.h"
+#include "platform/view/KoreanFileDialog.h"
 #include "platform/view/Look.h"
+#include "platform/view/MessageBoxes.h"
 
 namespace zelvanta {
 
 GameRecordWindow::GameRecordWindow(const DialogContext& context, const GameRecord& record)
-    : QDialog(context.parent), record_(record), host_(context.host) {
+    : QDialog(context.parent), record_(record), host_(context.host), appDir_(context.state.appDir) {
   setObjectName("frmRecord");
   setWindowTitle("게임 기록");
   setModal(false);
@@ -103,20 +103,19 @@ void GameRecordWindow::Restart() {
 }
 
 bool GameRecordWindow::SaveTo(const QString& path) {
-  QSaveFile file(path);
-  const std::string text = record_.Text();
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written) {
-    QMessageBox::warning(this, windowTitle(), "게임 기록을 저장하지 못했습니다.\n" + path + "\n" + file.errorString());
+  try {
+    FileUpdate(path.toStdString()).Replace(record_.Text(), false);
+  } catch (const FileError& error) {
+    AskInBox(this, appDir_, windowTitle(), "게임 기록을 저장하지 못했습니다.\n" + path + "\n" + QtText(error.what()),
+             MessageSign::kWarning);
+    return false;
   }
-  return written;
+  return true;
 }
 
 void GameRecordWindow::onSaveClicked() {
-  const QString path = QFileDialog::getSaveFileName(this, "게임 기록 저장", QDir::home().filePath("게임 기록.txt"),
-                                                    "텍스트 파일 (*.txt);;모든 파일 (*)");
+  const QString path = AskSaveFileName(this, "게임 기록 저장", QDir::home().filePath("게임 기록.txt"),
+                                       "텍스트 파일 (*.txt);;모든 파일 (*)");
   if (!path.isEmpty()) SaveTo(path);
 }
 

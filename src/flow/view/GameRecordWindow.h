@@ -47,6 +47,7 @@ class GameRecordWindow : public QDialog {
  private:
   const GameRecord& record_;
   DialogHost& host_;
+  std::string appDir_;
   size_t linesShown_ = 0;
   bool placed_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "flow/TurnOrder.h"
 #include "flow/view/GameRecordWindow.h"
 #include "flow/view/NewGameDialog.h"
+#include "flow/view/ScreenSizeMenu.h"
 #include "landing/Landing.h"
 #include "landing/view/CardPicker.h"
 #include "landing/view/LandingDialog.h"
@@ -31,6 +33,7 @@
 #include "platform/view/Look.h"
 #include "platform/view/MessageBoxes.h"
 #include "platform/view/PictureFiles.h"
+#include "platform/view/SoundNotices.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/ConfigBackup.h"
 #include "saves/SavedGame.h"
@@ -57,6 +60,7 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   state_.configFile = configFile;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
+  cues_->WhenLibraryMissing([this] { TellSoundLibraryMissing(this, state_.appDir); });
   view_ = std::make_unique<MainView>(*this, state_, random_);
   BuildMenu();
   OfferSaving();
@@ -121,6 +125,27 @@ bool MainWindow::ConfirmExit() {
   farewell(Cue::kGoodbye);
   farewell(Cue::kSeeYouNextTime);
   cues_->Close();
+  SaveSettings(true);
+  CloseGameDialogs();
+  ReleaseGame();
+  return true;
+}
+
+void MainWindow::LeaveAtOnce() {
+  if (leaving_) return;
+  leaving_ = true;
+  heartbeat_.setEnabled(false);
+  view_->StopDice();
+  cues_->Close();
+  SaveSettings(false);
+  CloseGameDialogs();
+  close();
+  // Ends every wait and dialog under way as well.
+  QCoreApplication::exit(0);
+}
+
+// A failure is told in a box, or, where nobody waits for one, on the terminal.
+void MainWindow::SaveSettings(bool tellInBox) {
   int level = 5;
   for (int i = 1; i <= 4; ++i) {
     if (HSpeed_[i]->isChecked()) {
@@ -131,12 +156,13 @@ bool MainWindow::ConfirmExit() {
   try {
     WriteSettings(state_.configFile, level, state_.soundOn);
   } catch (const IniWriteError& error) {
-    AskInBox(this, state_.appDir, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)),
-             MessageSign::kWarning);
+    const std::string text = IniWriteFailureText("설정을 저장하지 못했습니다.", error);
+    if (tellInBox) {
+      AskInBox(this, state_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
+    } else {
+      std::fprintf(stderr, "zelvanta: %s\n", text.c_str());
+    }
   }
-  CloseGameDialogs();
-  ReleaseGame();
-  return true;
 }
 
 void MainWindow::RunGameAction(std::function<void()> action) {
@@ -238,7 +264,7 @@ void MainWindow::BuildMenu() {
   sellOwn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   connect(sellOwn, &QAction::triggered, this,
           [this] { RunGameAction([this] { onSellDeedsClicked(state_.currentPlayer); }); });
-  connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &MainWindow::onRecordMenu);
+  connect(item(game, "mnRecord", "게임 기록(&R)"), &QAction::triggered, this, &MainWindow::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도(&V)");
   speed->setObjectName("N11");
@@ -258,6 +284,7 @@ void MainWindow::BuildMenu() {
   mnSEnable_->setChecked(true);
   connect(mnSEnable_, &QAction::triggered, this, [this] { SetSound(true); });
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
+  AddScreenSizeMenu(*game, *this, state_);
 
   QMenu* help = bar->addMenu("도움말(&H)");
   help->setObjectName("N3");

@@ -65,6 +65,10 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   // The record window, made the first time it is opened (none before).
   GameRecordWindow* frmRecord() { return frmRecord_.get(); }
 
+  // A logout or kill: the game ends without asking, its settings written
+  // as the confirmed exit writes them.
+  void LeaveAtOnce();
+
   void SetSpeed(int level);
   void SetSound(bool on);
   // A turn is under way: from the dice press until the landing is settled
@@ -147,6 +151,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   void ReleaseGame();
   void ResolveStoppedRoll();
   bool ConfirmExit();
+  void SaveSettings(bool tellInBox);
   void CloseGameDialogs();
   void BuildMenu();
   void WireControls();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "flow/view/MainWindow.h"
@@ -13,13 +14,12 @@
 
 namespace zelvanta {
 
-// The eight windows of the program, created once each in their fixed order
-// (members are built in the order they are declared) and kept until the end.
-struct ProgramWindows {
-  // appDir: the folder holding image/ and wav/; configFile: as for MainWindow.
-  ProgramWindows(const std::string& appDir, Random random, const std::string& configFile = {});
+// The seven dialogs of the main window, created once each in their fixed
+// order (members are built in the order they are declared), attached to it
+// and kept until the end.
+struct ProgramDialogs {
+  explicit ProgramDialogs(MainWindow& main);
 
-  MainWindow frmMainform;
   NewGameDialog frmStart;
   LandingDialog frmMove;
   CardPicker frmMoon;
@@ -27,6 +27,44 @@ struct ProgramWindows {
   HelpWindow frmHelp;
   SaveDialog frmSave;
   NoticeWindow frmMessage;
+};
+
+// The eight windows of the program, all made at once.
+struct ProgramWindows {
+  // appDir: the folder holding image/ and wav/; configFile: as for MainWindow.
+  ProgramWindows(const std::string& appDir, Random random, const std::string& configFile = {});
+
+  MainWindow frmMainform;
+  ProgramDialogs dialogs;
+  NewGameDialog& frmStart = dialogs.frmStart;
+  LandingDialog& frmMove = dialogs.frmMove;
+  CardPicker& frmMoon = dialogs.frmMoon;
+  SaleDialog& frmSale = dialogs.frmSale;
+  HelpWindow& frmHelp = dialogs.frmHelp;
+  SaveDialog& frmSave = dialogs.frmSave;
+  NoticeWindow& frmMessage = dialogs.frmMessage;
+};
+
+// The program's windows as it starts: the main window first, so that it is
+// painted sooner, and its dialogs right after its first paint, or at the
+// first input, whichever comes first; nothing that can be seen or used
+// waits for them.
+class StartingWindows : public QObject {
+ public:
+  StartingWindows(const std::string& appDir, Random random, const std::string& configFile = {});
+  ~StartingWindows() override;
+
+  MainWindow frmMainform;
+  // Null until made.
+  ProgramDialogs* dialogs() { return dialogs_.get(); }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  void MakeDialogs();
+
+  std::unique_ptr<ProgramDialogs> dialogs_;
 };
 
 }  // namespace zelvanta

@@ -127,8 +127,10 @@ void SaveDialog::OnShown() {
     btnSave_[n]->setAccessibleName(QString(saving ? "슬롯 %1에 저장" : "슬롯 %1 불러오기").arg(n));
   }
   Memo1_->clear();
+  // A file that cannot be read holds games nobody can see: not empty slots.
+  const bool unreadable = IniReadProblem(state_.configFile).has_value();
   const auto captions = SlotCaptions(state_.configFile);
-  for (int n = 1; n <= kSlotCount; ++n) ShowSlotCaption(n, QtText(captions[n]));
+  for (int n = 1; n <= kSlotCount; ++n) ShowSlotCaption(n, unreadable ? "읽을 수 없음..." : QtText(captions[n]));
   // The keyboard starts on the slot that is down; the arrows move between slots.
   for (int n = 1; n <= kSlotCount; ++n) {
     if (btnMemo_[n]->downState()) btnMemo_[n]->setFocus();

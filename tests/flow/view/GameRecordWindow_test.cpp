@@ -127,7 +127,9 @@ class GameRecordWindowTest : public QObject {
     QString warning;
     testing::AnswerNextMessageBox(QMessageBox::Ok, &warning);
     QVERIFY(!window->SaveTo(dir.filePath("없는 폴더/기록.txt")));
-    QVERIFY(warning.startsWith("게임 기록을 저장하지 못했습니다."));
+    // In the game's own words, not the system's English.
+    QCOMPARE(warning, "게임 기록을 저장하지 못했습니다.\n" + dir.filePath("없는 폴더/기록.txt") +
+                          "\n파일이 들어갈 폴더가 없습니다.");
     w.SetHeartbeat(false);
   }
 

@@ -227,17 +227,24 @@ class MainWindowTest : public QObject {
     QString title;
     QString text;
     bool heartbeatWhileOpen = true;
+    int iconGap = 0;
     testing::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
       title = box->windowTitle();
       text = box->text() + "\n" + box->informativeText();
+      const QLabel* icon = box->findChild<QLabel*>("qt_msgboxex_icon_label");
+      const QWidget* words = box->findChild<QLabel*>("qt_msgbox_label");
+      iconGap = words->mapTo(box, QPoint(0, 0)).x() - icon->mapTo(box, QPoint(icon->pixmap().width(), 0)).x();
       heartbeatWhileOpen = w.heartbeat().isEnabled();
       box->button(QMessageBox::Ok)->click();
     });
     Item(w, "mnuAbout")->trigger();
     QCOMPARE(title, QString("Zelvanta 정보"));
-    QVERIFY2(text.contains("Zelvanta") && text.contains(app_info::kVersion) && text.contains(app_info::kLicense) &&
-                 text.contains("보드게임"),
+    QVERIFY2(text.contains("Zelvanta") && text.contains(app_info::kVersion) &&
+                 text.contains(QString::fromUtf8(app_info::kLicenseName)) && text.contains("보드게임") &&
+                 !text.contains("LicenseRef"),
              qPrintable(text));
+    // The icon stands close beside the text, not across a wide gap.
+    QCOMPARE_LT(iconGap, 40);
     QVERIFY(!heartbeatWhileOpen);
     QVERIFY(w.heartbeat().isEnabled());
   }

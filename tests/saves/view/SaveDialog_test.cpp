@@ -176,6 +176,22 @@ class SaveDialogTest : public QObject {
     QVERIFY(!save->isEnabled());
   }
 
+  // A settings file that cannot be read marks every slot unreadable rather
+  // than empty, as if the games were gone.
+  void slotsOfAnUnreadableFileAreMarkedUnreadable() {
+    testing::ProgramFolder folder;
+    QVERIFY(QDir().mkdir(folder.config()));
+    ProgramWindows windows(folder.path(), Random(3));
+    windows.frmMainform.show();
+    QStringList captions;
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
+      for (int n = 1; n <= kSlotCount; ++n) captions << Button(*dialog, QString("btnMemo%1").arg(n))->text();
+      dialog->reject();
+    });
+    windows.frmSave.Open(2);
+    QCOMPARE(captions, QStringList(kSlotCount, "읽을 수 없음..."));
+  }
+
   // A message box over the navy dialog keeps its own light face and carries
   // the question sign.
   void aMessageBoxOverTheDialogIsReadable() {
