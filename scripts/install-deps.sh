@@ -13,7 +13,7 @@ packages=(
   fonts-nanum fonts-nanum-coding
   espeak-ng sox
   xvfb xauth xdotool
-  desktop-file-utils appstream groff-base
+  desktop-file-utils appstream appstream-util groff-base
 )
 
 missing=()
