@@ -6,6 +6,9 @@ set(destinations ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applications $
                  ${CMAKE_INSTALL_MANDIR}/man6 ${CMAKE_INSTALL_MANDIR}/ko/man6 ${ZELVANTA_DATA_DIR})
 set(trees ${ZELVANTA_OUTPUT_DIR}/image|${ZELVANTA_DATA_DIR}/image ${ZELVANTA_OUTPUT_DIR}/wav|${ZELVANTA_DATA_DIR}/wav
           ${ZELVANTA_ICON_DIR}|${CMAKE_INSTALL_DATADIR}/icons)
+if(ZELVANTA_DEB)
+  list(APPEND destinations ${CMAKE_INSTALL_DATADIR}/doc/zelvanta ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+endif()
 install(CODE "
   set(ZELVANTA_FOLDERS_RECORD \"${ZELVANTA_FOLDERS_RECORD}\")
   set(ZELVANTA_DESTINATIONS \"${destinations}\")

@@ -14,6 +14,7 @@ packages=(
   espeak-ng sox
   xvfb xauth xdotool
   desktop-file-utils appstream appstream-util groff-base
+  dpkg-dev file lintian
 )
 
 missing=()
