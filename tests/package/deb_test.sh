@@ -62,10 +62,6 @@ trap '"${apt[@]}" purge zelvanta >/dev/null 2>&1 || true; rm -f "$log" "$listing
 
 echo "== installing with apt"
 quiet "${apt[@]}" install "$(realpath "$deb")"
-while read -r path; do
-  [ -e "$path" ] || fail "installed, yet $path is missing"
-done <"$listing"
-
 # The launcher's command as a player's session finds it: on Debian's PATH for
 # users, which holds /usr/games.
 desktop=/usr/share/applications/$id.desktop
@@ -75,6 +71,16 @@ program=$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games command 
 dpkg-query -S "$program" >/dev/null 2>&1 || fail "the launcher starts $program, which the package does not hold"
 said=$(QT_QPA_PLATFORM=offscreen "$program" --version) || fail "$program --version failed"
 [ "$said" = "zelvanta $version" ] || fail "$program --version said: $said"
+
+# Started as a player would, it finds its pictures and cues in Debian's place
+# for them (it never ends by itself).
+home=$(mktemp -d)
+status=0
+(cd "$home" && HOME=$home XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+  timeout -s TERM 4 "$program" >"$log" 2>&1) || status=$?
+rm -rf "$home"
+[ "$status" -eq 124 ] || fail "the installed game ended by itself ($status): $(cat "$log")"
+! grep 'zelvanta:' "$log" || fail "the installed game misses something"
 
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 48x48 scalable; do
