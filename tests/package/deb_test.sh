@@ -52,7 +52,7 @@ lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian finds errors
 dpkg-deb -c "$deb" | awk '{ sub(/^\./, "", $6); sub(/\/$/, "", $6); print $6 }' | grep -v '^$' >"$listing"
 declare -A existed
 while read -r path; do
-  [ -e "$path" ] && existed[$path]=1
+  if [ -e "$path" ]; then existed[$path]=1; fi
 done <"$listing"
 
 export DEBIAN_FRONTEND=noninteractive
