@@ -13,7 +13,8 @@ packages=(
   fonts-nanum fonts-nanum-coding
   espeak-ng sox
   xvfb xauth xdotool x11-utils
-  desktop-file-utils appstream groff-base
+  desktop-file-utils appstream appstream-util groff-base
+  dpkg-dev file lintian
 )
 
 missing=()

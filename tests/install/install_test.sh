@@ -9,6 +9,9 @@
 #     a portable copy in a folder it may not write keeps Config.INI in the
 #     player's own folder (exit 77, skipped, when no folder can be made
 #     read-only here)
+#   install_test.sh <build folder> <version> <application id> uninstall
+#     installed twice into a prefix in use, the uninstall target takes away
+#     every file and the folders the install made, and nothing else
 set -euo pipefail
 
 build=$1 version=$2 id=$3 mode=$4
@@ -20,6 +23,12 @@ fail() {
   exit 1
 }
 
+if [ "$mode" = uninstall ]; then
+  # A prefix in use: an empty folder the game also installs into, and one
+  # holding a file of someone else's.
+  mkdir -p "$work/prefix/share/applications" "$work/prefix/share/man/man6"
+  echo other >"$work/prefix/share/man/man6/other.6"
+fi
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 program=$work/prefix/bin/zelvanta
 share=$work/prefix/share
@@ -60,7 +69,8 @@ if [ "$mode" = installed ]; then
   done
 
   desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
-  appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+  appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+  appstream-util validate-relax --nonet "$share/metainfo/$id.metainfo.xml" || fail "appstream-util validate-relax"
   for page in "$share/man/man6/zelvanta.6" "$share/man/ko/man6/zelvanta.6"; do
     warnings=$(groff -man -ww -z -K utf8 -Tutf8 "$page" 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
@@ -108,6 +118,18 @@ if [ "$mode" = installed ]; then
   cp "$program" "$work/stray/"
   run "$work/stray/zelvanta" "$work/home-stray"
   grep -q '그림과 소리 폴더(image, wav)를 찾지 못했습니다' "$work/said" || fail "a stray copy said: $(cat "$work/said")"
+  exit 0
+fi
+
+if [ "$mode" = uninstall ]; then
+  # An update installs over the last install: nothing is new, nothing forgotten.
+  cmake --install "$build" --prefix "$work/prefix" >/dev/null
+  [ -s "$share/zelvanta/wav/띵.wav" ] || fail "nothing was installed"
+  cmake --build "$build" --target uninstall >/dev/null
+  left=$(cd "$work/prefix" && find . | sort)
+  expected=$(printf '%s\n' . ./share ./share/applications ./share/man ./share/man/man6 ./share/man/man6/other.6)
+  [ "$left" = "$expected" ] || fail "after uninstalling, the prefix holds: $left"
+  cmake --build "$build" --target uninstall >/dev/null || fail "a second uninstall failed"
   exit 0
 fi
 

@@ -1,0 +1,41 @@
+# The uninstall target: removes every file `cmake --install` listed in its
+# manifest, then the folders that install made and has left empty.
+#   cmake -DMANIFEST=<install_manifest.txt> -DFOLDERS=<install_folders.txt> -P Uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (it is written by cmake --install)")
+endif()
+
+file(STRINGS "${MANIFEST}" files ENCODING UTF-8)
+foreach(file IN LISTS files)
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+endforeach()
+
+if(NOT EXISTS "${FOLDERS}")
+  return()
+endif()
+file(STRINGS "${FOLDERS}" folders ENCODING UTF-8)
+# A folder sorts after its parent: in reverse order the children go first.
+list(SORT folders ORDER DESCENDING)
+set(kept "")
+foreach(folder IN LISTS folders)
+  if(NOT IS_DIRECTORY "${folder}")
+    continue()
+  endif()
+  file(GLOB entries LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+  if(entries)
+    # Something of someone else's is in it.
+    list(APPEND kept "${folder}")
+  else()
+    message(STATUS "Removing ${folder}/")
+    file(REMOVE_RECURSE "${folder}")
+  endif()
+endforeach()
+if(kept)
+  list(JOIN kept "\n" text)
+  file(WRITE "${FOLDERS}" "${text}\n")
+else()
+  file(REMOVE "${FOLDERS}")
+endif()
