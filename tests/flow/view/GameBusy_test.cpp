@@ -1,0 +1,153 @@
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+#include "flow/view/ProgramWindows.h"
+#include "platform/view/Fonts.h"
+#include "platform/view/Pace.h"
+#include "support/view/WindowTesting.h"
+#include "ui/view/MainView.h"
+
+namespace zelvanta {
+
+// One owner of the game and one notion of a turn under way, tried through the
+// real windows at the moments that used to go wrong.
+class GameBusyTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static QAction* Item(MainWindow& w, const char* name) { return testing::Find<QAction>(w, name); }
+  static int CountLines(const GameRecord& record, const std::string& part) {
+    int n = 0;
+    for (size_t i = 0; i < record.size(); ++i) n += record.Line(i).find(part) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    Pace::SetScale(0.0);
+  }
+
+  // Every passed turn used to be recorded as the next player's own, so each
+  // turn closed a round.
+  void aRoundIsEveryPlayersTurnNotEveryTurn() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(5));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    testing::StartGameWithHeartbeatOff(w, 3, {"", "별", "달", "해"}, {0, kComputer, kComputer, kComputer});
+    w.heartbeat().setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(CountLines(w.record(), "[13턴]") > 0 || w.state().gameOver, 60000);
+    w.heartbeat().setEnabled(false);
+    const int rounds = CountLines(w.record(), "라운드");
+    QVERIFY2(rounds >= 3 && rounds <= 5, qPrintable(QString("%1 rounds in 12 turns").arg(rounds)));
+  }
+
+  // A person's sale dialog stays theirs while a computer without cash is to move.
+  void aPersonsSaleDialogIsNotTakenOver() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "로봇", ""}, {0, kHuman, kComputer, kHuman});
+    GameState& s = w.state();
+    s.currentPlayer = 2;
+    w.ShowPlayerToMove(2);
+    s.cash[2] = 0;
+    s.owner[2] = 2;
+    w.heartbeat().setEnabled(true);
+    bool sawItsOwnSeller = false;
+    testing::WhenModalOpens<SaleDialog>([&](SaleDialog* dialog) {
+      QTest::qWait(1500);
+      sawItsOwnSeller = testing::Find<QLabel>(*dialog, "panName1")->text().contains("가람") &&
+                        QApplication::activeModalWidget() == dialog;
+      dialog->reject();
+    });
+    Item(w, "N9")->trigger();
+    QVERIFY(sawItsOwnSeller);
+    QCOMPARE(s.owner[2], 2);
+    QVERIFY2(w.heartbeat().isEnabled(), "the game goes on once the person has closed the dialog");
+  }
+
+  // A new game asked for while the dice turn waits for the turn to end: no
+  // dialog opens over the landing, and the old roll never reaches the new game.
+  void aNewGameWaitsForTheRollUnderWay() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(2));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    QString modalAtLanding;
+    bool newGameAfterLanding = false;
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* dialog) {
+      QTest::qWait(300);
+      modalAtLanding = QApplication::activeModalWidget()->objectName();
+      testing::WhenModalOpens<NewGameDialog>([&](NewGameDialog* start) {
+        newGameAfterLanding = true;
+        start->reject();
+      });
+      dialog->close();
+    });
+    w.onDiceClicked();
+    Item(w, "N2")->trigger();
+    QVERIFY(w.IsBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(newGameAfterLanding, 10000);
+    QCOMPARE(modalAtLanding, QString("frmMove"));
+    QVERIFY(!w.IsBusy());
+  }
+
+  // The exit question open when the dice stop: the roll waits for the answer,
+  // and a confirmed exit ends it unplayed.
+  void theExitQuestionHoldsTheRoll() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    const GameState before = w.state();
+    bool landingOpened = false;
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* dialog) {
+      landingOpened = true;
+      dialog->close();
+    });
+    testing::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+      QTest::qWait(500);
+      box->button(QMessageBox::Ok)->click();
+    });
+    w.onDiceClicked();
+    w.close();
+    QTest::qWait(300);
+    QVERIFY(!landingOpened);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.state().position, before.position);
+    QCOMPARE(w.state().cash, before.cash);
+  }
+
+  // The restore item, reached while the save dialog is open, leaves it alone.
+  void anOpenSaveDialogStaysASaveDialog() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(4));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    QString titleBefore;
+    QString titleAfter;
+    testing::WhenModalOpens<SaveDialog>([&](SaveDialog* dialog) {
+      titleBefore = dialog->windowTitle();
+      Item(w, "Restore1")->trigger();
+      QTest::qWait(100);
+      titleAfter = dialog->windowTitle();
+      QCOMPARE(QApplication::activeModalWidget(), dialog);
+      dialog->reject();
+    });
+    Item(w, "Save1")->trigger();
+    QVERIFY(!titleBefore.isEmpty());
+    QCOMPARE(titleAfter, titleBefore);
+  }
+};
+
+}  // namespace zelvanta
+
+QTEST_MAIN(zelvanta::GameBusyTest)
+#include "GameBusy_test.moc"
