@@ -146,6 +146,8 @@ class StartOnScreenTest : public QObject {
   void everyDialogOpensOnTheScreen() {
     ExpectOnScreen(FrameOfModal<QDialog>([this] { main_.onNewGameMenu(); }), "new-game dialog");
     ExpectOnScreen(FrameOfModal<QDialog>([this] { main_.onSaveMenu(); }), "save dialog");
+    // There is a sale only in a game.
+    testing::StartGameWithHeartbeatOff(main_, 2, {"", "가람", "나래", ""});
     ExpectOnScreen(FrameOfModal<QDialog>([this] { main_.onSellDeedsClicked(1); }), "sale dialog");
     ExpectOnScreen(FrameOfModal<QMessageBox>([this] { main_.onAboutMenu(); }), "about box");
     main_.onHelpMenu(1);

@@ -259,10 +259,11 @@ void MainWindow::BuildMenu() {
 
   QMenu* game = bar->addMenu("게임(&G)");
   game->setObjectName("N8");
-  connect(item(game, "N9", "권리증서 판매(&D)"), &QAction::triggered, this, gameAction(&MainWindow::onSellDeedsMenu));
-  QAction* sellOwn = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
-  sellOwn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  connect(sellOwn, &QAction::triggered, this,
+  sellDeeds_ = item(game, "N9", "권리증서 판매(&D)");
+  connect(sellDeeds_, &QAction::triggered, this, gameAction(&MainWindow::onSellDeedsMenu));
+  sellOwnDeeds_ = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
+  sellOwnDeeds_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  connect(sellOwnDeeds_, &QAction::triggered, this,
           [this] { RunGameAction([this] { onSellDeedsClicked(state_.currentPlayer); }); });
   connect(item(game, "mnRecord", "게임 기록(&R)"), &QAction::triggered, this, &MainWindow::onRecordMenu);
   separator(game, "N10");
@@ -342,8 +343,11 @@ void MainWindow::WireControls() {
   connect(&v, &MainView::orderClicked, this, &MainWindow::onOrderClicked);
 }
 
-// Saving is offered while a game is being played, and only then.
-void MainWindow::OfferSaving() { Save1_->setEnabled(HasGameToSave(state_)); }
+// Saving and selling are offered while a game is being played, and only then.
+void MainWindow::OfferSaving() {
+  const bool playing = HasGameToSave(state_);
+  for (QAction* action : {Save1_, sellDeeds_, sellOwnDeeds_}) action->setEnabled(playing);
+}
 
 void MainWindow::AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPicker* moon, SaleDialog* sale,
                                HelpWindow* help, SaveDialog* save, NoticeWindow* message) {
@@ -614,6 +618,8 @@ void MainWindow::onHelpMenu(int topic) { frmHelp_->OpenFromMenu(topic); }
 void MainWindow::onSpeedMenu(int level) { SetSpeed(level); }
 
 void MainWindow::onSellDeedsClicked(int player) {
+  // No sale, and so no bankruptcy and no winner, without a game.
+  if (state_.playerCount < 2) return;
   HoldGame();
   frmSale_->PrepareSale(player);
   frmSale_->exec();

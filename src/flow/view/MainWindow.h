@@ -186,6 +186,8 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   QAction* mnSEnable_ = nullptr;
   QAction* mnSDisable_ = nullptr;
   QAction* Save1_ = nullptr;
+  QAction* sellDeeds_ = nullptr;
+  QAction* sellOwnDeeds_ = nullptr;
 
   NewGameDialog* frmStart_ = nullptr;
   LandingDialog* frmMove_ = nullptr;

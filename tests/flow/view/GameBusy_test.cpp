@@ -29,6 +29,28 @@ class GameBusyTest : public QObject {
     Pace::SetScale(0.0);
   }
 
+  // Before any game there is nobody to sell, give up or win.
+  void noSaleWithoutAGame() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    QVERIFY(!Item(w, "N9")->isEnabled());
+    QVERIFY(!Item(w, "mnSellOwn")->isEnabled());
+    bool opened = false;
+    QTimer::singleShot(200, &w, [&] {
+      opened = windows.frmSale.isVisible();
+      windows.frmSale.reject();
+    });
+    w.onSellDeedsClicked(1);
+    QTest::qWait(300);
+    QVERIFY(!opened);
+    QVERIFY(!w.heartbeat().isEnabled());
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    QVERIFY(Item(w, "N9")->isEnabled());
+    QVERIFY(Item(w, "mnSellOwn")->isEnabled());
+  }
+
   // Every passed turn used to be recorded as the next player's own, so each
   // turn closed a round.
   void aRoundIsEveryPlayersTurnNotEveryTurn() {
