@@ -16,6 +16,7 @@
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
+#include "flow/view/ComputerNews.h"
 #include "flow/view/GameRecordWindow.h"
 #include "flow/view/NewGameDialog.h"
 #include "landing/view/CardPicker.h"
@@ -34,6 +35,7 @@
 #include "saves/view/SaveDialog.h"
 #include "trade/view/SaleDialog.h"
 #include "ui/Centring.h"
+#include "ui/SpokenTexts.h"
 #include "ui/view/AboutBox.h"
 #include "ui/view/HelpWindow.h"
 #include "ui/view/MainView.h"
@@ -60,6 +62,7 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   // line and the menu fill the inside exactly.
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
+  news_ = std::make_unique<ComputerNews>(centralWidget());
   KeepRecordIn(&record_);
   record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
@@ -354,7 +357,10 @@ void MainWindow::ShowPlayerToMove(int p) {
   CurrentPlayer();
 }
 
-void MainWindow::ShowRollResult(int p, int die1, int die2) { SetStatus(RollResultText(state_, p, die1, die2)); }
+void MainWindow::ShowRollResult(int p, int die1, int die2) {
+  view_->SetStatus(QtText(RollResultText(state_, p, die1, die2)),
+                   QtText(state_.playerName[IsPlayer(p) ? p : 0] + ": " + RollSpoken(die1, die2)));
+}
 
 void MainWindow::ShowDiceReady() {
   view_->ShowDiceReady();
@@ -366,8 +372,9 @@ void MainWindow::ShowGameOver() {
   OfferSaving();
 }
 
-void MainWindow::OnRecorded(const GameEvent&) {
+void MainWindow::OnRecorded(const GameEvent& e) {
   if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
+  news_->Tell(state_, record_, e);
 }
 
 // GameRequests ---------------------------------------------------------------

@@ -17,6 +17,7 @@ class QAction;
 
 namespace zelvanta {
 
+class ComputerNews;
 class CuePlayer;
 class MainView;
 class NewGameDialog;
@@ -152,6 +153,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   bool leaving_ = false;
   GameRecord record_;
   std::unique_ptr<GameRecordWindow> frmRecord_;
+  std::unique_ptr<ComputerNews> news_;
 
   QAction* HSpeed_[6] = {};
   QAction* mnSEnable_ = nullptr;

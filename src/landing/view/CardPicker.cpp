@@ -174,6 +174,8 @@ void CardPicker::SetupDeck(int deck) {
     card->setChecked(false);
   }
   SetClientHeight(kCardsOnlyHeight);
+  // Out of sight below the cards until one is drawn, and out of a reader's.
+  okButton_->hide();
 }
 
 void CardPicker::SetClientHeight(int height) { setFixedSize(kWidth, height); }
@@ -211,6 +213,7 @@ void CardPicker::onCardClicked() {
   SetClientHeight(kOpenHeight);
   move(x(), host_.CentredOnMain(QSize(width(), kOpenHeight + frame)).y());
   // The cards are done with: the keyboard goes on to OK.
+  okButton_->show();
   okButton_->setFocus();
   announcer_->Say(text);
 }

@@ -280,7 +280,7 @@ class AccessibilityTest : public QObject {
       box->accept();
     });
     w.onAboutMenu();
-    QCOMPARE(faults, QStringList());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
   }
 };
 

@@ -15,6 +15,7 @@
 #include "saves/SavedGame.h"
 #include "support/view/WindowTesting.h"
 #include "ui/view/HelpWindow.h"
+#include "ui/view/MainView.h"
 
 namespace zelvanta {
 
@@ -118,7 +119,7 @@ class KeyboardTest : public QObject {
       const int mover = s.currentPlayer;
       const int before = s.position[mover];
       Press(Qt::Key_Space);
-      QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QWidget*>("panDice2")->isVisible(), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(!w.view().IsRolling(), 10000);
       QVERIFY(s.position[mover] != before || s.position[mover] == kBlackHoleSquare);
       BackTo(w);
       QCOMPARE(FocusName(), QString("btnGoStart"));
@@ -135,7 +136,7 @@ class KeyboardTest : public QObject {
     const int mover = s.currentPlayer;
     const int before = s.position[mover];
     Press(Qt::Key_Enter);
-    QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QWidget*>("panDice2")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.view().IsRolling(), 10000);
     QVERIFY(s.position[mover] != before || s.position[mover] == kBlackHoleSquare);
   }
 
