@@ -214,6 +214,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(s.cash[1], cash);
   }
 
+  // Enter answers yes wherever Tab has put the focus, except on 아니오
+  // itself; the token, whose click declines, is no stop.
+  void enterAnswersYesWhereverTheFocusIs() {
+    QStringList stops;
+    QList<bool> bought;
+    for (int tabs = 0; tabs < 4; ++tabs) {
+      testing::ProgramFolder folder(false);
+      ProgramWindows windows(folder.path(), Random(5));
+      MainWindow& w = windows.frmMainform;
+      w.show();
+      testing::SetUpTwoPlayers(w, kHuman);
+      GameState& s = w.state();
+      s.previousPosition[1] = 1;
+      s.position[1] = 2;
+      LandingSheet sheet;
+      ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+
+      testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
+        WaitActive(d);
+        for (int k = 0; k < tabs; ++k) Press(Qt::Key_Tab);
+        stops << FocusName();
+        testing::WhenModalOpens<HelpWindow>([](HelpWindow* help) { help->reject(); });
+        Press(Qt::Key_Return);
+        if (d->isVisible()) d->findChild<SpeedButton*>("btnNo")->click();
+      });
+      w.AnswerLanding(sheet);
+      bought << (s.owner[2] == 1);
+    }
+    QCOMPARE(stops, QStringList({"btnYes", "btnNo", "btnHelp", "btnYes"}));
+    QCOMPARE(bought, QList<bool>({true, false, true, true}));
+  }
+
   // Arrows move over the face-down cards, Escape changes nothing, Enter picks
   // and then, on OK, closes.
   void aCardIsPickedByKey() {
