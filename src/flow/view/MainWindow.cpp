@@ -184,7 +184,9 @@ void MainWindow::BuildMenu() {
   connect(sellOwn, &QAction::triggered, this, [this] {
     if (!Pace::IsWaiting()) onSellDeedsClicked(CurrentPlayer());
   });
-  connect(item(game, "mnRecord", "게임 기록"), &QAction::triggered, this, &MainWindow::onRecordMenu);
+  QAction* record = item(game, "mnRecord", "게임 기록(&R)");
+  record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(record, &QAction::triggered, this, &MainWindow::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도(&V)");
   speed->setObjectName("N11");
@@ -230,6 +232,17 @@ void MainWindow::BuildMenu() {
   helpKey->setShortcut(QKeySequence(Qt::Key_F1));
   connect(helpKey, &QAction::triggered, this, &MainWindow::onHelpClicked);
   addAction(helpKey);
+
+  // P presses the pause button of a game of computers, at once like a click.
+  auto* pauseKey = new QAction(this);
+  pauseKey->setObjectName("pauseKey");
+  pauseKey->setShortcut(QKeySequence(Qt::Key_P));
+  Pace::AnswerDuringWaits(pauseKey);
+  connect(pauseKey, &QAction::triggered, this, [this] {
+    auto* pause = findChild<SpeedButton*>("btnPause");
+    if (pause && pause->isVisible()) pause->click();
+  });
+  addAction(pauseKey);
 }
 
 // Keys no control took: Space and Enter press the dice button (before and
@@ -444,7 +457,13 @@ void MainWindow::ShowRestoredGame() {
 }
 
 void MainWindow::onNewGameMenu() {
+  const bool running = heartbeat_.isEnabled();
   heartbeat_.setEnabled(false);
+  // A game under way is not thrown away unasked, as at the exit.
+  if (HasGameToSave(state_) && !Confirm("   진행 중인 게임을 끝내고 새 게임을 시작할까요???   ", "게임시작")) {
+    heartbeat_.setEnabled(running);
+    return;
+  }
   frmStart_->exec();
   view_->EnableControls();
 }

@@ -1,11 +1,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QtTest>
 
 #include "flow/TurnOrder.h"
+#include "flow/view/GameRecordWindow.h"
 #include "flow/view/ProgramWindows.h"
 #include "landing/CardDecks.h"
 #include "landing/Landing.h"
@@ -14,6 +17,7 @@
 #include "platform/view/SpeedButton.h"
 #include "saves/SavedGame.h"
 #include "support/view/WindowTesting.h"
+#include "ui/view/HelpTexts.h"
 #include "ui/view/HelpWindow.h"
 #include "ui/view/MainView.h"
 
@@ -244,6 +248,89 @@ class KeyboardTest : public QObject {
     }
     QCOMPARE(stops, QStringList({"btnYes", "btnNo", "btnHelp", "btnYes"}));
     QCOMPARE(bought, QList<bool>({true, false, true, true}));
+  }
+
+  // Every shortcut of the windows and every menu's Alt key is on the help
+  // page of keys; the record has a key of its own.
+  void theHelpPageListsEveryKey() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    QString page;
+    for (const std::string& line : KeyboardHelpLines()) page += QString::fromStdString(line) + "\n";
+    QStringList missing;
+    const auto check = [&](const QKeySequence& key) {
+      if (key.isEmpty()) return;
+      const QString text = key.toString(QKeySequence::PortableText);
+      const QRegularExpression listed("(^|[\\s*,(])" + QRegularExpression::escape(text) + " (:|/|또는)");
+      if (!page.contains(listed)) missing << text;
+    };
+    const QList<QWidget*> windowsOfTheGame = {&w,
+                                              &windows.frmStart,
+                                              &windows.frmMove,
+                                              &windows.frmMoon,
+                                              &windows.frmSale,
+                                              &windows.frmHelp,
+                                              &windows.frmSave,
+                                              &windows.frmMessage};
+    for (QWidget* window : windowsOfTheGame) {
+      for (const QAction* action : window->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) check(key);
+      }
+      for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) check(button->shortcut());
+    }
+    for (const QAction* menu : w.menuBar()->actions()) {
+      const qsizetype mnemonic = menu->text().indexOf('&');
+      if (mnemonic >= 0) check(QKeySequence(QStringLiteral("Alt+") + menu->text().at(mnemonic + 1).toUpper()));
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    QVERIFY(!w.findChild<QAction*>("mnRecord")->shortcut().isEmpty());
+
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    Press(Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(w.frmRecord() && w.frmRecord()->isVisible());
+  }
+
+  // Ctrl+N with a game under way asks first: Cancel keeps the game, OK goes
+  // on to the new-game dialog.
+  void aNewGameByKeyAsksBeforeTheGameIsLost() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    GameState& s = w.state();
+    s.cash[1] = 123;
+
+    bool answered = false;
+    int dialogs = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        box->button(answered ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        answered = true;
+      } else if (auto* start = qobject_cast<NewGameDialog*>(modal)) {
+        ++dialogs;
+        start->findChild<QPushButton*>("btnStart")->click();
+      }
+    });
+    watch.start(5);
+
+    Press(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(answered);
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(s.cash[1], 123);
+    QCOMPARE(s.playerName[1], std::string("가람"));
+
+    BackTo(w);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(s.playerName[1], std::string("Player 1"));
+    QCOMPARE(s.cash[1], 680);
   }
 
   // Arrows move over the face-down cards, Escape changes nothing, Enter picks
