@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <utility>
 
 #include "flow/Heartbeat.h"
@@ -17,6 +18,7 @@
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
 #include "flow/view/ComputerNews.h"
+#include "flow/view/GameKeeper.h"
 #include "flow/view/GameRecordWindow.h"
 #include "flow/view/NewGameDialog.h"
 #include "landing/view/CardPicker.h"
@@ -67,6 +69,7 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
   if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
+  keeper_ = std::make_unique<GameKeeper>(*this, mnResume_);
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
 }
 
@@ -87,6 +90,9 @@ void MainWindow::onFirstShow() {
   SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
   SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
   view_->FocusMainButton();
+  keeper_->Refresh();
+  // Asked once the window is up, over it.
+  if (mnResume_->isEnabled()) QTimer::singleShot(0, keeper_.get(), &GameKeeper::OfferAtStart);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -123,6 +129,7 @@ bool MainWindow::ConfirmExit() {
   try {
     IniWriteInteger(state_.configFile, "Main", "Speed", level);
     IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
+    keeper_->AtExit(view_->IsRolling());
   } catch (const IniWriteError& error) {
     AskInBox(this, state_.appDir, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)),
              MessageSign::kWarning);
@@ -164,6 +171,9 @@ void MainWindow::BuildMenu() {
   QAction* newGame = item(file, "N2", "게임시작!!!!(&N)");
   newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(newGame, &QAction::triggered, this, gameAction(&MainWindow::onNewGameMenu));
+  // Goes on with the game kept at the last exit (GameKeeper).
+  mnResume_ = item(file, "mnResume", "이어하기(&C)");
+  mnResume_->setEnabled(false);
   separator(file, "N5");
   Save1_ = item(file, "Save1", "게임 저장(&Save)");
   Save1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -275,7 +285,10 @@ void MainWindow::WireControls() {
 }
 
 // Saving is offered while a game is being played, and only then.
-void MainWindow::OfferSaving() { Save1_->setEnabled(HasGameToSave(state_)); }
+void MainWindow::OfferSaving() {
+  Save1_->setEnabled(HasGameToSave(state_));
+  if (keeper_) keeper_->Refresh();
+}
 
 void MainWindow::AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPicker* moon, SaleDialog* sale,
                                HelpWindow* help, SaveDialog* save, NoticeWindow* message) {
@@ -378,10 +391,12 @@ void MainWindow::ShowRollResult(int p, int die1, int die2) {
 void MainWindow::ShowDiceReady() {
   view_->ShowDiceReady();
   SetStatus(DicePrompt(state_));
+  keeper_->AfterRoll();
 }
 
 void MainWindow::ShowGameOver() {
   view_->ShowGameOver();
+  keeper_->GameEnded();
   OfferSaving();
 }
 

@@ -18,6 +18,7 @@ class QAction;
 namespace zelvanta {
 
 class ComputerNews;
+class GameKeeper;
 class CuePlayer;
 class MainView;
 class NewGameDialog;
@@ -154,11 +155,13 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   GameRecord record_;
   std::unique_ptr<GameRecordWindow> frmRecord_;
   std::unique_ptr<ComputerNews> news_;
+  std::unique_ptr<GameKeeper> keeper_;
 
   QAction* HSpeed_[6] = {};
   QAction* mnSEnable_ = nullptr;
   QAction* mnSDisable_ = nullptr;
   QAction* Save1_ = nullptr;
+  QAction* mnResume_ = nullptr;
 
   NewGameDialog* frmStart_ = nullptr;
   LandingDialog* frmMove_ = nullptr;
