@@ -33,6 +33,7 @@
 #include "platform/view/MessageBoxes.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
+#include "platform/view/WindowPlacement.h"
 #include "saves/SavedGame.h"
 #include "saves/view/SaveDialog.h"
 #include "trade/view/SaleDialog.h"
@@ -84,6 +85,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::onFirstShow() {
+  PutWhereItWas(*this, state_.configFile);
   view_->ClearBoardMarks();
   InitBoard(state_);
   RemoveLeftoverTemporaryFiles(state_.configFile);
@@ -129,6 +131,7 @@ bool MainWindow::ConfirmExit() {
   try {
     IniWriteInteger(state_.configFile, "Main", "Speed", level);
     IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
+    KeepWhereItIs(*this, state_.configFile);
     keeper_->AtExit(view_->IsRolling());
   } catch (const IniWriteError& error) {
     AskInBox(this, state_.appDir, windowTitle(), QtText(IniWriteFailureText("설정을 저장하지 못했습니다.", error)),
