@@ -119,6 +119,11 @@ SaleDialog::SaleDialog(const DialogContext& context)
     QWidget::setTabOrder(previous, next);
     previous = next;
   }
+  // A screen reader browses in the same order, row by row, both columns.
+  for (const char* name : {"panTitle", "GroupBox2", "GroupBox1", "Panel4", "lstOwner1", "Panel8", "Panel7", "Panel27",
+                           "GroupBox3", "panMoney1", "Panel6", "btnYes", "btnPasan", "btnHelp", "btnClose"}) {
+    if (auto* part = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) part->raise();
+  }
   OnFirstShow(this, [this] { Refresh(); });
 }
 

@@ -153,6 +153,47 @@ class ScreenReaderTest : public QObject {
     QVERIFY2(news[2].startsWith("가람: ") && news[2].contains("은행"), qPrintable(news[2]));
   }
 
+  // A reader browsing the sale dialog meets its controls in the order Tab
+  // takes them: sellers, buyers, the deeds, the price, the four buttons.
+  void theSaleDialogIsBrowsedInTabOrder() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(3));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    testing::StartGameWithHeartbeatOff(w, 3, {"", "가람", "나래", "다온"});
+    w.state().owner[2] = 1;
+
+    QStringList browsed;
+    QStringList tabbed;
+    testing::WhenModalOpens<SaleDialog>([&](SaleDialog* d) {
+      std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+          QAccessibleInterface* child = iface->child(i);
+          if (!child) continue;
+          auto* control = qobject_cast<QWidget*>(child->object());
+          if (control && control->isVisible() && control->isEnabled() && !control->focusProxy() &&
+              (control->focusPolicy() & Qt::TabFocus)) {
+            browsed << control->objectName();
+          }
+          walk(child);
+        }
+      };
+      walk(Accessible(d));
+      QWidget* first = testing::Find<QWidget>(*d, "btnPlayer1");
+      first->setFocus(Qt::TabFocusReason);
+      for (QWidget* at = first; tabbed.size() < 30;) {
+        tabbed << at->objectName();
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (!at || at == first) break;
+      }
+      d->reject();
+    });
+    w.onSellDeedsClicked(1);
+    QVERIFY(tabbed.size() > 8);
+    QCOMPARE(browsed, tabbed);
+  }
+
   // Names say whose and what: the player-type boxes, the ticket boxes, the
   // sale dialog of two players, the picker before a pick, the backgrounds.
   void namesDoNotSoundAlike() {
