@@ -90,6 +90,8 @@ void MainWindow::onFirstShow() {
   InitBoard(state_);
   RemoveLeftoverTemporaryFiles(state_.configFile);
   SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
+  softSound_ = IniReadBool(state_.configFile, "Main", "SoftSound", false);
+  cues_->SetSoft(softSound_);
   SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
   view_->FocusMainButton();
   keeper_->Refresh();
@@ -131,6 +133,7 @@ bool MainWindow::ConfirmExit() {
   try {
     IniWriteInteger(state_.configFile, "Main", "Speed", level);
     IniWriteBool(state_.configFile, "Main", "Sound", state_.soundOn);
+    IniWriteBool(state_.configFile, "Main", "SoftSound", softSound_);
     KeepWhereItIs(*this, state_.configFile);
     keeper_->AtExit(view_->IsRolling());
   } catch (const IniWriteError& error) {
@@ -213,11 +216,14 @@ void MainWindow::BuildMenu() {
   QMenu* sound = game->addMenu("소리(&S)");
   sound->setObjectName("N13");
   mnSEnable_ = item(sound, "mnSEnable", "소리 나게...(&O)");
+  mnSSoft_ = item(sound, "mnSSoft", "작은 소리로...(&L)");
   mnSDisable_ = item(sound, "mnSDisable", "소리안나게...(&F)");
   mnSEnable_->setCheckable(true);
+  mnSSoft_->setCheckable(true);
   mnSDisable_->setCheckable(true);
   mnSEnable_->setChecked(true);
-  connect(mnSEnable_, &QAction::triggered, this, [this] { SetSound(true); });
+  connect(mnSEnable_, &QAction::triggered, this, [this] { SetSoundLevel(false); });
+  connect(mnSSoft_, &QAction::triggered, this, [this] { SetSoundLevel(true); });
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
 
   QMenu* help = bar->addMenu("도움말(&H)");
@@ -314,8 +320,15 @@ void MainWindow::SetSpeed(int level) {
 
 void MainWindow::SetSound(bool on) {
   state_.soundOn = on;
-  mnSEnable_->setChecked(on);
+  mnSEnable_->setChecked(on && !softSound_);
+  mnSSoft_->setChecked(on && softSound_);
   mnSDisable_->setChecked(!on);
+}
+
+void MainWindow::SetSoundLevel(bool soft) {
+  softSound_ = soft;
+  cues_->SetSoft(soft);
+  SetSound(true);
 }
 
 int MainWindow::CurrentPlayer() {

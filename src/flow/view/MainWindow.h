@@ -66,6 +66,8 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
 
   void SetSpeed(int level);
   void SetSound(bool on);
+  // Sound on, soft (작은 소리로) or at full level.
+  void SetSoundLevel(bool soft);
   // The player whose order button is down, copied into the state.
   int CurrentPlayer();
   // The new-game dialog's setup: state reset and the window set up for the
@@ -159,7 +161,9 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
 
   QAction* HSpeed_[6] = {};
   QAction* mnSEnable_ = nullptr;
+  QAction* mnSSoft_ = nullptr;
   QAction* mnSDisable_ = nullptr;
+  bool softSound_ = false;
   QAction* Save1_ = nullptr;
   QAction* mnResume_ = nullptr;
 
