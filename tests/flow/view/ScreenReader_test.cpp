@@ -166,6 +166,9 @@ class ScreenReaderTest : public QObject {
     QStringList browsed;
     QStringList tabbed;
     testing::WhenModalOpens<SaleDialog>([&](SaleDialog* d) {
+      // Tab moves the focus only in the active window.
+      if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
+        qWarning("the sale dialog is not active");
       std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
         for (int i = 0; i < iface->childCount(); ++i) {
           QAccessibleInterface* child = iface->child(i);
