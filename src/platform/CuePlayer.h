@@ -27,6 +27,11 @@ class CuePlayer {
   bool Play(const std::string& appDir, bool& soundOn, Cue cue, CueStep step);
   // Closes the open cue whether sound is on or not: the farewell at exit.
   void Close() { player_.Close(); }
+  // Soft cues play at kSoftVolume percent, the others at full level.
+  void SetSoft(bool soft) { player_.SetVolume(soft ? kSoftVolume : 100); }
+  int Volume() const { return player_.Volume(); }
+
+  static constexpr int kSoftVolume = 35;
 
   bool IsOpen() const { return player_.IsOpen(); }
   bool IsPlaying() const { return player_.IsPlaying(); }

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ struct Mixer {
   decltype(&Mix_Playing) playing = nullptr;
   decltype(&Mix_HaltChannel) haltChannel = nullptr;
   decltype(&Mix_FreeChunk) freeChunk = nullptr;
+  decltype(&Mix_Volume) volume = nullptr;
 };
 
 template <typename Function>
@@ -48,7 +50,8 @@ const Mixer* LoadMixer(const char* library) {
         Find(sdl, "SDL_QuitSubSystem", m.quitSubSystem) && Find(mixer, "Mix_OpenAudio", m.openAudio) &&
         Find(mixer, "Mix_CloseAudio", m.closeAudio) && Find(mixer, "Mix_LoadWAV", m.loadWav) &&
         Find(mixer, "Mix_PlayChannel", m.playChannel) && Find(mixer, "Mix_Playing", m.playing) &&
-        Find(mixer, "Mix_HaltChannel", m.haltChannel) && Find(mixer, "Mix_FreeChunk", m.freeChunk)) {
+        Find(mixer, "Mix_HaltChannel", m.haltChannel) && Find(mixer, "Mix_FreeChunk", m.freeChunk) &&
+        Find(mixer, "Mix_Volume", m.volume)) {
       entry->second = m;
     }
   }
@@ -90,8 +93,16 @@ bool SoundPlayer::StartAudio() {
     return false;
   }
   audioStarted_ = true;
+  ApplyVolume();
   return true;
 }
+
+void SoundPlayer::SetVolume(int percent) {
+  volume_ = std::clamp(percent, 0, 100);
+  if (audioStarted_) ApplyVolume();
+}
+
+void SoundPlayer::ApplyVolume() const { LoadMixer(library_)->volume(kChannel, MIX_MAX_VOLUME * volume_ / 100); }
 
 bool SoundPlayer::Open(const std::filesystem::path& file) {
   Close();

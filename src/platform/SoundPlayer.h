@@ -30,6 +30,10 @@ class SoundPlayer {
   // Stops and drops the open sound, if any.
   void Close();
 
+  // Loudness of what it plays, in percent of the full level (100 at first).
+  void SetVolume(int percent);
+  int Volume() const { return volume_; }
+
   bool IsOpen() const { return chunk_ != nullptr; }
   // True while the open sound is still being played out.
   bool IsPlaying() const;
@@ -39,9 +43,12 @@ class SoundPlayer {
  private:
   bool StartAudio();
 
+  void ApplyVolume() const;
+
   const char* library_;
   bool audioStarted_ = false;
   bool libraryMissing_ = false;
+  int volume_ = 100;
   Mix_Chunk* chunk_ = nullptr;
 };
 

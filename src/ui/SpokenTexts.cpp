@@ -93,4 +93,31 @@ std::string PlayerSummary(const PlayerPanelTexts& panel) {
   return text;
 }
 
+std::string RollSpoken(int die1, int die2) {
+  // "과" after a number read with a closing consonant (일, 삼, 육), "와" after
+  // a vowel.
+  const bool closed = die1 == 1 || die1 == 3 || die1 == 6;
+  std::string text = "주사위 " + std::to_string(die1) + (closed ? "과 " : "와 ") + std::to_string(die2) + ", 합 " +
+                     std::to_string(die1 + die2);
+  if (die1 == die2) text += ", 더블";
+  return text;
+}
+
+std::string MessageWithAmounts(const std::string& message,
+                               const std::vector<std::pair<std::string, std::string>>& lines) {
+  const auto trimmed = [](const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  };
+  std::string spoken = trimmed(message);
+  std::string separator = spoken.empty() ? "" : " ";
+  for (const auto& [label, amount] : lines) {
+    if (trimmed(amount).empty()) continue;
+    spoken += separator + trimmed(label) + " " + trimmed(amount);
+    separator = ", ";
+  }
+  return spoken;
+}
+
 }  // namespace zelvanta

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/GameState.h"
 #include "ui/PlayerPanel.h"
@@ -24,5 +26,15 @@ std::string DeedCardText(int square);
 // A player panel in one line: "현금/총자산 680/1,200, 위치 12 화성, 권리증서
 // 2장, 임대료 지불 행운권"; a bankrupt player's "게임포기!!!".
 std::string PlayerSummary(const PlayerPanelTexts& panel);
+
+// A roll once both dice have stopped: "주사위 3과 5, 합 8", a double
+// "주사위 4와 4, 합 8, 더블".
+std::string RollSpoken(int die1, int die2);
+
+// A dialog's message followed by its money lines, each label with its
+// amount ("현재금액 680 만원"): "...할까요? 현재금액 680 만원, 구매금액 24 만원".
+// A line without an amount is left out.
+std::string MessageWithAmounts(const std::string& message,
+                               const std::vector<std::pair<std::string, std::string>>& lines);
 
 }  // namespace zelvanta

@@ -156,6 +156,23 @@ class StartOnScreenTest : public QObject {
     windows_.frmHelp.hide();
   }
 
+  // Moved, left and started again, the window stands where it was left.
+  // Last: the program is left here.
+  void theWindowComesBackWhereItWasLeft() {
+    const QRect free = FreeArea();
+    const QSize room = free.size() - main_.frameGeometry().size();
+    const QPoint left = free.topLeft() + QPoint(std::min(37, room.width()), std::min(11, room.height()));
+    main_.move(left);
+    QTRY_COMPARE(main_.pos(), left);
+    testing::AnswerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(main_.close());
+
+    ProgramWindows again(main_.state().appDir, Random(2), main_.state().configFile);
+    again.frmMainform.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again.frmMainform));
+    QCOMPARE(again.frmMainform.pos(), left);
+  }
+
  private:
   ProgramWindows& windows_;
   MainWindow& main_;

@@ -270,6 +270,31 @@ TEST_F(SoundTest, TheCuesSamplesReachTheAudioDevice) {
   EXPECT_LE(peak, kAmplitude);
 }
 
+// Soft cues reach the device at about a third of the tone's amplitude.
+TEST_F(SoundTest, SoftCuesAreQuieter) {
+  const fs::path raw = dir_ / "soft.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  WriteCue(Cue::kApplause, 200);
+  {
+    CuePlayer cues;
+    cues.SetSoft(true);
+    bool soundOn = true;
+    ASSERT_FALSE(cues.Play(appDir_, soundOn, Cue::kApplause, CueStep::kOpenAndPlay));
+    ASSERT_TRUE(WaitUntil([&] { return !cues.IsPlaying(); }));
+  }
+  std::ifstream in(raw, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  int peak = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const int16_t sample =
+        static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+    peak = std::max(peak, std::abs(static_cast<int>(sample)));
+  }
+  EXPECT_GT(peak, kAmplitude * (CuePlayer::kSoftVolume - 5) / 100);
+  EXPECT_LT(peak, kAmplitude * (CuePlayer::kSoftVolume + 5) / 100);
+}
+
 // The game plays exactly the cues the generator makes.
 TEST(Cues, EveryCueHasItsFileInTheGeneratorsList) {
   std::ifstream list(fs::path(ZELVANTA_SOURCE_DIR) / "assets" / "sound" / "cues.txt");

@@ -68,5 +68,25 @@ TEST_F(SpokenTextsTest, PanelInOneLine) {
   EXPECT_EQ(PlayerSummary(PanelTexts(s, 2)), "게임포기!!!");
 }
 
+// The particle follows how the first number is read: 일, 삼, 육 end in a
+// consonant.
+TEST(SpokenRollTest, ParticleFollowsTheFirstDie) {
+  const struct {
+    int die1, die2;
+    const char* spoken;
+  } cases[] = {
+      {1, 2, "주사위 1과 2, 합 3"}, {2, 5, "주사위 2와 5, 합 7"},  {3, 5, "주사위 3과 5, 합 8"},
+      {4, 1, "주사위 4와 1, 합 5"}, {5, 6, "주사위 5와 6, 합 11"}, {6, 6, "주사위 6과 6, 합 12, 더블"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RollSpoken(c.die1, c.die2), c.spoken);
+}
+
+TEST(SpokenMessageTest, MessageThenTheLinesThatHoldAnAmount) {
+  EXPECT_EQ(MessageWithAmounts(" 수성을 구입하시겠습니까? ",
+                               {{"현재금액 ", "680 만원"}, {"구매금액 ", "24 만원"}, {"잔액 ", "656 만원"}}),
+            "수성을 구입하시겠습니까? 현재금액 680 만원, 구매금액 24 만원, 잔액 656 만원");
+  EXPECT_EQ(MessageWithAmounts("", {{"현재금액 ", "680 만원"}, {"", ""}, {"잔액 ", " "}}), "현재금액 680 만원");
+}
+
 }  // namespace
 }  // namespace zelvanta

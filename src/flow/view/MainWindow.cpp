@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -18,6 +19,8 @@
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
+#include "flow/view/ComputerNews.h"
+#include "flow/view/GameKeeper.h"
 #include "flow/view/GameRecordWindow.h"
 #include "flow/view/NewGameDialog.h"
 #include "flow/view/ScreenSizeMenu.h"
@@ -29,17 +32,20 @@
 #include "platform/FileAccess.h"
 #include "platform/Ini.h"
 #include "platform/Pictures.h"
+#include "platform/view/DialogLoop.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Look.h"
 #include "platform/view/MessageBoxes.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SoundNotices.h"
 #include "platform/view/SpeedButton.h"
+#include "platform/view/WindowPlacement.h"
 #include "saves/ConfigBackup.h"
 #include "saves/SavedGame.h"
 #include "saves/view/SaveDialog.h"
 #include "trade/view/SaleDialog.h"
 #include "ui/Centring.h"
+#include "ui/SpokenTexts.h"
 #include "ui/view/AboutBox.h"
 #include "ui/view/HelpWindow.h"
 #include "ui/view/MainView.h"
@@ -68,10 +74,12 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   // line and the menu fill the inside exactly.
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
+  news_ = std::make_unique<ComputerNews>(centralWidget());
   KeepRecordIn(&record_);
   record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
   if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
+  keeper_ = std::make_unique<GameKeeper>(*this, mnResume_);
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
   pendingActionPoll_.setInterval(kPendingActionPollMs);
   connect(&pendingActionPoll_, &QTimer::timeout, this, &MainWindow::RunPendingAction);
@@ -88,12 +96,18 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::onFirstShow() {
+  PutWhereItWas(*this, state_.configFile);
   view_->ClearBoardMarks();
   InitBoard(state_);
   RemoveLeftoverTemporaryFiles(state_.configFile);
   SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
+  softSound_ = IniReadBool(state_.configFile, "Main", "SoftSound", false);
+  cues_->SetSoft(softSound_);
   SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
   view_->FocusMainButton();
+  keeper_->Refresh();
+  // Asked once the window is up, over it.
+  if (mnResume_->isEnabled()) QTimer::singleShot(0, keeper_.get(), &GameKeeper::OfferAtStart);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -155,6 +169,9 @@ void MainWindow::SaveSettings(bool tellInBox) {
   }
   try {
     WriteSettings(state_.configFile, level, state_.soundOn);
+    IniWriteBool(state_.configFile, "Main", "SoftSound", softSound_);
+    KeepWhereItIs(*this, state_.configFile);
+    keeper_->AtExit(busy_);
   } catch (const IniWriteError& error) {
     const std::string text = IniWriteFailureText("설정을 저장하지 못했습니다.", error);
     if (tellInBox) {
@@ -245,6 +262,9 @@ void MainWindow::BuildMenu() {
   QAction* newGame = item(file, "N2", "게임시작!!!!(&N)");
   newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(newGame, &QAction::triggered, this, gameAction(&MainWindow::onNewGameMenu));
+  // Goes on with the game kept at the last exit (GameKeeper).
+  mnResume_ = item(file, "mnResume", "이어하기(&C)");
+  mnResume_->setEnabled(false);
   separator(file, "N5");
   Save1_ = item(file, "Save1", "게임 저장(&Save)");
   Save1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -265,7 +285,9 @@ void MainWindow::BuildMenu() {
   sellOwnDeeds_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   connect(sellOwnDeeds_, &QAction::triggered, this,
           [this] { RunGameAction([this] { onSellDeedsClicked(state_.currentPlayer); }); });
-  connect(item(game, "mnRecord", "게임 기록(&R)"), &QAction::triggered, this, &MainWindow::onRecordMenu);
+  QAction* record = item(game, "mnRecord", "게임 기록(&R)");
+  record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(record, &QAction::triggered, this, &MainWindow::onRecordMenu);
   separator(game, "N10");
   QMenu* speed = game->addMenu("움직임 속도(&V)");
   speed->setObjectName("N11");
@@ -279,11 +301,14 @@ void MainWindow::BuildMenu() {
   QMenu* sound = game->addMenu("소리(&S)");
   sound->setObjectName("N13");
   mnSEnable_ = item(sound, "mnSEnable", "소리 나게...(&O)");
+  mnSSoft_ = item(sound, "mnSSoft", "작은 소리로...(&L)");
   mnSDisable_ = item(sound, "mnSDisable", "소리안나게...(&F)");
   mnSEnable_->setCheckable(true);
+  mnSSoft_->setCheckable(true);
   mnSDisable_->setCheckable(true);
   mnSEnable_->setChecked(true);
-  connect(mnSEnable_, &QAction::triggered, this, [this] { SetSound(true); });
+  connect(mnSEnable_, &QAction::triggered, this, [this] { SetSoundLevel(false); });
+  connect(mnSSoft_, &QAction::triggered, this, [this] { SetSoundLevel(true); });
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
   AddScreenSizeMenu(*game, *this, state_);
 
@@ -312,6 +337,17 @@ void MainWindow::BuildMenu() {
   helpKey->setShortcut(QKeySequence(Qt::Key_F1));
   connect(helpKey, &QAction::triggered, this, &MainWindow::onHelpClicked);
   addAction(helpKey);
+
+  // P presses the pause button of a game of computers, at once like a click.
+  auto* pauseKey = new QAction(this);
+  pauseKey->setObjectName("pauseKey");
+  pauseKey->setShortcut(QKeySequence(Qt::Key_P));
+  Pace::AnswerDuringWaits(pauseKey);
+  connect(pauseKey, &QAction::triggered, this, [this] {
+    auto* pause = findChild<SpeedButton*>("btnPause");
+    if (pause && pause->isVisible()) pause->click();
+  });
+  addAction(pauseKey);
 }
 
 // Keys no control took: Space and Enter press the dice button (before and
@@ -339,7 +375,9 @@ void MainWindow::WireControls() {
   connect(&v, &MainView::diceStopped, this, &MainWindow::onDiceStopped);
   connect(&v, &MainView::pauseClicked, this, &MainWindow::onPauseClicked);
   connect(&v, &MainView::helpClicked, this, &MainWindow::onHelpClicked);
-  connect(&v, &MainView::sellClicked, this, &MainWindow::onSellDeedsClicked);
+  // A panel's deed button is a game action like the menu's.
+  connect(&v, &MainView::sellClicked, this,
+          [this](int player) { RunGameAction([this, player] { onSellDeedsClicked(player); }); });
   connect(&v, &MainView::orderClicked, this, &MainWindow::onOrderClicked);
 }
 
@@ -347,6 +385,7 @@ void MainWindow::WireControls() {
 void MainWindow::OfferSaving() {
   const bool playing = HasGameToSave(state_);
   for (QAction* action : {Save1_, sellDeeds_, sellOwnDeeds_}) action->setEnabled(playing);
+  if (keeper_) keeper_->Refresh();
 }
 
 void MainWindow::AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPicker* moon, SaleDialog* sale,
@@ -370,8 +409,15 @@ void MainWindow::SetSpeed(int level) {
 
 void MainWindow::SetSound(bool on) {
   state_.soundOn = on;
-  mnSEnable_->setChecked(on);
+  mnSEnable_->setChecked(on && !softSound_);
+  mnSSoft_->setChecked(on && softSound_);
   mnSDisable_->setChecked(!on);
+}
+
+void MainWindow::SetSoundLevel(bool soft) {
+  softSound_ = soft;
+  cues_->SetSoft(soft);
+  SetSound(true);
 }
 
 // GameDisplay ----------------------------------------------------------------
@@ -434,20 +480,26 @@ void MainWindow::ShowRanking() { view_->ShowRanking(); }
 
 void MainWindow::ShowPlayerToMove(int p) { view_->ShowPlayerToMove(p); }
 
-void MainWindow::ShowRollResult(int p, int die1, int die2) { SetStatus(RollResultText(state_, p, die1, die2)); }
+void MainWindow::ShowRollResult(int p, int die1, int die2) {
+  view_->SetStatus(QtText(RollResultText(state_, p, die1, die2)),
+                   QtText(state_.playerName[IsPlayer(p) ? p : 0] + ": " + RollSpoken(die1, die2)));
+}
 
 void MainWindow::ShowDiceReady() {
   view_->ShowDiceReady();
   SetStatus(DicePrompt(state_));
+  keeper_->AfterRoll();
 }
 
 void MainWindow::ShowGameOver() {
   view_->ShowGameOver();
+  keeper_->GameEnded();
   OfferSaving();
 }
 
-void MainWindow::OnRecorded(const GameEvent&) {
+void MainWindow::OnRecorded(const GameEvent& e) {
   if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
+  news_->Tell(state_, record_, e);
 }
 
 // GameRequests ---------------------------------------------------------------
@@ -487,7 +539,7 @@ void MainWindow::RaiseCash(int seller) {
   // Menu actions wait while a computer sells, as during a roll.
   const bool wasBusy = std::exchange(busy_, true);
   frmSale_->AskSeat(seller, computer_.RaisesCash(state_, seller));
-  frmSale_->exec();
+  RunBesideTheGame(*frmSale_);
   busy_ = wasBusy;
 }
 
@@ -544,6 +596,11 @@ void MainWindow::ShowRestoredGame() {
 
 void MainWindow::onNewGameMenu() {
   HoldGame();
+  // A game under way is not thrown away unasked, as at the exit.
+  if (HasGameToSave(state_) && !Confirm("   진행 중인 게임을 끝내고 새 게임을 시작할까요???   ", "게임시작")) {
+    ReleaseGame();
+    return;
+  }
   frmStart_->exec();
   view_->EnableControls();
   ReleaseGame();

@@ -20,6 +20,8 @@ class QAction;
 
 namespace zelvanta {
 
+class ComputerNews;
+class GameKeeper;
 class CuePlayer;
 class MainView;
 class NewGameDialog;
@@ -74,6 +76,8 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   // A turn is under way: from the dice press until the landing is settled
   // and the turn handed on, or while a computer raises cash.
   bool IsBusy() const { return busy_; }
+  // Sound on, soft (작은 소리로) or at full level.
+  void SetSoundLevel(bool soft);
   // The new-game dialog's setup: state reset and the window set up for the
   // first turn.
   void StartNewGame(const NewGameSetup& setup);
@@ -182,13 +186,18 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   QTimer pendingActionPoll_;
   GameRecord record_;
   std::unique_ptr<GameRecordWindow> frmRecord_;
+  std::unique_ptr<ComputerNews> news_;
+  std::unique_ptr<GameKeeper> keeper_;
 
   QAction* HSpeed_[6] = {};
   QAction* mnSEnable_ = nullptr;
+  QAction* mnSSoft_ = nullptr;
   QAction* mnSDisable_ = nullptr;
+  bool softSound_ = false;
   QAction* Save1_ = nullptr;
   QAction* sellDeeds_ = nullptr;
   QAction* sellOwnDeeds_ = nullptr;
+  QAction* mnResume_ = nullptr;
 
   NewGameDialog* frmStart_ = nullptr;
   LandingDialog* frmMove_ = nullptr;

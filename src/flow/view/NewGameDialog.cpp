@@ -10,6 +10,7 @@
 
 #include "flow/NewGame.h"
 #include "platform/Pictures.h"
+#include "platform/view/Accessibility.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/PlayerName.h"
@@ -55,6 +56,7 @@ NewGameDialog::NewGameDialog(const DialogContext& context)
   cboP_Count_->addItems({"2 명", "3 명"});
   cboP_Count_->setGeometry(236, 26, 100, 32);
   cboP_Count_->setAccessibleName("게임자 수");
+  NameWithChoice(cboP_Count_);
   connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &NewGameDialog::onPlayerCountChanged);
 
   MakeCaption(this, "Label1", "색", {24, 96, 60, 28}, kHeadingStyle);
@@ -93,6 +95,7 @@ NewGameDialog::NewGameDialog(const DialogContext& context)
     P_Type_[p]->addItems({"사람", "컴퓨터"});
     P_Type_[p]->setGeometry(328, top, 120, 36);
     P_Type_[p]->setAccessibleName(QString("게임자 %1 종류").arg(p));
+    NameWithChoice(P_Type_[p]);
 
     P_Money_[p] = new QSpinBox(this);
     P_Money_[p]->setObjectName("P_Money" + QString::number(p));

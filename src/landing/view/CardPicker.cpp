@@ -8,6 +8,7 @@
 #include "landing/CardDecks.h"
 #include "platform/Pictures.h"
 #include "platform/view/Accessibility.h"
+#include "platform/view/DialogLoop.h"
 #include "platform/view/Look.h"
 #include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
@@ -155,7 +156,11 @@ CardPicker::CardPicker(const DialogContext& context)
 int CardPicker::PickCard(int deck, int computerCard) {
   computerCard_ = computerCard;
   SetupDeck(deck);
-  exec();
+  if (computerCard != 0) {
+    RunBesideTheGame(*this);
+  } else {
+    exec();
+  }
   return card_;
 }
 
@@ -175,6 +180,8 @@ void CardPicker::SetupDeck(int deck) {
     card->setChecked(false);
   }
   SetClientHeight(kCardsOnlyHeight);
+  // Out of sight below the cards until one is drawn, and out of a reader's.
+  okButton_->hide();
 }
 
 void CardPicker::SetClientHeight(int height) { setFixedSize(kWidth, height); }
@@ -217,6 +224,7 @@ void CardPicker::TurnOver(int card) {
   SetClientHeight(kOpenHeight);
   move(x(), host_.CentredOnMain(QSize(width(), kOpenHeight + frame)).y());
   // The cards are done with: the keyboard goes on to OK.
+  okButton_->show();
   okButton_->setFocus();
   announcer_->Say(text);
 }

@@ -10,6 +10,8 @@
 #include "landing/LandingTexts.h"
 #include "model/Board.h"
 #include "platform/Pictures.h"
+#include "platform/view/Accessibility.h"
+#include "platform/view/DialogLoop.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Look.h"
 #include "platform/view/Pace.h"
@@ -92,6 +94,7 @@ LandingDialog::LandingDialog(const DialogContext& context)
   BevelPanel* Panel1 = MakePanel(this, "Panel1", QRect(0, 0, 493, 459), kColumnBrown);
   QLabel* Image1 = MakePicture(Panel1, "Image1", QRect(0, 0, 493, 459), "배경");
   pictures_->Add(Image1, pictures::kLandingBackground);
+  MarkDecorative(Image1);
 
   BuildHeader(Panel1);
   BuildSquareColumn(Panel1);
@@ -104,8 +107,10 @@ LandingDialog::LandingDialog(const DialogContext& context)
   btnHelp_->setAccessibleName("도움말");
   btnHelp_->setShortcut(QKeySequence(Qt::Key_F1));
   connect(btnHelp_, &SpeedButton::activated, this, &LandingDialog::onHelpClicked);
-  // Tab reads from the top: help, the token, the answers.
-  QWidget::setTabOrder(btnHelp_, btnPlayerNum_);
+  // Enter on help answers as anywhere else; F1 or Space opens help.
+  btnHelp_->installEventFilter(this);
+
+  announcer_ = new Announcer(this);
 
   TimerMove_ = new GameTimer(kTimerMoveMs, this);
   TimerMove_->setObjectName("TimerMove");
@@ -122,6 +127,8 @@ void LandingDialog::BuildHeader(QWidget* panel) {
   }
   btnPlayerNum_ = Button(panel, "btnPlayerNum", QRect(80, 122, 41, 39), QDialogButtonBox::Yes);
   btnPlayerNum_->setAccessibleName("게임자의 말");
+  // Its click closes without an answer: no key may press it by chance.
+  btnPlayerNum_->setFocusPolicy(Qt::NoFocus);
   connect(btnPlayerNum_, &SpeedButton::activated, this, &LandingDialog::onTokenClicked);
 
   panPName_ = TextPanel(panel, "panPName", QRect(28, 162, 143, 31), DialogFont(16, true));
@@ -231,7 +238,11 @@ void LandingDialog::ShowLanding(LandingSheet& sheet, std::optional<bool> compute
   ShowWhoAnswers(computerAnswer.has_value());
   move(host_.MainTopLeft() + QPoint(95, 131));
   FillFromSheet(sheet);
-  exec();
+  if (computerAnswer) {
+    RunBesideTheGame(*this);
+  } else {
+    exec();
+  }
   session_.reset();
 }
 
@@ -273,12 +284,28 @@ void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
   panPrice_B_->setText(QtText(texts.amountText));
   panPrice_R_->setText(QtText(texts.remainderText));
   lblMass1_->setText(QtText(texts.message));
+  spoken_ = QtText(MessageWithAmounts(
+      texts.message,
+      {{"현재금액", texts.cashText}, {texts.amountLabel, texts.amountText}, {"잔액", texts.remainderText}}));
 
   const bool offer = sheet.HasOffer();
   btnYes_->setVisible(offer);
   btnNo_->setVisible(offer);
   btnNext_->setVisible(!offer);
   lblMass1_->resize(offer ? kMessageWidthWithYesNo : kMessageWidthWithNext, lblMass1_->height());
+}
+
+// Enter on a control that is no answer answers yes (or next), as the
+// keyboard help says; on an answer button it presses that button.
+bool LandingDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 // Keys no button took: Y or Enter answer yes (or next), N or Escape no (or
@@ -356,6 +383,9 @@ void LandingDialog::showEvent(QShowEvent* event) {
   TimerMove_->setEnabled(true);
   // The keyboard starts on the first answer.
   (btnYes_->isVisibleTo(this) ? btnYes_ : btnNext_)->setFocus();
+  // A reader hears the title and the answer button; the offer and the money
+  // are said with them.
+  announcer_->SayAgain(spoken_);
 }
 
 // Every way of closing passes here: the answer buttons, the token picture,

@@ -14,6 +14,7 @@ class QShowEvent;
 
 namespace zelvanta {
 
+class Announcer;
 class BevelPanel;
 class DiceWidget;
 class GameTimer;
@@ -46,6 +47,7 @@ class LandingDialog : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowWhoAnswers(bool computer);
@@ -88,6 +90,9 @@ class LandingDialog : public QDialog {
   // Green, red and blue pictures of Yes, No and Next: [set][1..3].
   std::array<std::array<SpeedButton*, 4>, 3> colourButtons_{};
   GameTimer* TimerMove_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  // The message and the money lines as a reader hears them.
+  QString spoken_;
   PicturesOnFirstShow* pictures_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,6 +11,9 @@
 
 namespace zelvanta {
 namespace {
+
+constexpr char kDecorative[] = "zelvantaDecorative";
+constexpr char kNamedWithChoice[] = "zelvantaNamedWithChoice";
 
 // A picture button: named by its accessible name, else its caption, else
 // its hint; both actions a screen reader offers run the click handlers.
@@ -100,11 +104,68 @@ class AnnouncerAccessible : public QAccessibleWidget {
   }
 };
 
+// A decoration: no name, and out of a reader's way like a hidden control.
+class DecorationAccessible : public QAccessibleWidget {
+ public:
+  explicit DecorationAccessible(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+  QString text(QAccessible::Text) const override { return {}; }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = true;
+    return s;
+  }
+};
+
+// A combo box named "its name: its value"; the arrows change the value, and
+// the reader's press opens the list.
+class ChoiceAccessible : public QAccessibleWidget {
+ public:
+  explicit ChoiceAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    const QComboBox* b = box();
+    if (t == QAccessible::Name) return b->accessibleName() + ": " + b->currentText();
+    if (t == QAccessible::Value) return b->currentText();
+    return QAccessibleWidget::text(t);
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      box()->showPopup();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* GameControls(const QString&, QObject* object) {
+  if (object && object->property(kDecorative).toBool()) {
+    return new DecorationAccessible(static_cast<QWidget*>(object));
+  }
+  if (auto* box = qobject_cast<QComboBox*>(object); box && box->property(kNamedWithChoice).toBool()) {
+    return new ChoiceAccessible(box);
+  }
   if (auto* button = qobject_cast<SpeedButton*>(object)) return new SpeedButtonAccessible(button);
   if (auto* dice = qobject_cast<DiceWidget*>(object)) return new DiceAccessible(dice);
   if (auto* announcer = qobject_cast<Announcer*>(object)) return new AnnouncerAccessible(announcer);
   return nullptr;
+}
+
+// A description made before the control was marked (Qt makes one as soon as
+// a name is set) is dropped, to be made again.
+void DescribeAnew(QWidget* control) {
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 }
 
 }  // namespace
@@ -115,6 +176,19 @@ void InstallAccessibleControls() {
     return true;
   }();
   (void)installed;
+}
+
+void MarkDecorative(QWidget* picture) {
+  InstallAccessibleControls();
+  picture->setProperty(kDecorative, true);
+  picture->setAccessibleName(QString());
+  DescribeAnew(picture);
+}
+
+void NameWithChoice(QComboBox* box) {
+  InstallAccessibleControls();
+  box->setProperty(kNamedWithChoice, true);
+  DescribeAnew(box);
 }
 
 void DrawFocusFrame(QPainter& painter, const QRect& area) {
@@ -150,7 +224,10 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 
 void Announcer::Say(const QString& text) {
   // The same words set again are not news.
-  if (text == last_) return;
+  if (text != last_) SayAgain(text);
+}
+
+void Announcer::SayAgain(const QString& text) {
   last_ = text;
   // Shown anew, a notification is read out at once.
   hide();

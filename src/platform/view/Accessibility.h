@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QPainter;
 
 namespace zelvanta {
@@ -11,6 +12,14 @@ namespace zelvanta {
 // click, and a die tells its face. Called by those controls as they are
 // made; installing twice changes nothing.
 void InstallAccessibleControls();
+
+// A picture that only decorates (a background, a name plate): a screen
+// reader passes it by.
+void MarkDecorative(QWidget* picture);
+
+// A choice named with what is chosen ("게임자 2 종류: 컴퓨터"): on Linux Qt
+// names a combo box by its value alone, so boxes side by side sound alike.
+void NameWithChoice(QComboBox* box);
 
 // The frame a control shows while it has the keyboard focus: a dark outline
 // around a gold ring, inside `area`, readable on light and dark pictures.
@@ -27,6 +36,9 @@ class Announcer : public QWidget {
   explicit Announcer(QWidget* window);
 
   void Say(const QString& text);
+  // Said even when the words are the last ones again: a new dialog that
+  // reads like the last one is news all the same.
+  void SayAgain(const QString& text);
   const QString& lastSaid() const { return last_; }
 
  signals:

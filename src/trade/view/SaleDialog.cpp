@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 
 #include "platform/Pictures.h"
+#include "platform/view/Accessibility.h"
 #include "platform/view/Look.h"
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
@@ -118,6 +119,11 @@ SaleDialog::SaleDialog(const DialogContext& context)
     QWidget::setTabOrder(previous, next);
     previous = next;
   }
+  // A screen reader browses in the same order, row by row, both columns.
+  for (const char* name : {"panTitle", "GroupBox2", "GroupBox1", "Panel4", "lstOwner1", "Panel8", "Panel7", "Panel27",
+                           "GroupBox3", "panMoney1", "Panel6", "btnYes", "btnPasan", "btnHelp", "btnClose"}) {
+    if (auto* part = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) part->raise();
+  }
   OnFirstShow(this, [this] { Refresh(); });
 }
 
@@ -146,6 +152,7 @@ void SaleDialog::BuildSeller() {
   }
   QLabel* plate = MakePicture(group, "Image2", QRect(150, 27, 176, 28), "이름판");
   pictures_->Add(plate, pictures::kNamePlate);
+  MarkDecorative(plate);
   panName1_ = new QLabel(group);
   panName1_->setObjectName("panName1");
   panName1_->setGeometry(plate->geometry().adjusted(12, 0, -12, 0));
@@ -201,6 +208,7 @@ void SaleDialog::BuildBuyer() {
   }
   QLabel* plate = MakePicture(group, "Image3", QRect(192, 17, 139, 26), "이름판");
   pictures_->Add(plate, pictures::kNamePlate);
+  MarkDecorative(plate);
   panBuyName_ = new QLabel(group);
   panBuyName_->setObjectName("panBuyName");
   panBuyName_->setGeometry(plate->geometry().adjusted(10, 0, -10, 0));
@@ -321,6 +329,9 @@ void SaleDialog::Refresh() {
     const QString who = name.empty() ? QStringLiteral("%1번 게임자").arg(p) : QtText(name);
     btnPlayer_[p]->setAccessibleName("판매자: " + who);
     btnBuy_[p]->setAccessibleName("구매자: " + who);
+    // A seat nobody plays in is no seller or buyer to show or to read out.
+    btnPlayer_[p]->setVisible(p <= state_.playerCount);
+    btnBuy_[p]->setVisible(p <= state_.playerCount);
   }
   panMoney1_->setText(QtText(session_.SellerCash()));
   ShowElided(panBuyName_, QtText(session_.BuyerName()));

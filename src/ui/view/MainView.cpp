@@ -198,7 +198,10 @@ MainView::MainView(QMainWindow& window, GameState& state, Random& random)
 
   Controls& c = *c_;
   connect(c.btnGo, &SpeedButton::activated, this, &MainView::bigStartClicked);
-  connect(c.btnGoStart, &SpeedButton::activated, this, &MainView::diceClicked);
+  // The dice roll over their button, which keeps the keyboard meanwhile.
+  connect(c.btnGoStart, &SpeedButton::activated, this, [this] {
+    if (!IsRolling()) emit diceClicked();
+  });
   connect(c.RxDice2, &DiceWidget::stopped, this, &MainView::diceStopped);
   connect(c.btnPause, &SpeedButton::activated, this, &MainView::pauseClicked);
   // A game of computers can be halted at any moment, even mid-walk.
@@ -431,6 +434,7 @@ void MainView::BuildPlayerPanels(QWidget* central) {
     };
     c.luckyTicket[p] = ticket(1, "임대료 지불", "1회에 한하여 임대료를 대신할 수 있습니다.");
     c.escapeTicket[p] = ticket(2, "블랙홀 탈출", "블랙홀에 있을 때 이 행운권으로 블랙홀을 탈출할 수 있습니다.");
+    NameTickets(p, QStringLiteral("[%1] 번 게임자").arg(p));
     // Display only: the tickets are set by the rules, never by a click.
     tickets->setEnabled(false);
     KeepColoursWhenDisabled(tickets);
@@ -537,6 +541,7 @@ void MainView::ShowPlayer(int p) {
   c.panW_Name[p]->setText(QString::fromStdString(texts.positionName));
   c.luckyTicket[p]->setChecked(texts.luckyTicket);
   c.escapeTicket[p]->setChecked(texts.escapeTicket);
+  NameTickets(p, QtText(texts.name));
   c.lstOwner[p]->clear();
   for (const std::string& line : texts.deedLines) c.lstOwner[p]->addItem(QString::fromStdString(line));
   c.lstOwner[p]->setAccessibleName(QStringLiteral("%1의 권리증서").arg(QtText(texts.name)));
@@ -658,10 +663,10 @@ void MainView::ShowWalkStep(int p, int square, int frame) {
 
 void MainView::EndWalk() { c_->btnHorWall->hide(); }
 
-void MainView::SetStatus(const QString& text) {
+void MainView::SetStatus(const QString& text, const QString& spoken) {
   c_->statusMessage->setText(text);
   c_->statusMessage->repaint();
-  c_->announcer->Say(text);
+  c_->announcer->Say(spoken.isEmpty() ? text : spoken);
 }
 
 void MainView::Say(const QString& text) { c_->announcer->Say(text); }
@@ -734,6 +739,13 @@ void MainView::ClearSeat(int p) {
   c.lstOwner[p]->clear();
   c.luckyTicket[p]->setChecked(false);
   c.escapeTicket[p]->setChecked(false);
+  NameTickets(p, QStringLiteral("[%1] 번 게임자").arg(p));
+}
+
+// The six ticket boxes read alike by their captions: each says whose it is.
+void MainView::NameTickets(int p, const QString& who) {
+  c_->luckyTicket[p]->setAccessibleName(who + "의 행운권: " + c_->luckyTicket[p]->text());
+  c_->escapeTicket[p]->setAccessibleName(who + "의 행운권: " + c_->escapeTicket[p]->text());
 }
 
 // The name on the order button, cut to the room beside the token, with the
@@ -758,11 +770,10 @@ void MainView::ShowPlayerToMove(int p) { c_->btnP_Order[IsPlayer(p) ? p : 1]->se
 void MainView::StartDice(int p) {
   Controls& c = *c_;
   ColourDice(p);
-  const bool buttonHadFocus = c.btnGoStart->hasFocus();
+  // Over the dice button, which stays where it is with the keyboard: a
+  // reader is not taken to a face that is still turning.
   c.panDice->show();
-  // The keyboard stays with the dice while they roll, and comes back after.
-  if (buttonHadFocus) c.RxDice1->setFocus();
-  c.panDice2->hide();
+  c.panDice->raise();
   c.panDice->repaint();
   c.RxDice1->start();
   c.RxDice2->start();

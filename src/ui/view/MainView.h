@@ -40,7 +40,8 @@ class MainView : public QObject {
   void PlaceToken(int p, int square);
   void ShowWalkStep(int p, int square, int frame);
   void EndWalk();
-  void SetStatus(const QString& text);
+  // spoken: what a reader hears instead of the text, when it reads badly.
+  void SetStatus(const QString& text, const QString& spoken = {});
   // Words for a screen reader alone, the status line unchanged.
   void Say(const QString& text);
 
@@ -110,6 +111,7 @@ class MainView : public QObject {
   bool DiceHaveFocus() const;
   void ShowThirdSeat();
   void ClearSeat(int p);
+  void NameTickets(int p, const QString& who);
   void ShowOrderCaption(int p, const QString& suffix = {});
 
   // Mouse-down on the board picture, a building picture or the deed card:

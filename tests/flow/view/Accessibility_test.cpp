@@ -207,6 +207,8 @@ class AccessibilityTest : public QObject {
       check(d);
       d->reject();
     });
+    // The game under way is not given up unasked.
+    testing::AnswerNextMessageBox(QMessageBox::Ok);
     w.onNewGameMenu();
 
     // A landing with an offer: the card and the dice speak.
@@ -280,7 +282,7 @@ class AccessibilityTest : public QObject {
       box->accept();
     });
     w.onAboutMenu();
-    QCOMPARE(faults, QStringList());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
   }
 };
 

@@ -5,6 +5,7 @@
 #include "flow/view/ProgramWindows.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
+#include "platform/view/SpeedButton.h"
 #include "support/view/WindowTesting.h"
 #include "ui/view/MainView.h"
 
@@ -63,7 +64,10 @@ class GameBusyTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(CountLines(w.record(), "[13턴]") > 0 || w.state().gameOver, 60000);
     w.heartbeat().setEnabled(false);
     const int rounds = CountLines(w.record(), "라운드");
-    QVERIFY2(rounds >= 3 && rounds <= 5, qPrintable(QString("%1 rounds in 12 turns").arg(rounds)));
+    // Three players make about four rounds of twelve turns; one going bankrupt
+    // early (the cards are drawn from the clock) makes it up to seven. One
+    // round a turn was the fault.
+    QVERIFY2(rounds >= 3 && rounds <= 8, qPrintable(QString("%1 rounds in 12 turns").arg(rounds)));
   }
 
   // A person's sale dialog stays theirs while a computer without cash is to move.
@@ -105,6 +109,8 @@ class GameBusyTest : public QObject {
     testing::WhenModalOpens<LandingDialog>([&](LandingDialog* dialog) {
       QTest::qWait(300);
       modalAtLanding = QApplication::activeModalWidget()->objectName();
+      // The game under way is not given up unasked.
+      testing::AnswerNextMessageBox(QMessageBox::Ok);
       testing::WhenModalOpens<NewGameDialog>([&](NewGameDialog* start) {
         newGameAfterLanding = true;
         start->reject();
@@ -144,6 +150,46 @@ class GameBusyTest : public QObject {
     QVERIFY(!w.isVisible());
     QCOMPARE(w.state().position, before.position);
     QCOMPARE(w.state().cash, before.cash);
+  }
+
+  // Every click on the pause button counts, also while a computer's landing
+  // dialog is open (about two seconds of every computer turn).
+  void thePauseButtonAnswersDuringAComputersLanding() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(6));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    Pace::SetScale(1.0);
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "별", "달", ""}, {0, kComputer, kComputer, kHuman});
+    w.SetSpeed(1);
+    auto* pause = testing::Find<SpeedButton>(w, "btnPause");
+    QVERIFY(pause->isVisible());
+    bool tried = false;
+    bool pausedDuringLanding = false;
+    bool resumedDuringLanding = false;
+    bool stillLanding = false;
+    // The landing runs inside the heartbeat's turn: look from a timer there.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (tried || !windows.frmMove.isVisible()) return;
+      tried = true;
+      // Through the window system, which holds back clicks a modal dialog blocks.
+      const QPoint at = pause->mapTo(&w, pause->rect().center());
+      QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+      pausedDuringLanding = w.view().IsPaused();
+      QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+      resumedDuringLanding = !w.view().IsPaused();
+      stillLanding = windows.frmMove.isVisible();
+      w.heartbeat().setEnabled(false);
+    });
+    watch.start(20);
+    w.heartbeat().setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(tried && !windows.frmMove.isVisible() && !w.IsBusy(), 30000);
+    w.heartbeat().setEnabled(false);
+    Pace::SetScale(0.0);
+    QVERIFY(stillLanding);
+    QVERIFY(pausedDuringLanding);
+    QVERIFY(resumedDuringLanding);
   }
 
   // The restore item, reached while the save dialog is open, leaves it alone.

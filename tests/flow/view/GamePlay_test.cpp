@@ -130,7 +130,7 @@ class GamePlayTest : public QObject {
       const int doubles = s.doublesInARow;
       if (s.cash[mover] <= 0) break;
       QTest::mouseClick(testing::Find<SpeedButton>(w, "btnGoStart"), Qt::LeftButton);
-      QTRY_VERIFY_WITH_TIMEOUT(testing::Find<QWidget>(w, "panDice2")->isVisible(), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(!w.view().IsRolling(), 10000);
       ++turns;
       const int d1 = testing::Find<DiceWidget>(w, "RxDice1")->face();
       const int d2 = testing::Find<DiceWidget>(w, "RxDice2")->face();

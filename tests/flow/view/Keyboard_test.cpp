@@ -1,11 +1,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QtTest>
 
 #include "flow/TurnOrder.h"
+#include "flow/view/GameRecordWindow.h"
 #include "flow/view/ProgramWindows.h"
 #include "landing/CardDecks.h"
 #include "landing/Landing.h"
@@ -15,7 +18,9 @@
 #include "platform/view/SpeedButton.h"
 #include "saves/SavedGame.h"
 #include "support/view/WindowTesting.h"
+#include "ui/view/HelpTexts.h"
 #include "ui/view/HelpWindow.h"
+#include "ui/view/MainView.h"
 
 namespace zelvanta {
 
@@ -119,7 +124,7 @@ class KeyboardTest : public QObject {
       const int mover = s.currentPlayer;
       const int before = s.position[mover];
       Press(Qt::Key_Space);
-      QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QWidget*>("panDice2")->isVisible(), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(!w.view().IsRolling(), 10000);
       QVERIFY(s.position[mover] != before || s.position[mover] == kBlackHoleSquare);
       BackTo(w);
       QCOMPARE(FocusName(), QString("btnGoStart"));
@@ -136,7 +141,7 @@ class KeyboardTest : public QObject {
     const int mover = s.currentPlayer;
     const int before = s.position[mover];
     Press(Qt::Key_Enter);
-    QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QWidget*>("panDice2")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.view().IsRolling(), 10000);
     QVERIFY(s.position[mover] != before || s.position[mover] == kBlackHoleSquare);
   }
 
@@ -212,6 +217,121 @@ class KeyboardTest : public QObject {
     QCOMPARE(stillOpen, owner < 0);
     QCOMPARE(s.owner[square], std::max(owner, 0));
     QCOMPARE(s.cash[1], cash);
+  }
+
+  // Enter answers yes wherever Tab has put the focus, except on 아니오
+  // itself; the token, whose click declines, is no stop.
+  void enterAnswersYesWhereverTheFocusIs() {
+    QStringList stops;
+    QList<bool> bought;
+    for (int tabs = 0; tabs < 4; ++tabs) {
+      testing::ProgramFolder folder(false);
+      ProgramWindows windows(folder.path(), Random(5));
+      MainWindow& w = windows.frmMainform;
+      w.show();
+      testing::SetUpTwoPlayers(w, kHuman);
+      GameState& s = w.state();
+      s.previousPosition[1] = 1;
+      s.position[1] = 2;
+      LandingSheet sheet;
+      ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+
+      testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
+        WaitActive(d);
+        for (int k = 0; k < tabs; ++k) Press(Qt::Key_Tab);
+        stops << FocusName();
+        testing::WhenModalOpens<HelpWindow>([](HelpWindow* help) { help->reject(); });
+        Press(Qt::Key_Return);
+        if (d->isVisible()) d->findChild<SpeedButton*>("btnNo")->click();
+      });
+      w.AnswerLanding(sheet);
+      bought << (s.owner[2] == 1);
+    }
+    QCOMPARE(stops, QStringList({"btnYes", "btnNo", "btnHelp", "btnYes"}));
+    QCOMPARE(bought, QList<bool>({true, false, true, true}));
+  }
+
+  // Every shortcut of the windows and every menu's Alt key is on the help
+  // page of keys; the record has a key of its own.
+  void theHelpPageListsEveryKey() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    QString page;
+    for (const std::string& line : KeyboardHelpLines()) page += QString::fromStdString(line) + "\n";
+    QStringList missing;
+    const auto check = [&](const QKeySequence& key) {
+      if (key.isEmpty()) return;
+      const QString text = key.toString(QKeySequence::PortableText);
+      const QRegularExpression listed("(^|[\\s*,(])" + QRegularExpression::escape(text) + " (:|/|또는)");
+      if (!page.contains(listed)) missing << text;
+    };
+    const QList<QWidget*> windowsOfTheGame = {&w,
+                                              &windows.frmStart,
+                                              &windows.frmMove,
+                                              &windows.frmMoon,
+                                              &windows.frmSale,
+                                              &windows.frmHelp,
+                                              &windows.frmSave,
+                                              &windows.frmMessage};
+    for (QWidget* window : windowsOfTheGame) {
+      for (const QAction* action : window->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) check(key);
+      }
+      for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) check(button->shortcut());
+    }
+    for (const QAction* menu : w.menuBar()->actions()) {
+      const qsizetype mnemonic = menu->text().indexOf('&');
+      if (mnemonic >= 0) check(QKeySequence(QStringLiteral("Alt+") + menu->text().at(mnemonic + 1).toUpper()));
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    QVERIFY(!w.findChild<QAction*>("mnRecord")->shortcut().isEmpty());
+
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    Press(Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(w.frmRecord() && w.frmRecord()->isVisible());
+  }
+
+  // Ctrl+N with a game under way asks first: Cancel keeps the game, OK goes
+  // on to the new-game dialog.
+  void aNewGameByKeyAsksBeforeTheGameIsLost() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    GameState& s = w.state();
+    s.cash[1] = 123;
+
+    bool answered = false;
+    int dialogs = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        box->button(answered ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        answered = true;
+      } else if (auto* start = qobject_cast<NewGameDialog*>(modal)) {
+        ++dialogs;
+        start->findChild<QPushButton*>("btnStart")->click();
+      }
+    });
+    watch.start(5);
+
+    Press(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(answered);
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(s.cash[1], 123);
+    QCOMPARE(s.playerName[1], std::string("가람"));
+
+    BackTo(w);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(s.playerName[1], std::string("Player 1"));
+    QCOMPARE(s.cash[1], 680);
   }
 
   // Arrows move over the face-down cards, Escape changes nothing, Enter picks

@@ -86,7 +86,11 @@ class MainWindowTest : public QObject {
       QVERIFY(w.close());
       QCOMPARE(question, QString("      Zelvanta게임을 종료할까요???        "));
     }
-    QCOMPARE(ReadFile(folder.config()), QByteArray("[Main]\nSpeed=3\nSound=1\n"));
+    // The settings, then where the window was left.
+    const QString written = QString::fromUtf8(ReadFile(folder.config()));
+    QVERIFY2(
+        written.contains(QRegularExpression("^\\[Main\\]\nSpeed=3\nSound=1\nSoftSound=0\nWindowPos=-?\\d+,-?\\d+\n$")),
+        qPrintable(written));
   }
 
   void cancellingTheExitChangesNothing() {
