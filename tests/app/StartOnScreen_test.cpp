@@ -149,6 +149,9 @@ class StartOnScreenTest : public QObject {
     // There is a sale only in a game.
     testing::StartGameWithHeartbeatOff(main_, 2, {"", "가람", "나래", ""});
     ExpectOnScreen(FrameOfModal<QDialog>([this] { main_.onSellDeedsClicked(1); }), "sale dialog");
+    // Over, so that no game is kept for the next start.
+    main_.state().gameOver = true;
+    main_.ShowGameOver();
     ExpectOnScreen(FrameOfModal<QMessageBox>([this] { main_.onAboutMenu(); }), "about box");
     main_.onHelpMenu(1);
     QVERIFY(QTest::qWaitForWindowExposed(&windows_.frmHelp));

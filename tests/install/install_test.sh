@@ -43,6 +43,15 @@ saved_config() {
   printf '[Main]\r\nSpeed=2\r\nSound=0\r\n[Game1]\r\nnPlayer_Num=2\r\naPlayer_Name[1]=\xb6\xcb\r\n'
 }
 
+# has_saved_game <file>: the game of saved_config is in the file whole. The
+# game adds its settings (and where its window was) when it ends.
+has_saved_game() {
+  local line
+  for line in '[Game1]' 'nPlayer_Num=2' $'aPlayer_Name[1]=\xb6\xcb'; do
+    grep -qaF -- "$line" "$1" || return 1
+  done
+}
+
 # run <program> <home> [wrapper...]: starts the game in an empty folder and
 # lets it run for a while (it never ends by itself); what it said is in
 # $work/said. A game that ended early failed.
@@ -96,13 +105,14 @@ if [ "$mode" = installed ]; then
   run "$program" "$work/home"
   ! grep 'zelvanta:' "$work/said" || fail "the installed game misses something"
   own=$work/home/.local/share/zelvanta/Config.INI
-  cmp "$own" <(saved_config) || fail "Config.INI was not copied to the player's folder"
+  has_saved_game "$own" || fail "Config.INI was not copied to the player's folder"
   cmp "$work/prefix/bin/Config.INI" <(saved_config) || fail "the Config.INI beside the program changed"
   [ "$(stat -c %Y "$work/prefix/bin/Config.INI")" = "$(date -d '2001-02-03 04:05' +%s)" ] || fail "original touched"
   printf '[Main]\r\nSpeed=5\r\n' >"$own"
   run "$program" "$work/home"
   # Ended by the signal as by its exit: the player's file kept, the settings added.
-  cmp "$own" <(printf '[Main]\r\nSpeed=5\r\nSound=1\r\n') || fail "a later start replaced the player's Config.INI"
+  { grep -qaF $'Speed=5\r' "$own" && grep -qaF $'Sound=1\r' "$own" && ! has_saved_game "$own"; } ||
+    fail "a later start replaced the player's Config.INI"
 
   # Portable: pictures and Config.INI beside the program; nothing in the home.
   mkdir -p "$work/portable"
@@ -152,5 +162,5 @@ else
   run "$portable/zelvanta" "$work/home" unshare -m sh -c 'mount --bind -o ro "$0" "$0" && exec "$@"' "$portable"
 fi
 ! grep 'zelvanta:' "$work/said" || fail "the read-only portable game: $(cat "$work/said")"
-cmp "$work/home/.local/share/zelvanta/Config.INI" <(saved_config) || fail "Config.INI was not taken to the player's folder"
+has_saved_game "$work/home/.local/share/zelvanta/Config.INI" || fail "Config.INI was not taken to the player's folder"
 [ "$(ls -lR "$portable")" = "$before" ] || fail "the read-only folder changed"

@@ -31,6 +31,7 @@ class ResumeTest : public QObject {
     s.cash[1] = 432;
     s.owner[12] = 2;
     s.position[2] = 12;
+    s.currentPlayer = 2;
     w.ShowPlayerToMove(2);
     testing::AnswerNextMessageBox(QMessageBox::Ok);
     QVERIFY(w.close());

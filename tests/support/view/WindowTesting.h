@@ -78,13 +78,25 @@ inline void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* te
   timer->start(10);
 }
 
-// Runs `action` once the next modal dialog of type T is open.
+// The modal dialog of type T that is open, or else a shown one of that type
+// (a dialog a computer answers runs beside the game, not modally).
+template <typename T>
+T* OpenDialog() {
+  if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) return dialog;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<T*>(window);
+    if (dialog && dialog->isVisible() && !QApplication::activeModalWidget()) return dialog;
+  }
+  return nullptr;
+}
+
+// Runs `action` once the next dialog of type T is open.
 template <typename T>
 void WhenModalOpens(std::function<void(T*)> action) {
   auto* timer = new QTimer;
   auto tries = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+    if (auto* dialog = OpenDialog<T>()) {
       timer->deleteLater();
       action(dialog);
     } else if (++*tries > 500) {
