@@ -6,7 +6,7 @@
 //   headless_games --signature     prints the game signature
 //   headless_games --record seed [players]             prints the record of one game
 //   headless_games --chart seed out.png [players]      draws its fortune chart into a PNG
-//   headless_games [-j threads] [--budget rollouts] --strength games players [monopoly 0|1]
+//   headless_games [-j threads] [--budget rollouts] [--depth rolls] --strength games players [monopoly 0|1]
 //                  one strong computer against the rules' computers, its seat
 //                  rotating through every position; prints its wins and its
 //                  thinking time per decision (CPU time of the thinking thread)
@@ -190,6 +190,8 @@ int main(int argc, char** argv) {
         threads = std::atoi(argv[++i]);
       } else if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
         budget.rollouts = std::atoi(argv[++i]);
+      } else if (std::strcmp(argv[i], "--depth") == 0 && i + 1 < argc) {
+        budget.depth = std::atoi(argv[++i]);
       } else if (std::strcmp(argv[i], "--strength") == 0) {
         strength = true;
       } else {
@@ -200,8 +202,8 @@ int main(int argc, char** argv) {
       const int games = rest.size() > 0 ? std::atoi(rest[0]) : 0;
       const int players = rest.size() > 1 ? std::atoi(rest[1]) : 0;
       const bool monopoly = rest.size() > 2 && std::atoi(rest[2]) != 0;
-      if (games < 1 || (players != 2 && players != 3) || threads < 1 || budget.rollouts < 1 || rest.size() > 3) {
-        std::fprintf(stderr, "usage: %s [-j threads] [--budget rollouts] --strength games players [monopoly 0|1]\n",
+      if (games < 1 || (players != 2 && players != 3) || threads < 1 || budget.rollouts < 1 || budget.depth < 1 || rest.size() > 3) {
+        std::fprintf(stderr, "usage: %s [-j threads] [--budget rollouts] [--depth rolls] --strength games players [monopoly 0|1]\n",
                      argv[0]);
         return 2;
       }

@@ -19,6 +19,18 @@ struct Hasher {
   void Add(int64_t v) { h = Mix(h ^ static_cast<uint64_t>(v)); }
 };
 
+// Cash plus what the player paid for deeds and buildings: a building is worth
+// its cost to its owner, who draws its rent, however little the bank pays.
+int64_t Worth(const GameState& s, int p) {
+  int64_t worth = s.cash[p];
+  for (int sq = 1; sq <= kSquares; ++sq) {
+    if (s.owner[sq] != p) continue;
+    const int32_t built = s.buildings[sq];
+    worth += s.price[sq] + std::min(built, 3) * s.baseCost[sq] + (built == 4 ? s.hotelCost[sq] : 0);
+  }
+  return std::max<int64_t>(0, worth);
+}
+
 }  // namespace
 
 uint64_t SituationSeed(const GameState& s, uint64_t question) {
@@ -47,10 +59,10 @@ double OutcomeFor(const GameState& s, int p) {
   if (s.bankrupt[p]) return 0.0;
   int64_t total = 0;
   for (int q = 1; q <= s.playerCount; ++q) {
-    if (!s.bankrupt[q]) total += std::max(0, s.totalAssets[q]);
+    if (!s.bankrupt[q]) total += Worth(s, q);
   }
   if (total <= 0) return 0.0;
-  return static_cast<double>(std::max(0, s.totalAssets[p])) / static_cast<double>(total);
+  return static_cast<double>(Worth(s, p)) / static_cast<double>(total);
 }
 
 double MeanOutcome(const GameState& s, int p, uint64_t situation, int rollouts, int depth,
