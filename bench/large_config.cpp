@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
       return refusal ? "refused: " + RefusalText(*refusal).substr(RefusalText(*refusal).rfind('\n') + 1)
                      : std::string("restored");
     });
-    Measure("summary", [&] { return std::to_string(SlotSummaryLines(board, ini, 3).size()) + " lines"; });
+    Measure("summary", [&] { return std::to_string(SlotSummaryLines(ini, 3).size()) + " lines"; });
     Measure("slot list", [&] { return SlotCaptions(ini)[3]; });
     Measure("save", [&] {
       try {

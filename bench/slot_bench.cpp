@@ -34,7 +34,7 @@ GameState MidGame() {
     s.totalAssets[p] = 1200 + p;
   }
   for (int i = 1; i <= kSquares; ++i) {
-    const int kind = s.kind[i];
+    const int kind = Catalogue().kind[i];
     if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
     s.owner[i] = i % 4;
     s.buildings[i] = kind == kLand && s.owner[i] != 0 ? i % 5 : 0;
@@ -85,7 +85,7 @@ int main() {
           if (RestoreSlot(read, ini, 3)) std::abort();
         }));
   Print("ClearSlot (slot 5)", kWrites, Time(kWrites, [&] { ClearSlot(ini, 5); }));
-  Print("SlotSummaryLines (slot 3)", kReads, Time(kReads, [&] { SlotSummaryLines(game, ini, 3); }));
+  Print("SlotSummaryLines (slot 3)", kReads, Time(kReads, [&] { SlotSummaryLines(ini, 3); }));
   Print("five row captions", kReads, Time(kReads, [&] {
           for (int n = 1; n <= kSlotCount; ++n) SlotCaption(ini, n);
         }));

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   state.blackHoleStay[2] = 2;
   // Every square that can be owned is owned; every land carries buildings.
   for (int i = 1; i <= zelvanta::kSquares; ++i) {
-    const int kind = state.kind[i];
+    const int kind = zelvanta::Catalogue().kind[i];
     if (kind != zelvanta::kLand && kind != zelvanta::kSpaceship && kind != zelvanta::kStar) continue;
     state.owner[i] = 1 + i % 3;
     if (kind == zelvanta::kLand) state.buildings[i] = 1 + i % 4;

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-#include "model/GameState.h"
+#include "model/Board.h"
 
 namespace zelvanta::art {
 
@@ -37,9 +37,9 @@ class ArtOutput {
 };
 
 // Board picture, deed cards and building pictures, help-page pictures.
-void DrawBoard(const GameState& board, const ArtOutput& out);
-void DrawDeedCards(const GameState& board, const ArtOutput& out);
-void DrawHelpPictures(const GameState& board, const ArtOutput& out);
+void DrawBoard(const BoardCatalogue& board, const ArtOutput& out);
+void DrawDeedCards(const BoardCatalogue& board, const ArtOutput& out);
+void DrawHelpPictures(const BoardCatalogue& board, const ArtOutput& out);
 // Earth and Moon cards, card backs and the picker's pictures.
 void DrawBonusCards(const ArtOutput& out);
 // Tokens, buttons, panel backgrounds, bank notes and the dialogs' pictures.

@@ -613,7 +613,7 @@ void DrawStartBadge(QPainter& p, const QPointF& centre, qreal radius) {
 
 }  // namespace
 
-void DrawSquareEmblem(QPainter& p, const GameState& board, int square, const QRectF& box) {
+void DrawSquareEmblem(QPainter& p, const BoardCatalogue& board, int square, const QRectF& box) {
   const QPointF centre = box.center();
   const qreal radius = std::min(box.width(), box.height()) / 2;
   switch (board.kind[square]) {

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/GameState.h"
+#include "model/Board.h"
 
 namespace zelvanta::art {
 
@@ -83,7 +83,7 @@ void DrawHotelTower(QPainter& p, const QRectF& box);
 
 // The picture that stands for a square on the board and its card: a planet or
 // a constellation for a land, a rocket for a spaceship, and so on. Fills box.
-void DrawSquareEmblem(QPainter& p, const GameState& board, int square, const QRectF& box);
+void DrawSquareEmblem(QPainter& p, const BoardCatalogue& board, int square, const QRectF& box);
 
 // The colour of a land's colour group 1..11; grey for anything else.
 QColor GroupColour(int group);
@@ -92,8 +92,8 @@ QColor GroupColour(int group);
 void DrawCardFace(QPainter& p, const QRectF& rect, const QColor& frame);
 
 // Whole pictures that the help page shows again in small.
-QImage BoardPicture(const GameState& board);                 // the board, 672 x 650
-QImage DeedCardPicture(const GameState& board, int square);  // a square's card, 166 x 240
-QImage BuildingCardPicture(int count);                       // 0..3 bases or 4 the hotel, 230 x 144
+QImage BoardPicture(const BoardCatalogue& board);                 // the board, 672 x 650
+QImage DeedCardPicture(const BoardCatalogue& board, int square);  // a square's card, 166 x 240
+QImage BuildingCardPicture(int count);                            // 0..3 bases or 4 the hotel, 230 x 144
 
 }  // namespace zelvanta::art

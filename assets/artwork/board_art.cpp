@@ -91,7 +91,7 @@ QRectF BandRect(int square) {
 }
 
 // The part of a square that holds its name, picture and price.
-QRectF InfoRect(const GameState& board, int square) {
+QRectF InfoRect(const BoardCatalogue& board, int square) {
   const QRectF r = SquareRect(square);
   if (board.kind[square] != kLand) return r;
   switch (SideOf(square)) {
@@ -150,7 +150,7 @@ QStringList NameLines(const QString& name, bool narrow) {
   return {name};
 }
 
-QString PriceText(const GameState& board, int square) {
+QString PriceText(const BoardCatalogue& board, int square) {
   const int32_t price = board.price[square];
   switch (board.kind[square]) {
     case kLand:
@@ -167,7 +167,7 @@ QString PriceText(const GameState& board, int square) {
   }
 }
 
-void DrawSideSquare(QPainter& p, const GameState& board, int square) {
+void DrawSideSquare(QPainter& p, const BoardCatalogue& board, int square) {
   const Side side = SideOf(square);
   const QRectF info = InfoRect(board, square);
   const bool land = board.kind[square] == kLand;
@@ -196,7 +196,7 @@ void DrawSideSquare(QPainter& p, const GameState& board, int square) {
 
 // Corner squares hold three tokens each on a diagonal; their words go in the
 // two triangles the tokens leave free, their picture behind the tokens.
-void DrawCorner(QPainter& p, const GameState& board, int square) {
+void DrawCorner(QPainter& p, const BoardCatalogue& board, int square) {
   const QRectF r = SquareRect(square);
   auto at = [&](qreal x, qreal y, qreal w, qreal h) { return QRectF(r.left() + x, r.top() + y, w, h); };
   const QFont small = ArtFont(11, true);
@@ -311,7 +311,7 @@ void DrawMiddle(QPainter& p) {
 
 }  // namespace
 
-QImage BoardPicture(const GameState& board) {
+QImage BoardPicture(const BoardCatalogue& board) {
   QImage image = Canvas(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
   image.fill(kTile);
   QPainter p(&image);
@@ -387,7 +387,7 @@ QImage BuildingPicture(int count, bool upright) {
 
 }  // namespace
 
-void DrawBoard(const GameState& board, const ArtOutput& out) {
+void DrawBoard(const BoardCatalogue& board, const ArtOutput& out) {
   out.Save(BoardPicture(board), pictures::kBoard);
   // One land per side names the file of that side's pictures.
   for (int n = 1; n <= 4; ++n) {

@@ -38,7 +38,7 @@ void DrawTableRow(QPainter& p, qreal y, const QString& label, const QString& amo
 }
 
 // A window of space with the square's emblem, at the top of a card.
-void DrawPictureWindow(QPainter& p, const GameState& board, int square, const QRectF& window) {
+void DrawPictureWindow(QPainter& p, const BoardCatalogue& board, int square, const QRectF& window) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   FillRoundedSpace(p, window, 6, 300u + static_cast<uint32_t>(square), 40, 2);
@@ -50,7 +50,7 @@ void DrawPictureWindow(QPainter& p, const GameState& board, int square, const QR
   p.restore();
 }
 
-void DrawNameBlock(QPainter& p, const GameState& board, int square, qreal top) {
+void DrawNameBlock(QPainter& p, const BoardCatalogue& board, int square, qreal top) {
   DrawFittedText(p, QRectF(8, top, kCardWidth - 16, 22), Text(board.squareName[square]), ArtFont(18, true),
                  palette::kInk);
   const QString english = Text(board.squareEnglishName[square]);
@@ -67,7 +67,7 @@ QImage NewCard(const QColor& frame) {
   return image;
 }
 
-QImage LandCard(const GameState& board, int square) {
+QImage LandCard(const BoardCatalogue& board, int square) {
   const QColor group = GroupColour(board.colourGroup[square]);
   QImage image = NewCard(group.darker(160));
   QPainter p(&image);
@@ -106,7 +106,7 @@ QImage LandCard(const GameState& board, int square) {
 }
 
 // Top of a spaceship's or star's card: its picture, name and price.
-void DrawPriceHead(QPainter& p, const GameState& board, int square) {
+void DrawPriceHead(QPainter& p, const BoardCatalogue& board, int square) {
   p.setRenderHint(QPainter::Antialiasing);
   DrawPictureWindow(p, board, square, QRectF(8, 8, kCardWidth - 16, 74));
   DrawNameBlock(p, board, square, 85);
@@ -115,7 +115,7 @@ void DrawPriceHead(QPainter& p, const GameState& board, int square) {
   DrawRule(p, 140);
 }
 
-QImage SpaceshipCard(const GameState& board, int square) {
+QImage SpaceshipCard(const BoardCatalogue& board, int square) {
   QImage image = NewCard(QColor(60, 70, 130));
   QPainter p(&image);
   DrawPriceHead(p, board, square);
@@ -130,7 +130,7 @@ QImage SpaceshipCard(const GameState& board, int square) {
   return image;
 }
 
-QImage StarCard(const GameState& board, int square) {
+QImage StarCard(const BoardCatalogue& board, int square) {
   QImage image = NewCard(QColor(60, 70, 130));
   QPainter p(&image);
   DrawPriceHead(p, board, square);
@@ -151,7 +151,7 @@ struct SquareRule {
   QColor amountColour;
 };
 
-SquareRule RuleOf(const GameState& board, int square) {
+SquareRule RuleOf(const BoardCatalogue& board, int square) {
   const QColor gain(20, 130, 60);
   const QColor loss(200, 40, 40);
   const QColor plain = palette::kInk;
@@ -181,7 +181,7 @@ SquareRule RuleOf(const GameState& board, int square) {
   }
 }
 
-QImage RuleCard(const GameState& board, int square) {
+QImage RuleCard(const BoardCatalogue& board, int square) {
   QImage image = NewCard(QColor(60, 70, 130));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -202,7 +202,7 @@ QImage RuleCard(const GameState& board, int square) {
 
 }  // namespace
 
-QImage DeedCardPicture(const GameState& board, int square) {
+QImage DeedCardPicture(const BoardCatalogue& board, int square) {
   switch (board.kind[square]) {
     case kLand:
       return LandCard(board, square);
@@ -276,7 +276,7 @@ QImage BuildingCardPicture(int count) {
   return image;
 }
 
-void DrawDeedCards(const GameState& board, const ArtOutput& out) {
+void DrawDeedCards(const BoardCatalogue& board, const ArtOutput& out) {
   for (int square = 1; square <= kSquares; ++square) {
     out.Save(DeedCardPicture(board, square), pictures::DeedCard(square));
   }

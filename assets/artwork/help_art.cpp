@@ -153,7 +153,7 @@ void DrawStepArrow(QPainter& p, qreal fromX, qreal toX, qreal y) {
 }
 
 // What the game is about: a board in play, deeds, bases, a hotel and money.
-QImage GoalPicture(const GameState& board) {
+QImage GoalPicture(const BoardCatalogue& board) {
   constexpr int kWidth = 618;
   constexpr int kHeight = 274;
   QImage image = Canvas(kWidth, kHeight, QImage::Format_RGB32);
@@ -246,7 +246,7 @@ QImage GoalPicture(const GameState& board) {
 
 }  // namespace
 
-void DrawHelpPictures(const GameState& board, const ArtOutput& out) {
+void DrawHelpPictures(const BoardCatalogue& board, const ArtOutput& out) {
   out.Save(GoalPicture(board), pictures::kHelpGoal);
   out.Save(TitleStrip(177, QStringLiteral("차례")), pictures::kHelpContents);
   out.Save(TitleStrip(632, QStringLiteral("도움말 내용")), pictures::kHelpTitle);

@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <program folder> [<icon folder> <application id>]\n", argv[0]);
     return 2;
   }
-  zelvanta::GameState board;
-  zelvanta::InitBoard(board);
+  const zelvanta::BoardCatalogue& board = zelvanta::Catalogue();
   for (const int scale : {1, 2}) {
     zelvanta::art::SetCanvasScale(scale);
     const zelvanta::art::ArtOutput out(QString::fromLocal8Bit(argv[1]), scale);

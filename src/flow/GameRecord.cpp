@@ -1,5 +1,7 @@
 #include "flow/GameRecord.h"
 
+#include "model/Board.h"
+
 #include <algorithm>
 
 #include "landing/CardDecks.h"
@@ -41,7 +43,6 @@ void GameRecord::Begin(const GameState& s, bool restored) {
   fortune_ = {};
   fortune_.players = std::clamp(s.playerCount, 0, kMaxPlayers);
   fortune_.names = s.playerName;
-  squareNames_ = s.squareName;
   turn_ = 1;
   round_ = 1;
   roundStarted_ = false;
@@ -120,7 +121,7 @@ std::string GameRecord::Text() const {
 
 std::string GameRecord::SquareName(int square) const {
   if (!IsSquare(square)) return "?";
-  return squareNames_[square] + "(" + std::to_string(square) + ")";
+  return Catalogue().squareName[square] + "(" + std::to_string(square) + ")";
 }
 
 std::string GameRecord::Fortunes(const FortunePoint& point) const {
@@ -135,7 +136,7 @@ std::string GameRecord::Fortunes(const FortunePoint& point) const {
 
 std::string GameRecord::Describe(const GameEvent& e) const {
   const auto name = [this](int p) { return IsPlayer(p) ? fortune_.names[p] : std::string("우주 은행"); };
-  const std::string& square = IsSquare(e.square) ? squareNames_[e.square] : std::string();
+  const std::string& square = IsSquare(e.square) ? Catalogue().squareName[e.square] : std::string();
   switch (e.kind) {
     case EventKind::kRecordBegun:
       return std::string(e.a ? "── 저장된 게임을 불러옴 · " : "── 새 게임 · ") + Fortunes(fortune_.points.front()) +

@@ -76,7 +76,6 @@ class GameRecord : public GameEventSink {
   std::function<void(const GameEvent&)> listener_;
   std::vector<Entry> entries_;
   Fortune fortune_;
-  SquareTexts squareNames_{};
   int32_t turn_ = 1;
   int round_ = 1;  // the round being played
   bool roundStarted_ = false;

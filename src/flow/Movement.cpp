@@ -6,13 +6,13 @@ void MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
   s.previousPosition[p] = s.position[p];
   int at = s.position[p];
   fx.PlayCue(Cue::kStep, CueStep::kOpen);
-  s.moverFrame = 1;
+  int frame = 1;
   for (int step = 0; step < count; ++step) {
     int next = at + 1;
     const bool passesStart = next > kSquares;
     if (passesStart) next = kStartSquare;
-    fx.ShowWalkStep(p, next, s.moverFrame);
-    s.moverFrame = s.moverFrame % 3 + 1;
+    fx.ShowWalkStep(p, next, frame);
+    frame = frame % 3 + 1;
     fx.PlayCue(Cue::kStep, CueStep::kReplay);
     if (passesStart) {
       Credit(s, p, kStartBonus);

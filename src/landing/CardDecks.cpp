@@ -1,5 +1,7 @@
 #include "landing/CardDecks.h"
 
+#include "model/Board.h"
+
 namespace zelvanta {
 namespace {
 
@@ -42,7 +44,7 @@ bool IsCard(int deck, int card) {
 
 }  // namespace
 
-int DeckOfSquare(const GameState& s, int square) { return s.kind[square] == kMoon ? kMoonDeck : kEarthDeck; }
+int DeckOfSquare(int square) { return Catalogue().kind[square] == kMoon ? kMoonDeck : kEarthDeck; }
 
 int DrawCard(Random& random) {
   random.ReseedFromClock();

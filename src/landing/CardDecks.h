@@ -13,7 +13,7 @@ constexpr int kCardsPerDeck = 13;
 
 // Deck drawn on a card square: the Moon deck on the Moon squares, the Earth
 // deck on the Earth squares.
-int DeckOfSquare(const GameState& s, int square);
+int DeckOfSquare(int square);
 
 // The card a pick turns up, whoever picks: any of the deck's cards, each as
 // likely. The program draws afresh from the clock; a seeded game replays.

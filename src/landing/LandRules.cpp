@@ -2,6 +2,7 @@
 
 #include "landing/Landing.h"
 #include "landing/SquareRules.h"
+#include "model/Board.h"
 
 namespace zelvanta {
 namespace {
@@ -13,7 +14,7 @@ void OfferPurchase(GameState& s, LandingSheet& sheet, int p, int sq) {
     SetAnswerButtons(sheet, 1);
     return;
   }
-  const int32_t price = s.price[sq];
+  const int32_t price = Catalogue().price[sq];
   WriteLines(sheet, LandingNote::kLandOffer, price, cash - price);
   SetAnswerButtons(sheet, 2);
   sheet.offerKind = kBuyLand;
@@ -32,12 +33,12 @@ void OfferBuilding(GameState& s, LandingSheet& sheet, int p, int sq) {
     WriteLines(sheet, LandingNote::kBuildingReserve, 0, cash);
     SetAnswerButtons(sheet, 1);
   } else if (built <= 2) {
-    const int32_t cost = s.baseCost[sq];
+    const int32_t cost = Catalogue().baseCost[sq];
     WriteLines(sheet, LandingNote::kBaseOffer, cost, cash - cost, built + 1);
     SetAnswerButtons(sheet, 2);
     sheet.offerKind = kBuildBase;
   } else if (built == 3) {
-    const int32_t cost = s.hotelCost[sq];
+    const int32_t cost = Catalogue().hotelCost[sq];
     WriteLines(sheet, LandingNote::kHotelOffer, cost, cash - cost);
     SetAnswerButtons(sheet, 2);
     sheet.offerKind = kBuildHotel;
@@ -51,8 +52,9 @@ void OfferBuilding(GameState& s, LandingSheet& sheet, int p, int sq) {
 // monopolised pair) and, once, the rent of its buildings.
 int32_t RentOf(const GameState& s, int sq) {
   const int32_t built = std::clamp(s.buildings[sq], 0, 4);
-  const int32_t land = (IsMonopoly(s, sq) ? 2 : 1) * s.landRent[sq];
-  const int32_t buildingRents[] = {0, s.oneBaseRent[sq], s.twoBaseRent[sq], s.threeBaseRent[sq], s.hotelRent[sq]};
+  const int32_t land = (IsMonopoly(s, sq) ? 2 : 1) * Catalogue().landRent[sq];
+  const int32_t buildingRents[] = {0, Catalogue().oneBaseRent[sq], Catalogue().twoBaseRent[sq],
+                                   Catalogue().threeBaseRent[sq], Catalogue().hotelRent[sq]};
   return land + buildingRents[built];
 }
 

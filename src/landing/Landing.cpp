@@ -30,7 +30,7 @@ void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int di
   const int sq = s.position[p];
   FillHeader(s, p, sq, die1, die2, sheet);
   const int owner = s.owner[sq];
-  switch (s.kind[sq]) {
+  switch (Catalogue().kind[sq]) {
     case kStart:
       ResolveStart(s, fx, sheet, p, sq, owner);
       break;
@@ -87,27 +87,27 @@ void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
   switch (sheet.offerKind) {
     case kBuyLand:
       fx.PlayCue(Cue::kGoodBuy);
-      Charge(s, p, s.price[sq]);
+      Charge(s, p, Catalogue().price[sq]);
       s.owner[sq] = p;
       RecordPosition(s, p, sq);
-      fx.Record(events::OnSquare, EventKind::kBuy, p, sq, s.price[sq]);
+      fx.Record(events::OnSquare, EventKind::kBuy, p, sq, Catalogue().price[sq]);
       break;
     case kBuildBase:
       fx.PlayCue(Cue::kExcellent);
-      Charge(s, p, s.baseCost[sq]);
+      Charge(s, p, Catalogue().baseCost[sq]);
       s.owner[sq] = p;
       s.buildings[sq] = std::min(s.buildings[sq] + 1, 4);
       RecordPosition(s, p, sq);
-      fx.Record(events::Build, p, sq, s.buildings[sq], s.baseCost[sq]);
+      fx.Record(events::Build, p, sq, s.buildings[sq], Catalogue().baseCost[sq]);
       break;
     case kBuildHotel:
       fx.PlayCue(Cue::kApplause);
       fx.Wait(2000);
-      Charge(s, p, s.hotelCost[sq]);
+      Charge(s, p, Catalogue().hotelCost[sq]);
       s.owner[sq] = p;
       s.buildings[sq] = 4;
       RecordPosition(s, p, sq);
-      fx.Record(events::Build, p, sq, 4, s.hotelCost[sq]);
+      fx.Record(events::Build, p, sq, 4, Catalogue().hotelCost[sq]);
       break;
     case kPayWithLuckyTicket:
       fx.PlayCue(Cue::kWellDone);
@@ -118,10 +118,10 @@ void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
     case kBuyStar:
     case kBuySpaceship:
       fx.PlayCue(Cue::kGoodBuy);
-      Charge(s, p, s.price[sq]);
+      Charge(s, p, Catalogue().price[sq]);
       s.owner[sq] = p;
       s.buildings[sq] = 0;
-      fx.Record(events::OnSquare, EventKind::kBuy, p, sq, s.price[sq]);
+      fx.Record(events::OnSquare, EventKind::kBuy, p, sq, Catalogue().price[sq]);
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "landing/CardDecks.h"
+#include "model/Board.h"
 #include "model/Money.h"
 
 namespace zelvanta {
@@ -119,7 +120,7 @@ LandingTexts DescribeLanding(const GameState& s, const LandingSheet& sheet) {
 
   if (sheet.note == LandingNote::kNone) return t;  // no rule has written yet
   const NoteText text = TextOf(sheet.note);
-  const std::string& name = IsSquare(sheet.square) ? s.squareName[sheet.square] : std::string();
+  const std::string& name = IsSquare(sheet.square) ? Catalogue().squareName[sheet.square] : std::string();
   t.amountLabel = Fill(text.label, name, sheet.detail);
   t.message = Fill(text.message, name, sheet.detail);
   if (sheet.note == LandingNote::kRent || sheet.note == LandingNote::kRentByTicket) {
@@ -127,7 +128,7 @@ LandingTexts DescribeLanding(const GameState& s, const LandingSheet& sheet) {
     t.amountLabel = words + " ";
     if (sheet.note == LandingNote::kRent) t.message = words + "를 지불합니다!!!";
   } else if (sheet.note == LandingNote::kCard && IsSquare(sheet.square)) {
-    t.message = CardText(DeckOfSquare(s, sheet.square), sheet.detail);
+    t.message = CardText(DeckOfSquare(sheet.square), sheet.detail);
   }
   t.amountText = (text.payment ? "-" : "") + MoneyText(sheet.amount);
   t.remainderText = MoneyText(sheet.remainder);

@@ -1,5 +1,6 @@
 #include "landing/Landing.h"
 #include "landing/SquareRules.h"
+#include "model/Board.h"
 
 namespace zelvanta {
 namespace {
@@ -25,7 +26,7 @@ void ResolveSpaceship(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p,
     WriteLines(sheet, LandingNote::kShipReserve, 0, cash);
     SetAnswerButtons(sheet, 1);
   } else if (owner == 0) {
-    const int32_t price = s.price[sq];
+    const int32_t price = Catalogue().price[sq];
     WriteLines(sheet, LandingNote::kShipOffer, price, cash - price);
     SetAnswerButtons(sheet, 2);
     sheet.offerKind = kBuySpaceship;
@@ -38,7 +39,8 @@ void ResolveSpaceship(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p,
     int fleet = 0;
     for (int ship : kSpaceshipSquares) fleet += s.owner[ship] == owner ? 1 : 0;
     // The catalogue keeps the rent for one to four ships in these columns.
-    const int32_t rents[] = {s.oneBaseRent[sq], s.twoBaseRent[sq], s.threeBaseRent[sq], s.hotelRent[sq]};
+    const int32_t rents[] = {Catalogue().oneBaseRent[sq], Catalogue().twoBaseRent[sq], Catalogue().threeBaseRent[sq],
+                             Catalogue().hotelRent[sq]};
     const int32_t rent = rents[fleet - 1];
     WriteLines(sheet, LandingNote::kShipRent, rent, cash - rent);
     Collect(s, fx, p, owner, sq, rent);
@@ -53,7 +55,7 @@ void ResolveStar(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int 
     WriteLines(sheet, LandingNote::kStarReserve, 0, cash);
     SetAnswerButtons(sheet, 1);
   } else if (owner == 0) {
-    const int32_t price = s.price[sq];
+    const int32_t price = Catalogue().price[sq];
     WriteLines(sheet, LandingNote::kStarOffer, price, cash - price);
     SetAnswerButtons(sheet, 2);
     sheet.offerKind = kBuyStar;
@@ -63,12 +65,12 @@ void ResolveStar(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int 
   } else if (IsOwnerInStation(s, owner)) {
     NoRentFromStation(s, fx, sheet, p, sq, owner, LandingNote::kStarRentFreeOwnerInStation);
   } else if (s.owner[kVegaSquare] == s.owner[kAltairSquare]) {
-    const int32_t rent = s.oneBaseRent[sq];
+    const int32_t rent = Catalogue().oneBaseRent[sq];
     WriteLines(sheet, LandingNote::kStarPairRent, rent, cash - rent);
     Collect(s, fx, p, owner, sq, rent);
     SetAnswerButtons(sheet, 1);
   } else {
-    const int32_t rent = s.landRent[sq];
+    const int32_t rent = Catalogue().landRent[sq];
     WriteLines(sheet, LandingNote::kStarRent, rent, cash - rent);
     Collect(s, fx, p, owner, sq, rent);
     SetAnswerButtons(sheet, 1);

@@ -1,5 +1,6 @@
 #include "landing/Landing.h"
 #include "landing/SquareRules.h"
+#include "model/Board.h"
 
 namespace zelvanta {
 
@@ -15,7 +16,7 @@ void ResolveStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int
 
 void ResolveFee(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int) {
   const int32_t cash = s.cash[p];
-  const int32_t fee = s.price[sq];
+  const int32_t fee = Catalogue().price[sq];
   fx.PlayCue(Cue::kThankYou);
   WriteLines(sheet, LandingNote::kFee, fee, cash - fee);
   SetAnswerButtons(sheet, 1);

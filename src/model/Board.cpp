@@ -72,7 +72,9 @@ constexpr int kCornerTop[] = {0, 37, 14, 60};
 constexpr int kColumnLeft[] = {0, 37, 13, 61};
 constexpr int kColumnRight[] = {0, 623, 646, 600};
 
-void PlaceTokenCoordinates(GameState& s, int p, int n) {
+}  // namespace
+
+TokenPlace TokenPlaceOn(int p, int n) {
   int top = 0;
   int left = 0;
   if (n == 1) {
@@ -100,13 +102,13 @@ void PlaceTokenCoordinates(GameState& s, int p, int n) {
     top = kCornerBottom[p];
     left = 554 - 56 * (n - 32);
   }
-  s.tokenTop[p][n] = top;
-  s.tokenLeft[p][n] = left;
+  return {top, left};
 }
 
-}  // namespace
+namespace {
 
-void InitBoard(GameState& s) {
+BoardCatalogue MakeCatalogue() {
+  BoardCatalogue s;
   for (const LandRow& r : kLands) {
     const int i = r.square;
     s.squareName[i] = r.name;
@@ -147,9 +149,17 @@ void InitBoard(GameState& s) {
       s.oneBaseRent[i] = 40;
     }
   }
-  for (int n = 1; n <= kSquares; ++n) {
-    for (int p = 1; p <= kMaxPlayers; ++p) PlaceTokenCoordinates(s, p, n);
-  }
+  return s;
+}
+
+}  // namespace
+
+const BoardCatalogue& Catalogue() {
+  static const BoardCatalogue catalogue = MakeCatalogue();
+  return catalogue;
+}
+
+void InitBoard(GameState& s) {
   for (int i = 0; i <= kSquares; ++i) {
     s.owner[i] = 0;
     s.buildings[i] = 0;

@@ -15,7 +15,6 @@ using PlayerFlags = std::array<bool, kMaxPlayers + 1>;
 using PlayerTexts = std::array<std::string, kMaxPlayers + 1>;
 using SquareArray = std::array<int32_t, kSquares + 1>;
 using SquareTexts = std::array<std::string, kSquares + 1>;
-using SquarePlayerArray = std::array<SquareArray, kMaxPlayers + 1>;
 
 // The one record of a running program. A saved game keeps most of these
 // fields under keys of their own (see saves/SavedGame.cpp). Slot 0 of every
@@ -45,22 +44,6 @@ struct GameState {
   PlayerFlags escapeTicket{};    // holds the black-hole escape ticket
   PlayerArray blackHoleStay{};   // 0 free; 1 on arrival, +1 at each roll there
 
-  // Board catalogue, index 1..40, filled by InitBoard.
-  SquareTexts squareName{};
-  SquareTexts squareEnglishName{};
-  SquareArray price{};
-  SquareArray kind{};  // SquareKind
-  SquareArray colourGroup{};
-  SquarePlayerArray tokenTop{};   // [player][square]
-  SquarePlayerArray tokenLeft{};  // [player][square]
-  SquareArray landRent{};         // the bare land's rent
-  SquareArray oneBaseRent{};      // what the buildings add to it
-  SquareArray twoBaseRent{};
-  SquareArray threeBaseRent{};
-  SquareArray hotelRent{};
-  SquareArray baseCost{};
-  SquareArray hotelCost{};
-
   // Ownership, changed during play.
   SquareArray owner{};      // 0 the bank, 1..3 a player
   SquareArray buildings{};  // 0..3 bases, 4 the hotel
@@ -69,9 +52,7 @@ struct GameState {
   std::string appDir;      // the program's folder, with a trailing separator
   std::string configFile;  // settings and saved games
   bool soundOn = false;
-  int32_t stepDelay = 0;   // ms per walked square at the chosen speed
-  int32_t blinkStep = 0;   // 1..10, the current player's blink colour
-  int32_t moverFrame = 0;  // 1..3, the walk's frame shown next
+  int32_t stepDelay = 0;  // ms per walked square at the chosen speed
 };
 
 enum PlayerType : int32_t { kHuman = 1, kComputer = 2 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Board.h"
 #include "model/GameState.h"
 
 namespace zelvanta {
@@ -30,9 +31,9 @@ inline int32_t HalfEven(int32_t x) {
 // (a hotel counts as three bases and the hotel).
 inline int32_t DeedValue(const GameState& s, int square) {
   const int32_t stat = s.buildings[square];
-  const int32_t base = HalfEven(s.baseCost[square]);
-  if (stat == 4) return s.price[square] + 3 * base + HalfEven(s.hotelCost[square]);
-  return s.price[square] + stat * base;
+  const int32_t base = HalfEven(Catalogue().baseCost[square]);
+  if (stat == 4) return Catalogue().price[square] + 3 * base + HalfEven(Catalogue().hotelCost[square]);
+  return Catalogue().price[square] + stat * base;
 }
 
 }  // namespace zelvanta

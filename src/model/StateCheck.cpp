@@ -2,14 +2,17 @@
 
 #include <cstdlib>
 
+#include "model/Board.h"
+
 namespace zelvanta {
 namespace {
 
 // Far beyond anything a game can reach: money past it means a runaway sum.
 constexpr int64_t kMoneyLimit = 1'000'000'000;
 
-std::string SquareName(const GameState& s, int i) {
-  return i >= 1 && !s.squareName[i].empty() ? "'" + s.squareName[i] + "'" : std::to_string(i) + "번 자리";
+std::string SquareName(int i) {
+  return i >= 1 && !Catalogue().squareName[i].empty() ? "'" + Catalogue().squareName[i] + "'"
+                                                      : std::to_string(i) + "번 자리";
 }
 
 std::string Player(int p) { return std::to_string(p) + "번 게임자"; }
@@ -26,8 +29,8 @@ std::string CheckGameState(const GameState& s) {
     const int owner = s.owner[i];
     const int stat = s.buildings[i];
     if ((owner | stat) == 0) continue;  // the bank's bare square: nothing to check
-    const int kind = s.kind[i];
-    const auto fault = [&](const char* what) { return SquareName(s, i) + what; };
+    const int kind = Catalogue().kind[i];
+    const auto fault = [&](const char* what) { return SquareName(i) + what; };
     if (owner < 0 || owner > s.playerCount) return fault("의 주인이 게임에 없는 게임자입니다.");
     if (owner > 0 && (i == 0 || (kind != kLand && kind != kSpaceship && kind != kStar))) {
       return fault("은(는) 살 수 없는 칸인데 주인이 있습니다.");

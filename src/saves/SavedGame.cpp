@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "model/Board.h"
 #include "model/StateCheck.h"
 #include "platform/Ini.h"
 #include "saves/ConfigBackup.h"
@@ -90,7 +91,7 @@ void PutSlot(const std::string& iniPath, int n, const GameState& s, const std::s
     }
   }
   for (int i = 0; i <= kSquares; ++i) {
-    if (withNames) edit.WriteString(section, Indexed("aBoard_Name_", i), s.squareName[i]);
+    if (withNames) edit.WriteString(section, Indexed("aBoard_Name_", i), Catalogue().squareName[i]);
     edit.WriteInteger(section, Indexed("aBoard_Owner", i), s.owner[i]);
     edit.WriteInteger(section, Indexed("aBoard_StatNum", i), s.buildings[i]);
   }
@@ -210,7 +211,7 @@ std::array<std::string, kSlotCount + 1> SlotCaptions(const std::string& iniPath)
   return captions;
 }
 
-std::vector<std::string> SlotSummaryLines(const GameState& s, const std::string& iniPath, int n) {
+std::vector<std::string> SlotSummaryLines(const std::string& iniPath, int n) {
   std::vector<std::string> lines;
   const IniFile file(iniPath);
   if (const auto& problem = file.Problem()) return {"설정 파일을 읽지 못했습니다.", iniPath, *problem};
@@ -238,7 +239,8 @@ std::vector<std::string> SlotSummaryLines(const GameState& s, const std::string&
     lines.push_back(number(Indexed("aPlayer_Type", p), 0) == kComputer ? "게임자 종류 : Computer"
                                                                        : "게임자 종류 : 사람");
     const int32_t square = number(Indexed("aPosition_Hyn", p), 0);
-    lines.push_back("현재위치 : " + (square >= 0 && square <= kSquares ? s.squareName[square] : std::string("?")));
+    lines.push_back("현재위치 : " +
+                    (square >= 0 && square <= kSquares ? Catalogue().squareName[square] : std::string("?")));
     lines.push_back("현재금액 : " + text(Indexed("aMoney_Hyn", p), "0") + "만원");
     lines.push_back("");
   }

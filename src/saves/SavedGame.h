@@ -84,6 +84,6 @@ std::array<std::string, kSlotCount + 1> SlotCaptions(const std::string& iniPath)
 
 // The lines of the slot summary, square names taken from the running catalogue
 // in s; no lines for an empty slot; what is wrong for a file that cannot be read.
-std::vector<std::string> SlotSummaryLines(const GameState& s, const std::string& iniPath, int n);
+std::vector<std::string> SlotSummaryLines(const std::string& iniPath, int n);
 
 }  // namespace zelvanta

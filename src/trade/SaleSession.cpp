@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/Board.h"
+
 namespace zelvanta {
 namespace {
 
@@ -39,16 +41,22 @@ std::string CutName(const std::string& name, int bytes, int& width) {
   return name.substr(0, end);
 }
 
-std::string NameField(const std::string& name) {
+
+std::string CashLine(int32_t cash) { return "현금 : " + MoneyText(cash); }
+
+}  // namespace
+
+std::string DeedNameColumn(const std::string& name) {
   int width = 0;
   std::string field = CutName(name, kNameBytes, width);
   field.append(static_cast<size_t>(kNameBytes - width), '_');
   return field;
 }
 
-std::string CashLine(int32_t cash) { return "현금 : " + MoneyText(cash); }
-
-}  // namespace
+std::string DeedNameCut(const std::string& name) {
+  int width = 0;
+  return CutName(name, kNameBytes, width);
+}
 
 NoteCounts CountNotes(int32_t amount) {
   NoteCounts notes;
@@ -88,7 +96,7 @@ DeedList ListDeedsForSale(const GameState& s, int p) {
     // Stars and spaceships sort before every land, stars first; buildings push
     // a land back, except that a single base leaves it among the bare lands.
     static constexpr int32_t kBuiltSortKeys[] = {0, 0, 2000, 3000, 4000};
-    const int32_t kind = s.kind[square];
+    const int32_t kind = Catalogue().kind[square];
     const int32_t built = s.buildings[square];
     list.buildings[k] = built;
     if (built >= 1 && built <= 4) {
@@ -150,8 +158,7 @@ void SaleSession::PrepareSale(int p) {
 }
 
 std::string SaleSession::EntryName(int k) const {
-  int width = 0;
-  return CutName(s_.squareName[entrySquare[k]], kNameBytes, width);
+  return DeedNameCut(Catalogue().squareName[entrySquare[k]]);
 }
 
 std::string SaleSession::EntryBuildings(int k) const {
@@ -163,7 +170,7 @@ std::string SaleSession::EntryBuildings(int k) const {
 std::vector<std::string> SaleSession::Lines() const {
   std::vector<std::string> lines;
   for (int k = 1; k <= entryCount; ++k) {
-    lines.push_back(TwoDigits(entrySquare[k]) + "|" + NameField(s_.squareName[entrySquare[k]]) + "|" +
+    lines.push_back(TwoDigits(entrySquare[k]) + "|" + DeedNameColumn(Catalogue().squareName[entrySquare[k]]) + "|" +
                     EntryBuildings(k) + "|-->" + Grouped(entryValue[k]) + "만");
   }
   return lines;

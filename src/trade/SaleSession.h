@@ -32,6 +32,11 @@ struct NoteCounts {
 };
 NoteCounts CountNotes(int32_t amount);
 
+// A deed's name in the list's fixed-pitch column: cut to at most 15 bytes of
+// code page 949, never inside a syllable, and padded with "_" to the column.
+std::string DeedNameCut(const std::string& name);
+std::string DeedNameColumn(const std::string& name);
+
 enum class SellOutcome {
   kNoDeeds,   // the list was empty: the apology notice was shown
   kDeclined,  // a human answered Cancel

@@ -1,3 +1,4 @@
+#include "model/Board.h"
 #include "trade/SaleSession.h"
 
 namespace zelvanta {
@@ -33,8 +34,8 @@ SellOutcome SaleSession::SellSelected() {
   s_.owner[q] = buyer;
   s_.buildings[q] = 0;
   // A buying player pays the catalogue price whatever the seller asked.
-  if (buyer != kBank) Charge(s_, buyer, s_.price[q]);
-  fx_.Record(events::Sale, seller, buyer, q, price_, buyer != kBank ? s_.price[q] : 0);
+  if (buyer != kBank) Charge(s_, buyer, Catalogue().price[q]);
+  fx_.Record(events::Sale, seller, buyer, q, price_, buyer != kBank ? Catalogue().price[q] : 0);
 
   const int asked = askedSeat_;
   PrepareSale(seller);

@@ -1,5 +1,6 @@
 #include "ui/PlayerPanel.h"
 
+#include "model/Board.h"
 #include "model/Money.h"
 #include "ui/Assets.h"
 
@@ -11,7 +12,8 @@ std::string OwnerMark(int p) {
 }
 
 std::string DeedListLine(const GameState& s, int square) {
-  std::string line = TwoDigits(square) + "|" + s.squareName[square] + "(" + s.squareEnglishName[square] + ") ";
+  std::string line =
+      TwoDigits(square) + "|" + Catalogue().squareName[square] + "(" + Catalogue().squareEnglishName[square] + ") ";
   const int stat = s.buildings[square];
   if (stat >= 1 && stat <= 3) line += " ☞ 기지" + std::to_string(stat) + "개";
   if (stat == 4) line += " ☞ 호텔";
@@ -21,7 +23,7 @@ std::string DeedListLine(const GameState& s, int square) {
 std::string PositionName(const GameState& s, int p) {
   const int square = s.position[p];
   if (!IsSquare(square)) return "";
-  std::string name = s.squareName[square];
+  std::string name = Catalogue().squareName[square];
   if (square == kBlackHoleSquare) name += "[" + std::to_string(s.blackHoleStay[p] - 1) + "]";
   return name;
 }

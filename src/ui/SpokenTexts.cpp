@@ -1,5 +1,6 @@
 #include "ui/SpokenTexts.h"
 
+#include "model/Board.h"
 #include "model/Money.h"
 
 namespace zelvanta {
@@ -7,22 +8,22 @@ namespace {
 
 std::string Man(int32_t amount) { return Grouped(amount) + "만"; }
 
-bool CanBeOwned(const GameState& s, int square) {
-  const int kind = s.kind[square];
+bool CanBeOwned(int square) {
+  const int kind = Catalogue().kind[square];
   return kind == kLand || kind == kSpaceship || kind == kStar;
 }
 
-std::string FullName(const GameState& s, int square) {
-  const std::string& english = s.squareEnglishName[square];
-  return english.empty() ? s.squareName[square] : s.squareName[square] + "(" + english + ")";
+std::string FullName(int square) {
+  const std::string& english = Catalogue().squareEnglishName[square];
+  return english.empty() ? Catalogue().squareName[square] : Catalogue().squareName[square] + "(" + english + ")";
 }
 
-std::string RuleOf(const GameState& s, int square) {
-  switch (s.kind[square]) {
+std::string RuleOf(int square) {
+  switch (Catalogue().kind[square]) {
     case kStart:
-      return "출발을 지나가거나 멈추면 은행에서 " + Man(s.price[square]) + "원을 받습니다.";
+      return "출발을 지나가거나 멈추면 은행에서 " + Man(Catalogue().price[square]) + "원을 받습니다.";
     case kFund:
-      return "여기에 멈추면 은행에 " + Man(s.price[square]) + "원을 냅니다.";
+      return "여기에 멈추면 은행에 " + Man(Catalogue().price[square]) + "원을 냅니다.";
     case kEarth:
       return "지구 카드를 한 장 골라 그 지시에 따릅니다.";
     case kMoon:
@@ -47,12 +48,12 @@ std::string BuildingsText(int buildings) {
 
 std::string SquareDescription(const GameState& s, int square) {
   if (!IsSquare(square)) return {};
-  std::string text = s.squareName[square];
-  if (CanBeOwned(s, square)) {
-    text += ", " + Man(s.price[square]);
+  std::string text = Catalogue().squareName[square];
+  if (CanBeOwned(square)) {
+    text += ", " + Man(Catalogue().price[square]);
     const int owner = s.owner[square];
     text += IsPlayer(owner) ? ", " + s.playerName[owner] + " 소유" : ", 주인 없음";
-    if (s.kind[square] == kLand && s.buildings[square] > 0) text += ", " + BuildingsText(s.buildings[square]);
+    if (Catalogue().kind[square] == kLand && s.buildings[square] > 0) text += ", " + BuildingsText(s.buildings[square]);
   }
   for (int p = 1; p <= s.playerCount && p <= kMaxPlayers; ++p) {
     if (!s.bankrupt[p] && s.position[p] == square) text += ", " + s.playerName[p] + "의 말";
@@ -60,24 +61,26 @@ std::string SquareDescription(const GameState& s, int square) {
   return text;
 }
 
-std::string DeedCardText(const GameState& s, int square) {
+std::string DeedCardText(int square) {
   if (!IsSquare(square)) return {};
-  const std::string name = FullName(s, square);
-  switch (s.kind[square]) {
+  const std::string name = FullName(square);
+  switch (Catalogue().kind[square]) {
     case kLand:
-      return name + " 권리증서, 가격 " + Man(s.price[square]) + ". 임대료 " + Man(s.landRent[square]) + ", 기지 1개 " +
-             Man(s.oneBaseRent[square]) + ", 기지 2개 " + Man(s.twoBaseRent[square]) + ", 기지 3개 " +
-             Man(s.threeBaseRent[square]) + ", 호텔 " + Man(s.hotelRent[square]) + ". 기지 건설비 1개 " +
-             Man(s.baseCost[square]) + ", 호텔 건설비 " + Man(s.hotelCost[square]) + ". 독점하면 빈 땅 임대료 2배.";
+      return name + " 권리증서, 가격 " + Man(Catalogue().price[square]) + ". 임대료 " +
+             Man(Catalogue().landRent[square]) + ", 기지 1개 " + Man(Catalogue().oneBaseRent[square]) + ", 기지 2개 " +
+             Man(Catalogue().twoBaseRent[square]) + ", 기지 3개 " + Man(Catalogue().threeBaseRent[square]) + ", 호텔 " +
+             Man(Catalogue().hotelRent[square]) + ". 기지 건설비 1개 " + Man(Catalogue().baseCost[square]) +
+             ", 호텔 건설비 " + Man(Catalogue().hotelCost[square]) + ". 독점하면 빈 땅 임대료 2배.";
     case kSpaceship:
-      return name + " 권리증서, 가격 " + Man(s.price[square]) + ". 우주선 1대 " + Man(s.oneBaseRent[square]) +
-             ", 2대 " + Man(s.twoBaseRent[square]) + ", 3대 " + Man(s.threeBaseRent[square]) + ", 4대 " +
-             Man(s.hotelRent[square]) + ". 기지나 호텔은 지을 수 없습니다.";
+      return name + " 권리증서, 가격 " + Man(Catalogue().price[square]) + ". 우주선 1대 " +
+             Man(Catalogue().oneBaseRent[square]) + ", 2대 " + Man(Catalogue().twoBaseRent[square]) + ", 3대 " +
+             Man(Catalogue().threeBaseRent[square]) + ", 4대 " + Man(Catalogue().hotelRent[square]) +
+             ". 기지나 호텔은 지을 수 없습니다.";
     case kStar:
-      return name + " 권리증서, 가격 " + Man(s.price[square]) + ". 1곳 가지면 " + Man(s.landRent[square]) +
-             ", 2곳 모두 가지면 " + Man(s.oneBaseRent[square]) + ".";
+      return name + " 권리증서, 가격 " + Man(Catalogue().price[square]) + ". 1곳 가지면 " +
+             Man(Catalogue().landRent[square]) + ", 2곳 모두 가지면 " + Man(Catalogue().oneBaseRent[square]) + ".";
     default:
-      return name + ". " + RuleOf(s, square);
+      return name + ". " + RuleOf(square);
   }
 }
 

@@ -19,7 +19,7 @@ std::string SquareDescription(const GameState& s, int square);
 
 // What the square's card says: its name, price, rent table and building
 // costs, or the rule of a square nobody can own.
-std::string DeedCardText(const GameState& s, int square);
+std::string DeedCardText(int square);
 
 // A player panel in one line: "현금/총자산 680/1,200, 위치 12 화성, 권리증서
 // 2장, 임대료 지불 행운권"; a bankrupt player's "게임포기!!!".

@@ -132,7 +132,7 @@ TEST_F(CardTest, EveryCardOnEveryCardSquare) {
       EXPECT_EQ(s.escapeTicket[1], c.escape) << where;
       EXPECT_FALSE(s.visitedStation[1]) << where << ": a card move runs no rule of the destination";
 
-      EXPECT_EQ(Texts().amountLabel, s.squareName[sq] + " 보너스") << where;
+      EXPECT_EQ(Texts().amountLabel, Catalogue().squareName[sq] + " 보너스") << where;
       EXPECT_EQ(Texts().amountText, MoneyText(amount)) << where;
       EXPECT_EQ(Texts().remainderText, MoneyText(500 + amount)) << where;
       EXPECT_EQ(Texts().message, CardText(c.deck, c.card)) << where;
@@ -233,8 +233,8 @@ TEST_F(CardTest, StarTripGoesToEitherStar) {
 TEST(CardDecks, DecksTextsAndTitles) {
   GameState s;
   InitBoard(s);
-  for (int sq : {8, 18, 28}) EXPECT_EQ(DeckOfSquare(s, sq), kMoonDeck) << sq;
-  for (int sq : {14, 24, 34}) EXPECT_EQ(DeckOfSquare(s, sq), kEarthDeck) << sq;
+  for (int sq : {8, 18, 28}) EXPECT_EQ(DeckOfSquare(sq), kMoonDeck) << sq;
+  for (int sq : {14, 24, 34}) EXPECT_EQ(DeckOfSquare(sq), kEarthDeck) << sq;
   EXPECT_EQ(CardText(kMoonDeck, 13), "행운권 - 1번 임대료를 지불하지 않함");
   EXPECT_EQ(CardText(kEarthDeck, 13), "쥬피터로 전진. 출발통과때 80만원 받음.");
   EXPECT_EQ(CardText(kEarthDeck, 0), "");

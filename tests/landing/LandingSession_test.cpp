@@ -45,7 +45,7 @@ TEST_F(LandingSessionTest, AComputersAnswerIsGivenOnTheFourthTick) {
     EXPECT_EQ(TicksUntilClose(session), 4);
     EXPECT_EQ(s.owner[2], accepts ? 1 : 0);
     session.Close();
-    EXPECT_EQ(s.cash[1], accepts ? 500 - s.price[2] : 500) << "closing after the answer settles nothing more";
+    EXPECT_EQ(s.cash[1], accepts ? 500 - Catalogue().price[2] : 500) << "closing after the answer settles nothing more";
     s = before;
   }
 }
@@ -70,7 +70,7 @@ TEST_F(LandingSessionTest, AnUnansweredRentTicketQuestionIsSettledAsNo) {
   LandingSession session(s, fx, sheet, clock);
   session.SettleWithoutAnswer();
   session.Close();
-  EXPECT_EQ(s.cash[1], 500 - s.landRent[3]);
+  EXPECT_EQ(s.cash[1], 500 - Catalogue().landRent[3]);
   EXPECT_TRUE(s.rentTicket[1]);
 }
 

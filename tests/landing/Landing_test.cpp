@@ -122,9 +122,9 @@ TEST_F(LandingTest, EverySquareRunsTheRuleOfItsKind) {
     SetUp();
     fx.log.clear();
     LandOn(1, sq);
-    const std::string& name = s.squareName[sq];
+    const std::string& name = Catalogue().squareName[sq];
     std::string expected;
-    switch (s.kind[sq]) {
+    switch (Catalogue().kind[sq]) {
       case kLand:
         expected = "토지를 구매 할까요??? ";
         break;
@@ -507,7 +507,7 @@ TEST_F(LandingTest, SpaceshipRentGrowsWithTheOwnersFleet) {
     for (int ship : c.fleet) s.owner[ship] = 3;
     s.rentTicket[1] = true;
     LandOn(1, c.landOn);
-    const std::string name = "[" + s.squareName[c.landOn] + "]";
+    const std::string name = "[" + Catalogue().squareName[c.landOn] + "]";
     ExpectLines(name + "우주선 임대료 ", "-" + MoneyText(c.rent), MoneyText(500 - c.rent),
                 name + "우주선 임대료를 지불합니다!!!", 1);
     EXPECT_EQ(s.cash[1], 500 - c.rent) << c.landOn;
@@ -582,7 +582,7 @@ TEST_F(LandingTest, BuyingAShipOrAStarClearsItsBuildings) {
     AnswerYes(s, fx, sheet);
     EXPECT_EQ(s.owner[sq], 1) << sq;
     EXPECT_EQ(s.buildings[sq], 0) << sq;
-    EXPECT_EQ(s.cash[1], 500 - s.price[sq]) << sq;
+    EXPECT_EQ(s.cash[1], 500 - Catalogue().price[sq]) << sq;
     EXPECT_EQ(s.previousCash[1], 500) << sq;
     EXPECT_EQ(fx.Cues(), Cues{"잘했습니다"}) << sq;
   }

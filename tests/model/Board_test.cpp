@@ -21,13 +21,13 @@ TEST(Board, KindsFollowTheBoard) {
   int nonLand = 0;
   for (const auto& [squares, kind] : kinds) {
     for (int sq : squares) {
-      EXPECT_EQ(s.kind[sq], kind) << sq;
-      EXPECT_EQ(s.colourGroup[sq], 0) << sq;
+      EXPECT_EQ(Catalogue().kind[sq], kind) << sq;
+      EXPECT_EQ(Catalogue().colourGroup[sq], 0) << sq;
       ++nonLand;
     }
   }
   int lands = 0;
-  for (int sq = 1; sq <= kSquares; ++sq) lands += s.kind[sq] == kLand ? 1 : 0;
+  for (int sq = 1; sq <= kSquares; ++sq) lands += Catalogue().kind[sq] == kLand ? 1 : 0;
   EXPECT_EQ(nonLand, 18);
   EXPECT_EQ(lands, 22);
 }
@@ -36,15 +36,15 @@ TEST(Board, LandsCarryTheirRentsAndCostsInBoardOrder) {
   const GameState s = FreshBoard();
   int expectedBareRent = 1;
   for (int sq = 1; sq <= kSquares; ++sq) {
-    if (s.kind[sq] != kLand) {
+    if (Catalogue().kind[sq] != kLand) {
       EXPECT_EQ(GroupPartner(sq), 0) << sq;
       continue;
     }
-    EXPECT_EQ(s.landRent[sq], expectedBareRent++) << sq;
-    EXPECT_EQ(s.hotelCost[sq], 2 * s.baseCost[sq]) << sq;
+    EXPECT_EQ(Catalogue().landRent[sq], expectedBareRent++) << sq;
+    EXPECT_EQ(Catalogue().hotelCost[sq], 2 * Catalogue().baseCost[sq]) << sq;
     const int partner = GroupPartner(sq);
     ASSERT_NE(partner, 0) << sq;
-    EXPECT_EQ(s.colourGroup[partner], s.colourGroup[sq]) << sq;
+    EXPECT_EQ(Catalogue().colourGroup[partner], Catalogue().colourGroup[sq]) << sq;
     EXPECT_EQ(GroupPartner(partner), sq) << sq;
   }
   EXPECT_EQ(expectedBareRent, 23);
@@ -63,44 +63,44 @@ TEST(Board, LandsCarryTheirRentsAndCostsInBoardOrder) {
       {40, "쌍둥이자리", "Gemini", 11, 160, 80, 240, 560, 800, 80},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(s.squareName[r.sq], r.name);
-    EXPECT_EQ(s.squareEnglishName[r.sq], r.english);
-    EXPECT_EQ(s.colourGroup[r.sq], r.group);
-    EXPECT_EQ(s.price[r.sq], r.price);
-    EXPECT_EQ(s.oneBaseRent[r.sq], r.rent1);
-    EXPECT_EQ(s.twoBaseRent[r.sq], r.rent2);
-    EXPECT_EQ(s.threeBaseRent[r.sq], r.rent3);
-    EXPECT_EQ(s.hotelRent[r.sq], r.hotel);
-    EXPECT_EQ(s.baseCost[r.sq], r.base);
+    EXPECT_EQ(Catalogue().squareName[r.sq], r.name);
+    EXPECT_EQ(Catalogue().squareEnglishName[r.sq], r.english);
+    EXPECT_EQ(Catalogue().colourGroup[r.sq], r.group);
+    EXPECT_EQ(Catalogue().price[r.sq], r.price);
+    EXPECT_EQ(Catalogue().oneBaseRent[r.sq], r.rent1);
+    EXPECT_EQ(Catalogue().twoBaseRent[r.sq], r.rent2);
+    EXPECT_EQ(Catalogue().threeBaseRent[r.sq], r.rent3);
+    EXPECT_EQ(Catalogue().hotelRent[r.sq], r.hotel);
+    EXPECT_EQ(Catalogue().baseCost[r.sq], r.base);
   }
 }
 
 TEST(Board, OtherSquaresCarryNamesPricesAndFixedRents) {
   const GameState s = FreshBoard();
-  EXPECT_EQ(s.price[1], 80);
-  EXPECT_EQ(s.price[4], 80);
-  EXPECT_EQ(s.price[38], 30);
-  EXPECT_EQ(s.squareName[38], "적십자 회비");
-  EXPECT_EQ(s.squareEnglishName[38], "The Red Cross Dues");
-  EXPECT_EQ(s.squareEnglishName[31], "BlackHall");
-  EXPECT_EQ(s.squareEnglishName[11], "");
-  EXPECT_EQ(s.squareEnglishName[36], "");
+  EXPECT_EQ(Catalogue().price[1], 80);
+  EXPECT_EQ(Catalogue().price[4], 80);
+  EXPECT_EQ(Catalogue().price[38], 30);
+  EXPECT_EQ(Catalogue().squareName[38], "적십자 회비");
+  EXPECT_EQ(Catalogue().squareEnglishName[38], "The Red Cross Dues");
+  EXPECT_EQ(Catalogue().squareEnglishName[31], "BlackHall");
+  EXPECT_EQ(Catalogue().squareEnglishName[11], "");
+  EXPECT_EQ(Catalogue().squareEnglishName[36], "");
   for (int sq : {6, 16, 26, 36}) {
-    EXPECT_EQ(s.price[sq], 80);
-    EXPECT_EQ(s.landRent[sq], 0);
-    EXPECT_EQ(s.oneBaseRent[sq], 10);
-    EXPECT_EQ(s.twoBaseRent[sq], 20);
-    EXPECT_EQ(s.threeBaseRent[sq], 40);
-    EXPECT_EQ(s.hotelRent[sq], 80);
+    EXPECT_EQ(Catalogue().price[sq], 80);
+    EXPECT_EQ(Catalogue().landRent[sq], 0);
+    EXPECT_EQ(Catalogue().oneBaseRent[sq], 10);
+    EXPECT_EQ(Catalogue().twoBaseRent[sq], 20);
+    EXPECT_EQ(Catalogue().threeBaseRent[sq], 40);
+    EXPECT_EQ(Catalogue().hotelRent[sq], 80);
   }
   for (int sq : {32, 33}) {
-    EXPECT_EQ(s.price[sq], 60);
-    EXPECT_EQ(s.landRent[sq], 15);
-    EXPECT_EQ(s.oneBaseRent[sq], 40);
+    EXPECT_EQ(Catalogue().price[sq], 60);
+    EXPECT_EQ(Catalogue().landRent[sq], 15);
+    EXPECT_EQ(Catalogue().oneBaseRent[sq], 40);
   }
-  for (int sq : {8, 11, 14, 21, 31}) EXPECT_EQ(s.price[sq], 0) << sq;
-  EXPECT_EQ(s.squareName[0], "");
-  EXPECT_EQ(s.price[0], 0);
+  for (int sq : {8, 11, 14, 21, 31}) EXPECT_EQ(Catalogue().price[sq], 0) << sq;
+  EXPECT_EQ(Catalogue().squareName[0], "");
+  EXPECT_EQ(Catalogue().price[0], 0);
 }
 
 TEST(Board, TokenCoordinates) {
@@ -120,12 +120,12 @@ TEST(Board, TokenCoordinates) {
   };
   for (const Row& r : rows) {
     for (int p = 1; p <= 3; ++p) {
-      EXPECT_EQ(s.tokenTop[p][r.sq], r.top[p - 1]) << "square " << r.sq << " player " << p;
-      EXPECT_EQ(s.tokenLeft[p][r.sq], r.left[p - 1]) << "square " << r.sq << " player " << p;
+      EXPECT_EQ(TokenPlaceOn(p, r.sq).top, r.top[p - 1]) << "square " << r.sq << " player " << p;
+      EXPECT_EQ(TokenPlaceOn(p, r.sq).left, r.left[p - 1]) << "square " << r.sq << " player " << p;
     }
   }
-  for (int sq = 3; sq <= 10; ++sq) EXPECT_EQ(s.tokenTop[1][sq - 1] - s.tokenTop[1][sq], 54);
-  for (int sq = 33; sq <= 40; ++sq) EXPECT_EQ(s.tokenLeft[2][sq - 1] - s.tokenLeft[2][sq], 56);
+  for (int sq = 3; sq <= 10; ++sq) EXPECT_EQ(TokenPlaceOn(1, sq - 1).top - TokenPlaceOn(1, sq).top, 54);
+  for (int sq = 33; sq <= 40; ++sq) EXPECT_EQ(TokenPlaceOn(2, sq - 1).left - TokenPlaceOn(2, sq).left, 56);
 }
 
 TEST(Board, InitBoardResetsOwnershipAndTicketsOnly) {

@@ -76,7 +76,7 @@ GameState MidGame() {
   s.escapeTicket = {false, true, true, false};
   s.blackHoleStay = {0, 0, 2, 0};
   for (int i = 1; i <= kSquares; ++i) {
-    const int kind = s.kind[i];
+    const int kind = Catalogue().kind[i];
     if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
     s.owner[i] = i % 4 == 3 ? 0 : i % 4;
     s.buildings[i] = kind == kLand && s.owner[i] != 0 ? i % 5 : 0;
@@ -210,10 +210,10 @@ TEST_F(SavedGameTest, NeverWrittenSlotReadsAsAFreshTwoPlayerGameButIsNotRestored
   EXPECT_EQ(s.blackHoleStay, PlayerArray{});
   EXPECT_EQ(s.owner, SquareArray{});
   EXPECT_EQ(s.buildings, SquareArray{});
-  EXPECT_EQ(s.squareName[12], "화성") << "square names come from the catalogue";
+  EXPECT_EQ(Catalogue().squareName[12], "화성") << "square names come from the catalogue";
 
   EXPECT_EQ(SlotCaption(ini_, 4), kEmptySlotMarker);
-  EXPECT_TRUE(SlotSummaryLines(s, ini_, 4).empty());
+  EXPECT_TRUE(SlotSummaryLines(ini_, 4).empty());
   GameState running = MidGame();
   const auto refusal = RestoreSlot(running, ini_, 4);
   ASSERT_TRUE(refusal);
@@ -237,7 +237,7 @@ TEST_F(SavedGameTest, ClearedSlotKeepsItsKeysAndSquareNamesAndIsNotRestored) {
   ReadSlot(s, ini_, 2);
   EXPECT_EQ(SavedFields(s), SavedFields(GameState{}));
   EXPECT_EQ(SlotCaption(ini_, 2), kEmptySlotMarker);
-  EXPECT_TRUE(SlotSummaryLines(s, ini_, 2).empty());
+  EXPECT_TRUE(SlotSummaryLines(ini_, 2).empty());
   GameState running = MidGame();
   ASSERT_TRUE(RestoreSlot(running, ini_, 2));
   EXPECT_EQ(SavedFields(running), SavedFields(MidGame()));
@@ -302,12 +302,12 @@ TEST_F(SavedGameTest, FailedSaveLeavesTheFileByteForByte) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2) << "the file and its backup";
   };
 
-  // A text the file cannot hold, met early, midway or at the last name.
-  const std::pair<int, std::string> badTexts[] = {{1, "🚀"}, {3, "Kim\nSaveTime=x"}, {40, "\x01"}};
+  // A text the file cannot hold, in the first name or a later one.
+  const std::pair<int, std::string> badTexts[] = {{1, "🚀"}, {3, "Kim\nSaveTime=x"}, {2, "\x01"}};
   for (const auto& [index, text] : badTexts) {
     SCOPED_TRACE(index);
     GameState s = MidGame();
-    (index == 40 ? s.squareName[40] : s.playerName[index]) = text;
+    s.playerName[index] = text;
     expectRefused([&] { WriteSlot(s, ini_, 2, kMarch5At2107); });
   }
 
@@ -415,7 +415,7 @@ TEST_F(SavedGameTest, AFileThatCannotBeReadIsNamedNotTakenForEmptySlots) {
   EXPECT_EQ(refusal->reason, SlotRefusal::Reason::kUnreadable);
   EXPECT_EQ(RefusalText(*refusal), "1번 칸의 저장된 게임을 불러올 수 없습니다. 설정 파일을 읽지 못했습니다.\n" + ini_ +
                                        "\n파일 자리에 폴더가 있습니다.");
-  EXPECT_EQ(SlotSummaryLines(running, ini_, 1),
+  EXPECT_EQ(SlotSummaryLines(ini_, 1),
             (std::vector<std::string>{"설정 파일을 읽지 못했습니다.", ini_, "파일 자리에 폴더가 있습니다."}));
   try {
     WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
@@ -458,14 +458,14 @@ TEST_F(SavedGameTest, SummaryShowsOneBlockPerPlayer) {
       "현재금액 : 0만원",
       "",
   };
-  EXPECT_EQ(SlotSummaryLines(s, ini_, 3), expected);
+  EXPECT_EQ(SlotSummaryLines(ini_, 3), expected);
 
   // Two players; what a hand-edited file holds is shown as stored, an unknown square as "?".
   Edit(3, "nPlayer_Num", "2");
   Edit(3, "aPosition_Hyn[1]", "99");
   Edit(3, "aPosition_Hyn[2]", "0");
   Edit(3, "aMoney_Hyn[2]", "0x10");
-  const auto lines = SlotSummaryLines(s, ini_, 3);
+  const auto lines = SlotSummaryLines(ini_, 3);
   ASSERT_EQ(lines.size(), 3u + 2 * 8);
   EXPECT_EQ(lines[1], "게임자수 : 2명");
   EXPECT_EQ(lines[8], "현재위치 : ?");
@@ -473,7 +473,7 @@ TEST_F(SavedGameTest, SummaryShowsOneBlockPerPlayer) {
   EXPECT_EQ(lines[17], "현재금액 : 0x10만원");
 
   Edit(3, "nPlayer_Num", "1000000");
-  EXPECT_EQ(SlotSummaryLines(s, ini_, 3).size(), 3u + 3 * 8);
+  EXPECT_EQ(SlotSummaryLines(ini_, 3).size(), 3u + 3 * 8);
 }
 
 // Bytes read from files by this process so far: an operation must read the file once, not once per key.
@@ -495,7 +495,7 @@ TEST_F(SavedGameTest, EachOperationReadsTheFileOnceAndRefusesAFileOver16Megabyte
   GameState s = FreshBoard();
   const std::pair<const char*, std::function<void()>> operations[] = {
       {"restore", [&] { ASSERT_EQ(RestoreSlot(s, ini_, 3), std::nullopt); }},
-      {"summary", [&] { SlotSummaryLines(s, ini_, 3); }},
+      {"summary", [&] { SlotSummaryLines(ini_, 3); }},
       {"slot list", [&] { SlotCaptions(ini_); }},
       {"save", [&] { WriteSlot(MidGame(), ini_, 2, kMarch5At2107); }},
   };
@@ -516,7 +516,7 @@ TEST_F(SavedGameTest, EachOperationReadsTheFileOnceAndRefusesAFileOver16Megabyte
   const std::string tooLarge = "파일이 16메가바이트보다 커서 게임의 설정 파일로 읽지 않습니다.";
   EXPECT_EQ(RefusalText(*refusal),
             "1번 칸의 저장된 게임을 불러올 수 없습니다. 설정 파일을 읽지 못했습니다.\n" + ini_ + "\n" + tooLarge);
-  EXPECT_EQ(SlotSummaryLines(s, ini_, 1).back(), tooLarge);
+  EXPECT_EQ(SlotSummaryLines(ini_, 1).back(), tooLarge);
   try {
     WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
     ADD_FAILURE() << "saved into a file over 16 MB";
@@ -549,7 +549,7 @@ TEST_F(SavedGameTest, AFileSavedAsUtf8ShowsTheEmptySlotMarkerAndItsNames) {
 
   EXPECT_EQ(SlotCaptions(ini_)[2], kEmptySlotMarker);
   GameState s = FreshBoard();
-  EXPECT_TRUE(SlotSummaryLines(s, ini_, 2).empty());
+  EXPECT_TRUE(SlotSummaryLines(ini_, 2).empty());
   EXPECT_EQ(RestoreSlot(s, ini_, 2)->reason, SlotRefusal::Reason::kEmpty);
   ASSERT_EQ(RestoreSlot(s, ini_, 1), std::nullopt);
   EXPECT_EQ(s.playerName[1], "똠돌이");

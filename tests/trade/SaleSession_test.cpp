@@ -74,25 +74,16 @@ TEST_F(SaleListTest, OneBaseSortsByValueAmongBareLandsTwoBasesAfterThem) {
   EXPECT_EQ(sale.Lines()[6], "12|화성___________|호텔_|-->160만");
 }
 
-TEST_F(SaleListTest, NameColumnIsFifteenCodePageBytesWithoutSplittingASyllable) {
-  Own(1, 40, 4);
-  Own(1, 2);
-  s.squareName[3] = "AB안드로메다은하";  // 16 bytes: the last syllable would be cut in half
-  s.price[3] = 1234;
-  Own(1, 3);
-  sale.PrepareSale(1);
-
-  EXPECT_EQ(sale.Lines(), (std::vector<std::string>{
-                              "02|수성___________|_____|-->24만",
-                              "03|AB안드로메다은_|_____|-->1,234만",
-                              "40|쌍둥이자리_____|호텔_|-->360만",
-                          }));
-  EXPECT_EQ(sale.EntryName(2), "AB안드로메다은");
+TEST(SaleList, NameColumnIsFifteenCodePageBytesWithoutSplittingASyllable) {
+  // 16 bytes: the last syllable would be cut in half.
+  EXPECT_EQ(DeedNameColumn("AB안드로메다은하"), "AB안드로메다은_");
+  EXPECT_EQ(DeedNameCut("AB안드로메다은하"), "AB안드로메다은");
+  EXPECT_EQ(DeedNameColumn("수성"), "수성___________");
 }
 
 TEST_F(SaleListTest, EveryOwnableDeedLinesUpInTheFixedPitchColumns) {
   for (int square = 1; square <= kSquares; ++square) {
-    const int kind = s.kind[square];
+    const int kind = Catalogue().kind[square];
     if (kind == kLand) Own(3, square, square % 5);
     if (kind == kSpaceship || kind == kStar) Own(3, square);
   }

@@ -45,16 +45,16 @@ TEST_F(SpokenTextsTest, SquareSaysPriceOwnerBuildingsAndWhoStandsThere) {
 }
 
 TEST_F(SpokenTextsTest, CardReadsItsRentTableOrItsRule) {
-  EXPECT_EQ(DeedCardText(s, 12),
+  EXPECT_EQ(DeedCardText(12),
             "화성(Mars) 권리증서, 가격 60만. 임대료 7만, 기지 1개 22만, 기지 2개 68만, 기지 3개 190만, 호텔 "
             "350만. 기지 건설비 1개 40만, 호텔 건설비 80만. 독점하면 빈 땅 임대료 2배.");
-  EXPECT_EQ(DeedCardText(s, 26),
+  EXPECT_EQ(DeedCardText(26),
             "우주선-쥬피터(Jupiter) 권리증서, 가격 80만. 우주선 1대 10만, 2대 20만, 3대 40만, 4대 80만. 기지나 "
             "호텔은 지을 수 없습니다.");
-  EXPECT_EQ(DeedCardText(s, 33), "견우성(Altair) 권리증서, 가격 60만. 1곳 가지면 15만, 2곳 모두 가지면 40만.");
-  EXPECT_EQ(DeedCardText(s, 38), "적십자 회비(The Red Cross Dues). 여기에 멈추면 은행에 30만원을 냅니다.");
-  EXPECT_EQ(DeedCardText(s, 11), "우주정거장. 우주정거장에 머물러 있는 동안에는 임대료를 받을 수 없습니다.");
-  EXPECT_EQ(DeedCardText(s, 41), "");
+  EXPECT_EQ(DeedCardText(33), "견우성(Altair) 권리증서, 가격 60만. 1곳 가지면 15만, 2곳 모두 가지면 40만.");
+  EXPECT_EQ(DeedCardText(38), "적십자 회비(The Red Cross Dues). 여기에 멈추면 은행에 30만원을 냅니다.");
+  EXPECT_EQ(DeedCardText(11), "우주정거장. 우주정거장에 머물러 있는 동안에는 임대료를 받을 수 없습니다.");
+  EXPECT_EQ(DeedCardText(41), "");
 }
 
 TEST_F(SpokenTextsTest, PanelInOneLine) {

@@ -583,8 +583,8 @@ void MainWindow::ResolveStoppedRoll() {
 
 void MainWindow::onHeartbeat() {
   if (leaving_) return;
-  if (state_.blinkStep < 1 || state_.blinkStep > 9) state_.blinkStep = 0;
-  ++state_.blinkStep;
+  if (blinkStep_ < 1 || blinkStep_ > 9) blinkStep_ = 0;
+  ++blinkStep_;
   view_->Blink(0, 0);
   if (state_.gameOver) return;
   // A menu action that waited for the turn comes before the next one.
@@ -593,7 +593,7 @@ void MainWindow::onHeartbeat() {
     return;
   }
   AnnounceWinnerIfWon(state_, *this);
-  view_->Blink(state_.currentPlayer, state_.blinkStep);
+  view_->Blink(state_.currentPlayer, blinkStep_);
   PlayComputerTurn(state_, *this);
 }
 

@@ -172,6 +172,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   // The exit is confirmed: no roll resolves any more and nothing opens.
   bool leaving_ = false;
   bool busy_ = false;
+  int blinkStep_ = 0;  // 1..10, the current player's blink colour
   int holds_ = 0;
   bool heartbeatBeforeHold_ = false;
   int gamesBegun_ = 0;  // tells a release whether a game began while held

@@ -8,6 +8,7 @@
 
 #include "landing/Landing.h"
 #include "landing/LandingTexts.h"
+#include "model/Board.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Look.h"
@@ -247,13 +248,13 @@ void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
   const LandingTexts texts = DescribeLanding(state_, sheet);
   ShowElided(panPName_, QtText(texts.playerName));
   setWindowTitle(
-      QtText(state_.squareName[IsSquare(sheet.square) ? sheet.square : 0] + "에 도착 - " + texts.playerName));
+      QtText(Catalogue().squareName[IsSquare(sheet.square) ? sheet.square : 0] + "에 도착 - " + texts.playerName));
   btnPlayerNum_->setAccessibleName(QtText(texts.playerName + "의 말"));
 
   const std::string& dir = state_.appDir;
   if (PictureLoad card = LoadPicture(dir, pictures::DeedCard(sheet.cardSquare)); card.picture) {
     imgStar_->setPixmap(*card.picture);
-    imgStar_->setAccessibleDescription(QtText(DeedCardText(state_, sheet.cardSquare)));
+    imgStar_->setAccessibleDescription(QtText(DeedCardText(sheet.cardSquare)));
   }
   if (PictureLoad buildings = LoadPicture(dir, pictures::BuildingCard(sheet.buildingCount)); buildings.picture) {
     imgStat_->setPixmap(*buildings.picture);

@@ -146,7 +146,7 @@ void SaveDialog::ShowSlotSummary(int n) {
   // The slot shown is the slot marked, however it came to be shown.
   btnMemo_[n]->setDownState(true);
   Memo1_->clear();
-  for (const std::string& line : SlotSummaryLines(state_, state_.configFile, n)) {
+  for (const std::string& line : SlotSummaryLines(state_.configFile, n)) {
     Memo1_->appendPlainText(QtText(line));
   }
   Memo1_->moveCursor(QTextCursor::Start);

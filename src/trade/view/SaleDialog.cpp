@@ -365,7 +365,7 @@ void SaleDialog::ShowDeedPictures() {
   if (!IsSquare(square)) return;
   const std::string& dir = state_.appDir;
   if (const auto card = LoadPicture(dir, pictures::DeedCard(square)).picture) imgStar_->setPixmap(*card);
-  imgStar_->setAccessibleDescription(QtText(DeedCardText(state_, square)));
+  imgStar_->setAccessibleDescription(QtText(DeedCardText(square)));
   imgStat_->setAccessibleDescription(QtText(BuildingsText(stat)));
   if (stat > 0) {
     if (const auto building = LoadPicture(dir, pictures::BuildingCard(stat)).picture) imgStat_->setPixmap(*building);

@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "model/Board.h"
 #include "platform/Pictures.h"
 #include "platform/view/Accessibility.h"
 #include "platform/view/DiceWidget.h"
@@ -576,7 +577,7 @@ void MainView::ClearBoardMarks() {
 }
 
 QString MainView::SquareLabel(int square) const {
-  const std::string& name = state_.squareName[square];
+  const std::string& name = Catalogue().squareName[square];
   return name.empty() ? QStringLiteral("%1번 칸").arg(square) : QtText(name);
 }
 
@@ -588,7 +589,7 @@ void MainView::ShowSquareMark(int i) {
   c.lblOwner[i]->setAccessibleDescription(IsPlayer(owner) ? QtText(state_.playerName[owner] + " 소유")
                                                           : QStringLiteral("주인 없음"));
   const int buildings = state_.buildings[i];
-  if (buildings > 0 && state_.kind[i] == kLand && c.ImgStat[i]) {
+  if (buildings > 0 && Catalogue().kind[i] == kLand && c.ImgStat[i]) {
     // A picture that cannot be loaded is skipped: the control keeps what it showed.
     const PictureLoad load = LoadPicture(state_.appDir, pictures::BoardBuilding(i, buildings));
     if (load.picture) {
@@ -625,8 +626,8 @@ void MainView::ShowSquareCard(int square) {
   // A missing card leaves the card shown before.
   if (load.picture) {
     c.imgStar->setPixmap(*load.picture);
-    c.imgStar->setAccessibleName(QtText(state_.squareName[square] + " 카드"));
-    c.imgStar->setAccessibleDescription(QtText(DeedCardText(state_, square)));
+    c.imgStar->setAccessibleName(QtText(Catalogue().squareName[square] + " 카드"));
+    c.imgStar->setAccessibleDescription(QtText(DeedCardText(square)));
   }
   c.panStar->move(place->left, place->top);
   c.panStar->show();
@@ -637,10 +638,11 @@ void MainView::PlaceToken(int p, int square) {
   // Any number other than 1 or 2 means player 3's token.
   const int q = p == 1 || p == 2 ? p : 3;
   if (!IsSquare(square)) return;
-  c_->btnHor[q]->move(state_.tokenLeft[q][square], state_.tokenTop[q][square]);
+  const TokenPlace at = TokenPlaceOn(q, square);
+  c_->btnHor[q]->move(at.left, at.top);
   const std::string& name = state_.playerName[q];
-  c_->btnHor[q]->setAccessibleName(
-      QtText((name.empty() ? "[" + std::to_string(q) + "] 번 게임자" : name) + "의 말, " + state_.squareName[square]));
+  c_->btnHor[q]->setAccessibleName(QtText((name.empty() ? "[" + std::to_string(q) + "] 번 게임자" : name) + "의 말, " +
+                                          Catalogue().squareName[square]));
 }
 
 void MainView::ShowWalkStep(int p, int square, int frame) {

@@ -108,7 +108,7 @@ class AccessibilityTest : public QObject {
     // The deed card's rent table, the sell button's player, the dice's faces.
     QAccessibleInterface* card = Accessible(w.findChild<QLabel*>("imgStar"));
     QCOMPARE(card->text(QAccessible::Name), QString("화성 카드"));
-    QCOMPARE(card->text(QAccessible::Description), QString::fromStdString(DeedCardText(s, 12)));
+    QCOMPARE(card->text(QAccessible::Description), QString::fromStdString(DeedCardText(12)));
     QVERIFY(card->text(QAccessible::Description).contains("기지 2개 68만"));
     QCOMPARE(Accessible(w.findChild<SpeedButton*>("btnPlayer2"))->text(QAccessible::Name),
              QString("나래의 권리증서 판매"));
@@ -226,7 +226,7 @@ class AccessibilityTest : public QObject {
     });
     w.AnswerLanding(sheet);
     QCOMPARE(title, QString("수성에 도착 - 샛별지기"));
-    QCOMPARE(cardText, QString::fromStdString(DeedCardText(s, 2)));
+    QCOMPARE(cardText, QString::fromStdString(DeedCardText(2)));
     QCOMPARE(face, QString("3"));
 
     // The picker before and after the pick.
@@ -250,7 +250,7 @@ class AccessibilityTest : public QObject {
     });
     w.onSellDeedsClicked(1);
     QCOMPARE(title, QString("권리증서 판매 - 샛별지기"));
-    QCOMPARE(cardText, QString::fromStdString(DeedCardText(s, 2)));
+    QCOMPARE(cardText, QString::fromStdString(DeedCardText(2)));
 
     for (int mode : {1, 2}) {
       testing::WhenModalOpens<SaveDialog>([&](SaveDialog* d) {

@@ -11,6 +11,7 @@
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
 #include "flow/view/ProgramWindows.h"
+#include "model/Board.h"
 #include "platform/Pictures.h"
 #include "platform/view/DiceWidget.h"
 #include "platform/view/Fonts.h"
@@ -143,7 +144,7 @@ class GamePlayTest : public QObject {
         const auto* number = w.findChild<QLabel*>(QString("panW_Num%1").arg(p));
         QCOMPARE(number->text().toInt(), s.position[p]);
         QCOMPARE(testing::Find<SpeedButton>(w, QString("btnHor%1").arg(p))->pos(),
-                 QPoint(s.tokenLeft[p][s.position[p]], s.tokenTop[p][s.position[p]]));
+                 QPoint(TokenPlaceOn(p, s.position[p]).left, TokenPlaceOn(p, s.position[p]).top));
       }
       QVERIFY(w.heartbeat().isEnabled());
     }
@@ -346,7 +347,7 @@ class GamePlayTest : public QObject {
     // player 2 has little cash left and nothing to sell.
     GameState& s = w.state();
     for (int square = 1; square <= kSquares; ++square) {
-      const int kind = s.kind[square];
+      const int kind = Catalogue().kind[square];
       if (kind != kLand && kind != kSpaceship && kind != kStar) continue;
       s.owner[square] = 1;
       s.buildings[square] = kind == kLand ? 4 : 0;

@@ -9,6 +9,7 @@
 #include "flow/view/ProgramWindows.h"
 #include "landing/CardDecks.h"
 #include "landing/Landing.h"
+#include "model/Board.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
 #include "platform/view/SpeedButton.h"
@@ -207,7 +208,7 @@ class KeyboardTest : public QObject {
       if (stillOpen) Press(Qt::Key_Return);
     });
     w.AnswerLanding(sheet);
-    QCOMPARE(title, QString::fromStdString(s.squareName[square] + "에 도착 - 가람"));
+    QCOMPARE(title, QString::fromStdString(Catalogue().squareName[square] + "에 도착 - 가람"));
     QCOMPARE(stillOpen, owner < 0);
     QCOMPARE(s.owner[square], std::max(owner, 0));
     QCOMPARE(s.cash[1], cash);

@@ -6,6 +6,7 @@
 
 #include "flow/NewGame.h"
 #include "flow/view/ProgramWindows.h"
+#include "model/Board.h"
 #include "platform/Ini.h"
 #include "platform/Pictures.h"
 #include "platform/view/Fonts.h"
@@ -106,7 +107,8 @@ class SaveDialogTest : public QObject {
     QVERIFY(testing::Find<SpeedButton>(w, "btnP_Order3")->text().endsWith("[파산]"));
     QVERIFY(!testing::Find<SpeedButton>(w, "btnHor3")->isVisible());
     QVERIFY(testing::Find<SpeedButton>(w, "btnHor1")->isVisible());
-    QCOMPARE(testing::Find<SpeedButton>(w, "btnHor1")->pos(), QPoint(s.tokenLeft[1][17], s.tokenTop[1][17]));
+    QCOMPARE(testing::Find<SpeedButton>(w, "btnHor1")->pos(),
+             QPoint(TokenPlaceOn(1, 17).left, TokenPlaceOn(1, 17).top));
     QCOMPARE(testing::Find<QLabel>(w, "statusMessage")->text(),
              QString("[Player 2]님!!!     주사위 버튼을 눌러 주세요!!!"));
     QCOMPARE(w.findChild<QLabel*>("lblOwner39")->text(), QString());

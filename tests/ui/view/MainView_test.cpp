@@ -118,7 +118,7 @@ class MainViewTest : public QObject {
     }
     // Every square that can be owned has a mark, every land a building picture.
     for (int i = 1; i <= kSquares; ++i) {
-      const int kind = screen.state.kind[i];
+      const int kind = Catalogue().kind[i];
       const bool ownable = kind == kLand || kind == kSpaceship || kind == kStar;
       QCOMPARE(screen.Label(QStringLiteral("lblOwner%1").arg(i)) != nullptr, ownable);
       QCOMPARE(screen.Label(QStringLiteral("ImgStat%1").arg(i)) != nullptr, kind == kLand);
