@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/HeadlessGame.h"
+#include "model/Board.h"
 
 namespace zelvanta {
 namespace {
@@ -22,11 +23,12 @@ struct Hasher {
 // Cash plus what the player paid for deeds and buildings: a building is worth
 // its cost to its owner, who draws its rent, however little the bank pays.
 int64_t Worth(const GameState& s, int p) {
+  const BoardCatalogue& board = Catalogue();
   int64_t worth = s.cash[p];
   for (int sq = 1; sq <= kSquares; ++sq) {
     if (s.owner[sq] != p) continue;
     const int32_t built = s.buildings[sq];
-    worth += s.price[sq] + std::min(built, 3) * s.baseCost[sq] + (built == 4 ? s.hotelCost[sq] : 0);
+    worth += board.price[sq] + std::min(built, 3) * board.baseCost[sq] + (built == 4 ? board.hotelCost[sq] : 0);
   }
   return std::max<int64_t>(0, worth);
 }
