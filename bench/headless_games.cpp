@@ -6,6 +6,7 @@
 //   headless_games --signature     prints the game signature
 //   headless_games --record seed [players]             prints the record of one game
 //   headless_games --chart seed out.png [players]      draws its fortune chart into a PNG
+//   headless_games --chances seed [players]            prints each player's chance of winning after every round
 //   headless_games [-j threads] [--budget rollouts] [--depth rolls] --strength games players [monopoly 0|1]
 //                  one strong computer against the rules' computers, its seat
 //                  rotating through every position; prints its wins and its
@@ -38,9 +39,10 @@
 namespace {
 
 // One game of computers played to its end with its record kept.
-zelvanta::GameRecord RecordedGame(const char* seed, const char* players) {
+zelvanta::GameRecord RecordedGame(const char* seed, const char* players, bool chances = false) {
   zelvanta::HeadlessGame game(std::strtoull(seed, nullptr, 10), players ? std::atoi(players) : 3);
   zelvanta::GameRecord record;
+  if (chances) record.KeepChances({});
   game.KeepRecord(record);
   game.Play(20000);
   return record;
@@ -180,6 +182,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--chart") == 0) return WriteChart(argc, argv);
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--chances") == 0) {
+    const zelvanta::Fortune f = RecordedGame(argv[2], argc > 3 ? argv[3] : nullptr, true).fortune();
+    for (const zelvanta::FortunePoint& point : f.points) {
+      std::printf("round %d", point.round);
+      for (int p = 1; p <= f.players; ++p) std::printf("  %d: %3d%%", p, point.chance[p]);
+      std::printf("\n");
+    }
+    if (f.winner > 0) std::printf("winner %d\n", f.winner);
+    return 0;
+  }
   {
     int threads = 1;
     zelvanta::LookaheadBudget budget;
