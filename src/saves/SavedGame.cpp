@@ -83,17 +83,17 @@ void PutSlot(const std::string& iniPath, int n, const GameState& s, const std::s
   edit.WriteString(section, "SaveTime", saveTime);
   FieldWriter writer{edit, section};
   VisitGameFields(s, writer);
+  for (int i = 0; i <= kSquares; ++i) {
+    if (withNames) edit.WriteString(section, Indexed("aBoard_Name_", i), Catalogue().squareName[i]);
+    edit.WriteInteger(section, Indexed("aBoard_Owner", i), s.owner[i]);
+    edit.WriteInteger(section, Indexed("aBoard_StatNum", i), s.buildings[i]);
+  }
   for (int p = 1; p <= kMaxPlayers; ++p) {
     if (IsStrongComputer(s, p)) {
       edit.WriteInteger(section, Indexed(kLevelKey, p), kStrongLevel);
     } else if (levelInSlot[p]) {
       edit.WriteInteger(section, Indexed(kLevelKey, p), 0);
     }
-  }
-  for (int i = 0; i <= kSquares; ++i) {
-    if (withNames) edit.WriteString(section, Indexed("aBoard_Name_", i), Catalogue().squareName[i]);
-    edit.WriteInteger(section, Indexed("aBoard_Owner", i), s.owner[i]);
-    edit.WriteInteger(section, Indexed("aBoard_StatNum", i), s.buildings[i]);
   }
   CommitKeepingSoundBackup(edit);
 }
