@@ -109,7 +109,6 @@ LandingDialog::LandingDialog(const DialogContext& context)
   QWidget::setTabOrder(btnHelp_, btnPlayerNum_);
 
   btnHint_ = new QPushButton("힌트(H)", Panel1);
-  btnHint_->setShortcut(QKeySequence(Qt::Key_H));
   btnHint_->setObjectName("btnHint");
   btnHint_->setGeometry(392, 8, 54, 30);
   btnHint_->setFont(DialogFont(12, true));
@@ -300,7 +299,7 @@ void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
 }
 
 // Keys no button took: Y or Enter answer yes (or next), N or Escape no (or
-// next), each through the button a click would press.
+// next), each through the button a click would press; H asks for the hint.
 void LandingDialog::keyPressEvent(QKeyEvent* event) {
   const bool offer = btnYes_->isVisible();
   SpeedButton* answer = nullptr;
@@ -318,7 +317,9 @@ void LandingDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
       answer = offer ? btnNo_ : btnNext_;
       break;
-
+    case Qt::Key_H:
+      if (btnHint_->isVisible() && !event->isAutoRepeat()) btnHint_->click();
+      return;
     default:
       QDialog::keyPressEvent(event);
       return;
