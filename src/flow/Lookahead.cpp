@@ -1,6 +1,7 @@
 #include "flow/Lookahead.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "flow/HeadlessGame.h"
 #include "model/Board.h"
@@ -55,7 +56,9 @@ uint64_t SituationSeed(const GameState& s, uint64_t question) {
   return hash.h;
 }
 
-uint64_t RolloutSeed(uint64_t situation, int k) { return Mix(situation + static_cast<uint64_t>(k) * 0x632be59bd9b4e019ULL); }
+uint64_t RolloutSeed(uint64_t situation, int k) {
+  return Mix(situation + static_cast<uint64_t>(k) * 0x632be59bd9b4e019ULL);
+}
 
 double OutcomeFor(const GameState& s, int p) {
   if (s.bankrupt[p]) return 0.0;
@@ -67,16 +70,39 @@ double OutcomeFor(const GameState& s, int p) {
   return static_cast<double>(Worth(s, p)) / static_cast<double>(total);
 }
 
-double MeanOutcome(const GameState& s, int p, uint64_t situation, int rollouts, int depth,
-                   const std::function<void(HeadlessGame&)>& prepare) {
-  double sum = 0.0;
+std::vector<double> Outcomes(const GameState& s, int p, uint64_t situation, int rollouts, int depth,
+                             const std::function<void(HeadlessGame&)>& prepare) {
+  std::vector<double> outcomes;
+  outcomes.reserve(static_cast<size_t>(std::max(rollouts, 0)));
   for (int k = 0; k < rollouts; ++k) {
     HeadlessGame game(s, RolloutSeed(situation, k));
     prepare(game);
     game.Play(depth);
-    sum += OutcomeFor(game.state(), p);
+    outcomes.push_back(OutcomeFor(game.state(), p));
   }
-  return rollouts > 0 ? sum / rollouts : 0.0;
+  return outcomes;
+}
+
+double Mean(const std::vector<double>& values) {
+  if (values.empty()) return 0.0;
+  double sum = 0.0;
+  for (const double v : values) sum += v;
+  return sum / static_cast<double>(values.size());
+}
+
+bool ClearlyBetter(const std::vector<double>& challenger, const std::vector<double>& standing) {
+  const size_t n = std::min(challenger.size(), standing.size());
+  if (n < 2) return false;
+  double sum = 0.0;
+  double squares = 0.0;
+  for (size_t k = 0; k < n; ++k) {
+    const double d = challenger[k] - standing[k];
+    sum += d;
+    squares += d * d;
+  }
+  const double mean = sum / static_cast<double>(n);
+  const double variance = std::max(0.0, (squares - sum * mean) / static_cast<double>(n - 1));
+  return mean > 2.0 * std::sqrt(variance / static_cast<double>(n));
 }
 
 std::array<double, kMaxPlayers + 1> WinChances(const GameState& s, const LookaheadBudget& budget) {

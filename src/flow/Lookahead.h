@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "model/GameState.h"
 
@@ -28,12 +29,18 @@ uint64_t RolloutSeed(uint64_t situation, int k);
 // p's share of the total assets of the players still in it.
 double OutcomeFor(const GameState& s, int p);
 
-// Mean worth to player p of `rollouts` games played on from s, after
+// Worth to player p of each of `rollouts` games played on from s, after
 // `prepare` changed the copy of each (an option taken, the turn finished),
 // every seat played by the rules' computer.
 class HeadlessGame;
-double MeanOutcome(const GameState& s, int p, uint64_t situation, int rollouts, int depth,
-                   const std::function<void(HeadlessGame&)>& prepare);
+std::vector<double> Outcomes(const GameState& s, int p, uint64_t situation, int rollouts, int depth,
+                             const std::function<void(HeadlessGame&)>& prepare);
+double Mean(const std::vector<double>& values);
+
+// True when the games of `challenger` beat those of `standing`, played on
+// the same dice, by more than chance would explain: a clear lead of two
+// standard errors of the paired differences.
+bool ClearlyBetter(const std::vector<double>& challenger, const std::vector<double>& standing);
 
 // Each player's estimated chance of winning, the player to move about to roll.
 std::array<double, kMaxPlayers + 1> WinChances(const GameState& s, const LookaheadBudget& budget);

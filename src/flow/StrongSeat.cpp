@@ -49,53 +49,55 @@ Judgement StrongSeat::JudgeOffer(const GameState& s, const Offer& offer) const {
   const uint64_t situation =
       SituationSeed(s, kOfferQuestion * 1000003 + static_cast<uint64_t>(offer.kind * 64 + offer.square));
   Judgement j;
+  std::vector<double> games[2];
   for (const int yes : {1, 0}) {
-    const double chance = MeanOutcome(s, offer.player, situation, budget_.rollouts, budget_.depth,
-                                      [&](HeadlessGame& game) {
-                                        LandingSheet sheet;
-                                        sheet.player = offer.player;
-                                        sheet.square = offer.square;
-                                        sheet.answerMode = 2;
-                                        sheet.offerKind = offer.kind;
-                                        sheet.pendingRent = offer.amount;
-                                        if (yes == 1) {
-                                          AnswerYes(game.mutableState(), game, sheet);
-                                        } else {
-                                          AnswerNo(game.mutableState(), game, sheet);
-                                        }
-                                        FinishTurn(game.mutableState(), game, offer);
-                                      });
-    j.choices.push_back({yes, chance});
+    games[yes] = Outcomes(s, offer.player, situation, budget_.rollouts, budget_.depth, [&](HeadlessGame& game) {
+      LandingSheet sheet;
+      sheet.player = offer.player;
+      sheet.square = offer.square;
+      sheet.answerMode = 2;
+      sheet.offerKind = offer.kind;
+      sheet.pendingRent = offer.amount;
+      if (yes == 1) {
+        AnswerYes(game.mutableState(), game, sheet);
+      } else {
+        AnswerNo(game.mutableState(), game, sheet);
+      }
+      FinishTurn(game.mutableState(), game, offer);
+    });
+    j.choices.push_back({yes, Mean(games[yes])});
   }
-  j.best = BestOf(j.choices);
+  // Taking the offer is the rule; it is turned down only on clear evidence.
+  j.best = ClearlyBetter(games[0], games[1]) ? 1 : 0;
   return j;
 }
 
 Judgement StrongSeat::JudgeEscape(const GameState& s, int p) const {
   const uint64_t situation = SituationSeed(s, kEscapeQuestion);
   Judgement j;
+  std::vector<double> games[2];
   for (const int use : {1, 0}) {
-    const double chance =
-        MeanOutcome(s, p, situation, budget_.rollouts, budget_.depth, [&](HeadlessGame& game) {
-          GameState& g = game.mutableState();
-          if (use == 1) {
-            // The dice already thrown are not part of the question: any throw
-            // but a double, which would have set the token free anyway.
-            const int die1 = game.random().Between(1, 6);
-            const int die2 = (die1 + game.random().Between(0, 4)) % 6 + 1;
-            g.escapeTicket[p] = false;
-            g.blackHoleStay[p] = 0;
-            LandingSheet sheet;
-            MoveToken(g, game, p, die1 + die2);
-            ResolveLanding(g, game, game.random(), die1, die2, sheet);
-            game.AnswerLanding(sheet);
-          }
-          NextPlayer(g, game);
-          g.doublesInARow = 0;
-        });
-    j.choices.push_back({use, chance});
+    games[use] = Outcomes(s, p, situation, budget_.rollouts, budget_.depth, [&](HeadlessGame& game) {
+      GameState& g = game.mutableState();
+      if (use == 1) {
+        // The dice already thrown are not part of the question: any throw
+        // but a double, which would have set the token free anyway.
+        const int die1 = game.random().Between(1, 6);
+        const int die2 = (die1 + game.random().Between(0, 4)) % 6 + 1;
+        g.escapeTicket[p] = false;
+        g.blackHoleStay[p] = 0;
+        LandingSheet sheet;
+        MoveToken(g, game, p, die1 + die2);
+        ResolveLanding(g, game, game.random(), die1, die2, sheet);
+        game.AnswerLanding(sheet);
+      }
+      NextPlayer(g, game);
+      g.doublesInARow = 0;
+    });
+    j.choices.push_back({use, Mean(games[use])});
   }
-  j.best = BestOf(j.choices);
+  // Leaving with the ticket is the rule; it is kept only on clear evidence.
+  j.best = ClearlyBetter(games[0], games[1]) ? 1 : 0;
   return j;
 }
 
@@ -108,9 +110,9 @@ Judgement StrongSeat::JudgeSale(const GameState& s, int seller) const {
   const int rollouts = std::max(8, 2 * budget_.rollouts / deeds.count);
   for (int k = 1; k <= deeds.count; ++k) {
     const int square = deeds.square[k];
-    const double chance = MeanOutcome(s, seller, situation, rollouts, budget_.depth, [&](HeadlessGame& game) {
+    const double chance = Mean(Outcomes(s, seller, situation, rollouts, budget_.depth, [&](HeadlessGame& game) {
       game.CarryOutSale(seller, {SaleAnswer::kSell, square, kBank, BankValue(game.state(), square)});
-    });
+    }));
     j.choices.push_back({square, chance});
   }
   j.best = BestOf(j.choices);
