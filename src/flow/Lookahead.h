@@ -12,7 +12,7 @@ namespace zelvanta {
 // How far a computer looks ahead: games played on from each option, and how
 // many rolls each is followed before the standing is judged.
 struct LookaheadBudget {
-  int rollouts = 96;
+  int rollouts = 256;
   int depth = 120;
 };
 

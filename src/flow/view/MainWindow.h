@@ -39,7 +39,7 @@ class GameRecordWindow;
 //   ProgramWindows windows(appDir, Random::FromClock());
 //   windows.frmMainform.show();   // the dialogs come with it
 // The window may think longer than the strength benchmark's default.
-constexpr LookaheadBudget kWindowBudget{256, 120};
+constexpr LookaheadBudget kWindowBudget{1024, 120};
 // The record's chances of winning, estimated on the window's thread at every
 // round's end: a few milliseconds.
 constexpr LookaheadBudget kChanceBudget{64, 120};
