@@ -129,8 +129,8 @@ int Strength(int games, int players, bool monopoly, int threads, zelvanta::Looka
   const double z = 1.96;
   const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
   const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-  std::printf("strong wins %d of %d (%.1f%%, 95%% interval %.1f–%.1f%%)\n", wins, games, 100 * p,
-              100 * (centre - half), 100 * (centre + half));
+  std::printf("strong wins %d of %d (%.1f%%, 95%% interval %.1f–%.1f%%)\n", wins, games, 100 * p, 100 * (centre - half),
+              100 * (centre + half));
   std::printf("thinking median %.1f ms, p99 %.1f ms\n", at(0.5), at(0.99));
   return 0;
 }
@@ -214,9 +214,12 @@ int main(int argc, char** argv) {
       const int games = rest.size() > 0 ? std::atoi(rest[0]) : 0;
       const int players = rest.size() > 1 ? std::atoi(rest[1]) : 0;
       const bool monopoly = rest.size() > 2 && std::atoi(rest[2]) != 0;
-      if (games < 1 || (players != 2 && players != 3) || threads < 1 || budget.rollouts < 1 || budget.depth < 1 || rest.size() > 3) {
-        std::fprintf(stderr, "usage: %s [-j threads] [--budget rollouts] [--depth rolls] --strength games players [monopoly 0|1]\n",
-                     argv[0]);
+      if (games < 1 || (players != 2 && players != 3) || threads < 1 || budget.rollouts < 1 || budget.depth < 1 ||
+          rest.size() > 3) {
+        std::fprintf(
+            stderr,
+            "usage: %s [-j threads] [--budget rollouts] [--depth rolls] --strength games players [monopoly 0|1]\n",
+            argv[0]);
         return 2;
       }
       return Strength(games, players, monopoly, threads, budget);

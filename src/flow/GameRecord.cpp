@@ -1,11 +1,10 @@
 #include "flow/GameRecord.h"
 
-#include "model/Board.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "landing/CardDecks.h"
+#include "model/Board.h"
 #include "model/Money.h"
 
 namespace zelvanta {

@@ -30,10 +30,10 @@ struct GameState {
 
   // Per player, index 1..3.
   PlayerTexts playerName{};
-  PlayerArray playerType{};  // kHuman or kComputer
+  PlayerArray playerType{};   // kHuman or kComputer
   PlayerArray playerLevel{};  // of a computer: kStrongLevel for the strong one, else 0
-  PlayerFlags bankrupt{};    // out of the game
-  PlayerArray position{};    // square of the token, 1..40
+  PlayerFlags bankrupt{};     // out of the game
+  PlayerArray position{};     // square of the token, 1..40
   PlayerArray previousPosition{};
   PlayerArray startingCash{};
   PlayerArray cash{};  // may fall to 0 or below after a payment

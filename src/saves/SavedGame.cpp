@@ -104,8 +104,8 @@ void ReadSlotFrom(GameState& s, const IniFile& file, int n) {
   VisitGameFields(s, reader);
   // Files without the key, and every older one, hold the fixed-rule computer.
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    const bool strong = s.playerType[p] == kComputer &&
-                        file.ReadInteger(section, Indexed(kLevelKey, p), 0) == kStrongLevel;
+    const bool strong =
+        s.playerType[p] == kComputer && file.ReadInteger(section, Indexed(kLevelKey, p), 0) == kStrongLevel;
     s.playerLevel[p] = strong ? kStrongLevel : 0;
   }
   for (int i = 0; i <= kSquares; ++i) {

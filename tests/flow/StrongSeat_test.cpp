@@ -158,14 +158,14 @@ TEST_F(StrongSeatTest, ChancesFavourTheRichAndEndWithTheWinner) {
 TEST(HintTexts, NameTheChoiceAndEveryChance) {
   const Judgement yes{{{1, 0.623}, {0, 0.55}}, 0};
   const Judgement keep{{{1, 0.3}, {0, 0.41}}, 1};
-  EXPECT_EQ(OfferHintText(yes), "고수라면 '예'를 고릅니다. 예를 고르면 이길 확률 약 62%, 아니오를 고르면 약 55%입니다.");
-  EXPECT_EQ(EscapeHintText(keep),
-            "고수라면 행운권을 아껴 둡니다. 지금 쓰면 이길 확률 약 30%, 아껴 두면 약 41%입니다.");
+  EXPECT_EQ(OfferHintText(yes),
+            "고수라면 '예'를 고릅니다. 예를 고르면 이길 확률 약 62%, 아니오를 고르면 약 55%입니다.");
+  EXPECT_EQ(EscapeHintText(keep), "고수라면 행운권을 아껴 둡니다. 지금 쓰면 이길 확률 약 30%, 아껴 두면 약 41%입니다.");
   const Judgement sale{{{2, 0.2}, {32, 0.35}}, 1};
   const std::string& vega = Catalogue().squareName[32];
   const std::string& second = Catalogue().squareName[2];
-  EXPECT_EQ(SaleHintText(sale),
-            "고수라면 " + vega + "을(를) 은행에 팝니다. 팔았을 때 이길 확률: " + vega + " 약 35%, " + second + " 약 20%.");
+  EXPECT_EQ(SaleHintText(sale), "고수라면 " + vega + "을(를) 은행에 팝니다. 팔았을 때 이길 확률: " + vega +
+                                    " 약 35%, " + second + " 약 20%.");
   EXPECT_EQ(SaleHintText({}), "팔 수 있는 권리증서가 없습니다.");
 }
 

@@ -178,8 +178,8 @@ TEST_F(SavedGameTest, OnlyAStrongSeatWritesItsLevel) {
   WriteSlot(strong, ini_, 1, kMarch5At2107);
   const std::vector<std::string> keys = KeysOf(ReadBytes(ini_), "Game1");
   EXPECT_EQ(keys.back(), "aPlayer_Level[2]");
-  EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.starts_with("aPlayer_Level"); }),
-            1);
+  EXPECT_EQ(
+      std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.starts_with("aPlayer_Level"); }), 1);
   GameState read = FreshBoard();
   ASSERT_EQ(RestoreSlot(read, ini_, 1), std::nullopt);
   EXPECT_EQ(read.playerType[2], kComputer);

@@ -125,7 +125,8 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f, C
   if (f.players == 0 || plot.width() < 40 || plot.height() < 40 || (chances && !f.chances)) {
     painter.setPen(kFaintText);
     painter.setFont(PixelFont("굴림", 14));
-    painter.drawText(plot, Qt::AlignCenter, f.players == 0 ? "진행 중인 게임이 없습니다" : "승률을 어림하지 않는 기록입니다");
+    painter.drawText(plot, Qt::AlignCenter,
+                     f.players == 0 ? "진행 중인 게임이 없습니다" : "승률을 어림하지 않는 기록입니다");
     painter.restore();
     return;
   }

@@ -15,9 +15,9 @@
 #include <utility>
 
 #include "flow/Heartbeat.h"
+#include "flow/HintTexts.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
-#include "flow/HintTexts.h"
 #include "flow/TurnOrder.h"
 #include "flow/view/EscapeQuestion.h"
 #include "flow/view/GameRecordWindow.h"
@@ -474,7 +474,8 @@ void MainWindow::AnswerLanding(LandingSheet& sheet) {
   if (IsComputerSeat(sheet.player) && sheet.HasOffer()) {
     const Offer offer = OfferOf(sheet);
     if (IsStrongComputer(state_, sheet.player)) {
-      computerAnswer = ThinkAside([seat = strong_, s = state_, offer]() mutable { return seat.AcceptsOffer(s, offer); });
+      computerAnswer =
+          ThinkAside([seat = strong_, s = state_, offer]() mutable { return seat.AcceptsOffer(s, offer); });
     } else {
       computerAnswer = computer_.AcceptsOffer(state_, offer);
     }

@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStyle>

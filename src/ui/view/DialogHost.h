@@ -2,7 +2,6 @@
 
 #include <QPoint>
 #include <QSize>
-
 #include <string>
 
 #include "effects/GameHost.h"

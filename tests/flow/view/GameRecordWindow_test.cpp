@@ -181,7 +181,9 @@ class GameRecordWindowTest : public QObject {
     QCOMPARE(f.points[0].chance[1] + f.points[0].chance[2], 100);
     QVERIFY(f.points[1].chance[1] > f.points[1].chance[2]);
     const QString said = window->chances->accessibleDescription();
-    QCOMPARE(said, QString("1라운드 후 승률: 가람 약 %1%, 나래 약 %2%").arg(f.points[1].chance[1]).arg(f.points[1].chance[2]));
+    QCOMPARE(
+        said,
+        QString("1라운드 후 승률: 가람 약 %1%, 나래 약 %2%").arg(f.points[1].chance[1]).arg(f.points[1].chance[2]));
     QCOMPARE(window->chances->accessibleName(), QString("승률"));
     w.SetHeartbeat(false);
   }
