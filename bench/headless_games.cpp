@@ -6,6 +6,11 @@
 //   headless_games --signature     prints the game signature
 //   headless_games --record seed [players]             prints the record of one game
 //   headless_games --chart seed out.png [players]      draws its fortune chart into a PNG
+//   headless_games --chances seed [players]            prints each player's chance of winning after every round
+//   headless_games [-j threads] [--budget rollouts] [--depth rolls] --strength games players [monopoly 0|1]
+//                  one strong computer against the rules' computers, its seat
+//                  rotating through every position; prints its wins and its
+//                  thinking time per decision (CPU time of the thinking thread)
 //
 // --check checks the state after every step (slower); -j plays on that many
 // threads, each with games of its own, and reports the same games whatever
@@ -15,25 +20,29 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "flow/GameSignature.h"
 #include "flow/HeadlessGame.h"
+#include "flow/StrongSeat.h"
 #include "flow/view/FortuneChart.h"
 #include "platform/view/Fonts.h"
 
 namespace {
 
 // One game of computers played to its end with its record kept.
-zelvanta::GameRecord RecordedGame(const char* seed, const char* players) {
+zelvanta::GameRecord RecordedGame(const char* seed, const char* players, bool chances = false) {
   zelvanta::HeadlessGame game(std::strtoull(seed, nullptr, 10), players ? std::atoi(players) : 3);
   zelvanta::GameRecord record;
+  if (chances) record.KeepChances({});
   game.KeepRecord(record);
   game.Play(20000);
   return record;
@@ -49,6 +58,80 @@ int WriteChart(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", argv[3]);
     return 1;
   }
+  return 0;
+}
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The strong computer with the time of each of its decisions kept.
+class TimedSeat final : public zelvanta::Seat {
+ public:
+  explicit TimedSeat(zelvanta::LookaheadBudget budget) : seat_(budget) {}
+  bool AcceptsOffer(const zelvanta::GameState& s, const zelvanta::Offer& offer) override {
+    return Timed([&] { return seat_.AcceptsOffer(s, offer); });
+  }
+  bool UsesEscapeTicket(const zelvanta::GameState& s, int p) override {
+    return Timed([&] { return seat_.UsesEscapeTicket(s, p); });
+  }
+  int PicksCard(const zelvanta::GameState& s, int deck, zelvanta::Random& random) override {
+    return seat_.PicksCard(s, deck, random);
+  }
+  zelvanta::SaleAnswer RaisesCash(const zelvanta::GameState& s, int seller) override {
+    return Timed([&] { return seat_.RaisesCash(s, seller); });
+  }
+  std::vector<double> milliseconds;
+
+ private:
+  template <typename F>
+  std::invoke_result_t<F> Timed(F f) {
+    const double start = ThreadSeconds();
+    auto answer = f();
+    milliseconds.push_back((ThreadSeconds() - start) * 1000.0);
+    return answer;
+  }
+  zelvanta::StrongSeat seat_;
+};
+
+// N games of one strong computer against the rules' computers.
+int Strength(int games, int players, bool monopoly, int threads, zelvanta::LookaheadBudget budget) {
+  std::vector<int> won(static_cast<size_t>(games));
+  std::vector<std::vector<double>> times(static_cast<size_t>(games));
+  std::atomic<int> nextGame{0};
+  const auto play = [&] {
+    for (int g = nextGame++; g < games; g = nextGame++) {
+      const int strong = g % players + 1;
+      zelvanta::HeadlessGame game(static_cast<uint64_t>(g) + 1, players, 680, monopoly);
+      TimedSeat seat(budget);
+      game.SetSeat(strong, seat, zelvanta::kStrongLevel);
+      const zelvanta::HeadlessResult r = game.Play(20000);
+      won[static_cast<size_t>(g)] = r.finished && r.winner == strong ? 1 : 0;
+      times[static_cast<size_t>(g)] = std::move(seat.milliseconds);
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int t = 1; t < threads; ++t) workers.emplace_back(play);
+  play();
+  for (std::thread& w : workers) w.join();
+
+  int wins = 0;
+  for (int w : won) wins += w;
+  std::vector<double> all;
+  for (const auto& t : times) all.insert(all.end(), t.begin(), t.end());
+  std::sort(all.begin(), all.end());
+  const auto at = [&](double q) { return all.empty() ? 0.0 : all[static_cast<size_t>(q * (all.size() - 1))]; };
+  // Wilson's interval, which stays sound near 0 % and 100 %.
+  const double n = games;
+  const double p = wins / n;
+  const double z = 1.96;
+  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  std::printf("strong wins %d of %d (%.1f%%, 95%% interval %.1f–%.1f%%)\n", wins, games, 100 * p, 100 * (centre - half),
+              100 * (centre + half));
+  std::printf("thinking median %.1f ms, p99 %.1f ms\n", at(0.5), at(0.99));
   return 0;
 }
 
@@ -99,6 +182,49 @@ int main(int argc, char** argv) {
     return 0;
   }
   if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--chart") == 0) return WriteChart(argc, argv);
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--chances") == 0) {
+    const zelvanta::Fortune f = RecordedGame(argv[2], argc > 3 ? argv[3] : nullptr, true).fortune();
+    for (const zelvanta::FortunePoint& point : f.points) {
+      std::printf("round %d", point.round);
+      for (int p = 1; p <= f.players; ++p) std::printf("  %d: %3d%%", p, point.chance[p]);
+      std::printf("\n");
+    }
+    if (f.winner > 0) std::printf("winner %d\n", f.winner);
+    return 0;
+  }
+  {
+    int threads = 1;
+    zelvanta::LookaheadBudget budget;
+    std::vector<const char*> rest;
+    bool strength = false;
+    for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "-j") == 0 && i + 1 < argc) {
+        threads = std::atoi(argv[++i]);
+      } else if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
+        budget.rollouts = std::atoi(argv[++i]);
+      } else if (std::strcmp(argv[i], "--depth") == 0 && i + 1 < argc) {
+        budget.depth = std::atoi(argv[++i]);
+      } else if (std::strcmp(argv[i], "--strength") == 0) {
+        strength = true;
+      } else {
+        rest.push_back(argv[i]);
+      }
+    }
+    if (strength) {
+      const int games = rest.size() > 0 ? std::atoi(rest[0]) : 0;
+      const int players = rest.size() > 1 ? std::atoi(rest[1]) : 0;
+      const bool monopoly = rest.size() > 2 && std::atoi(rest[2]) != 0;
+      if (games < 1 || (players != 2 && players != 3) || threads < 1 || budget.rollouts < 1 || budget.depth < 1 ||
+          rest.size() > 3) {
+        std::fprintf(
+            stderr,
+            "usage: %s [-j threads] [--budget rollouts] [--depth rolls] --strength games players [monopoly 0|1]\n",
+            argv[0]);
+        return 2;
+      }
+      return Strength(games, players, monopoly, threads, budget);
+    }
+  }
   Settings set;
   if (!Parse(argc, argv, set)) {
     std::fprintf(stderr,

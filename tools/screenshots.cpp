@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
   // The record window over the story of a seeded game of computers.
   HeadlessGame story(5, 3);
   GameRecord record;
+  record.KeepChances({});
   story.KeepRecord(record);
   story.Play(20000);
   GameRecordWindow recordWindow(w.dialogContext(), record);
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
   Save(recordWindow, out + "/record.png");
   recordWindow.Open(GameRecordWindow::kChartTab);
   Save(recordWindow, out + "/chart.png");
+  recordWindow.Open(GameRecordWindow::kChancesTab);
+  Save(recordWindow, out + "/chances.png");
   recordWindow.hide();
 
   windows.frmHelp.OpenFromMenu(4);
@@ -96,6 +99,8 @@ int main(int argc, char** argv) {
   // drawn once open and then closed.
   QTimer::singleShot(50, [&] {
     Save(windows.frmMove, out + "/landing.png");
+    windows.frmMove.findChild<QAbstractButton*>("btnHint")->click();
+    Save(windows.frmMove, out + "/landing-hint.png");
     windows.frmMove.reject();
   });
   GameState& s = w.state();
@@ -111,6 +116,12 @@ int main(int argc, char** argv) {
     windows.frmSale.reject();
   });
   w.onSellDeedsClicked(3);
+  QTimer::singleShot(50, [&] {
+    windows.frmSale.findChild<QAbstractButton*>("btnHint")->click();
+    Save(windows.frmSale, out + "/sale-hint.png");
+    windows.frmSale.reject();
+  });
+  w.onSellDeedsClicked(1);
 
   // The card picker after a pick.
   QTimer::singleShot(50, [&] {

@@ -14,6 +14,10 @@ struct Offer {
   int player = 0;
   int square = 0;
   int32_t amount = 0;  // the price, the building's cost or the rent spared
+  // How the turn goes on once answered: the same player rolls again after a
+  // double, and a token that has just left the black hole never does.
+  bool rollsAgain = false;
+  bool leftBlackHole = false;
 };
 
 // How a player without cash answers: sell one deed (to the bank at its bank

@@ -1,10 +1,10 @@
 #include "flow/GameRecord.h"
 
-#include "model/Board.h"
-
 #include <algorithm>
+#include <cmath>
 
 #include "landing/CardDecks.h"
+#include "model/Board.h"
 #include "model/Money.h"
 
 namespace zelvanta {
@@ -43,6 +43,7 @@ void GameRecord::Begin(const GameState& s, bool restored) {
   fortune_ = {};
   fortune_.players = std::clamp(s.playerCount, 0, kMaxPlayers);
   fortune_.names = s.playerName;
+  fortune_.chances = keepChances_;
   turn_ = 1;
   round_ = 1;
   roundStarted_ = false;
@@ -55,6 +56,7 @@ void GameRecord::Begin(const GameState& s, bool restored) {
       start.total[p] = TotalAssets(s, p);
     }
   }
+  EstimateChances(start);
   fortune_.points.push_back(start);
   GameEvent begun = events::Of(EventKind::kRecordBegun, 0);
   begun.a = restored ? 1 : 0;
@@ -90,12 +92,19 @@ void GameRecord::Store(const GameEvent& e) {
   roundStarted_ = true;
 }
 
+void GameRecord::EstimateChances(FortunePoint& point) const {
+  if (!keepChances_ || fortune_.players == 0) return;
+  const auto chances = WinChances(*state_, chanceBudget_);
+  for (int p = 1; p <= fortune_.players; ++p) point.chance[p] = static_cast<int32_t>(std::lround(100 * chances[p]));
+}
+
 void GameRecord::EndRound(bool cutShort) {
   FortunePoint point;
   point.round = round_;
   for (int p = 1; p <= fortune_.players; ++p) {
     if (!state_->bankrupt[p]) point.total[p] = TotalAssets(*state_, p);
   }
+  EstimateChances(point);
   fortune_.points.push_back(point);
   GameEvent ended = events::Of(EventKind::kRoundEnded, 0);
   ended.a = cutShort ? 1 : 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "effects/GameEvent.h"
+#include "flow/Lookahead.h"
 #include "model/GameState.h"
 
 namespace zelvanta {
@@ -18,6 +19,9 @@ namespace zelvanta {
 struct FortunePoint {
   int round = 0;  // rounds played; 0 is the moment the record began
   std::array<int32_t, kMaxPlayers + 1> total{};
+  // Each player's estimated chance of winning in whole percent, while the
+  // record keeps chances.
+  std::array<int32_t, kMaxPlayers + 1> chance{};
 };
 
 // What the fortune chart draws.
@@ -31,6 +35,7 @@ struct Fortune {
   // already bankrupt when the record began.
   std::array<int, kMaxPlayers + 1> bankruptRound{};
   int winner = 0;
+  bool chances = false;  // the points hold chances of winning
 };
 
 // The story of one game: the events the rules reported, each with the turn it
@@ -49,6 +54,12 @@ class GameRecord : public GameEventSink {
   // Stores the event the rules just reported (a round's end takes the
   // players' fortune from the state). Nothing before the first Begin.
   void Add(const GameEvent& e) override;
+  // From the next Begin on, every point also holds each player's chance of
+  // winning, estimated by playing the game on `budget.rollouts` times.
+  void KeepChances(const LookaheadBudget& budget) {
+    keepChances_ = true;
+    chanceBudget_ = budget;
+  }
   // Told of every event stored, after it is stored.
   void SetListener(std::function<void(const GameEvent&)> listener) { listener_ = std::move(listener); }
 
@@ -68,6 +79,7 @@ class GameRecord : public GameEventSink {
 
   void Store(const GameEvent& e);
   void EndRound(bool cutShort);
+  void EstimateChances(FortunePoint& point) const;
   std::string Describe(const GameEvent& e) const;
   std::string Fortunes(const FortunePoint& point) const;
   std::string SquareName(int square) const;
@@ -79,6 +91,8 @@ class GameRecord : public GameEventSink {
   int32_t turn_ = 1;
   int round_ = 1;  // the round being played
   bool roundStarted_ = false;
+  bool keepChances_ = false;
+  LookaheadBudget chanceBudget_;
 };
 
 }  // namespace zelvanta

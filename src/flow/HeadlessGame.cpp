@@ -30,6 +30,19 @@ HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly)
   s_.stepDelay = 0;
 }
 
+HeadlessGame::HeadlessGame(const GameState& s, uint64_t seed) : s_(s), random_(seed) {
+  s_.stepDelay = 0;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    s_.playerType[p] = kComputer;
+    s_.playerLevel[p] = 0;
+  }
+}
+
+void HeadlessGame::SetSeat(int p, Seat& seat, int level) {
+  seats_[p] = &seat;
+  s_.playerLevel[p] = level;
+}
+
 void HeadlessGame::KeepRecord(GameRecord& record) {
   record.Begin(s_, false);
   KeepRecordIn(&record);
@@ -55,17 +68,20 @@ void HeadlessGame::Check() {
 
 void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
   // Every player is a computer: its answer is given when the session's clock says.
-  LandingSession session(s_, *this, sheet, landingClock_, computer_.AcceptsOffer(s_, OfferOf(sheet)));
+  const bool yes = !sheet.HasOffer() || seats_[sheet.player]->AcceptsOffer(s_, OfferOf(sheet));
+  LandingSession session(s_, *this, sheet, landingClock_, yes);
   while (!session.OnTimer().close) {
   }
   session.Close();
 }
 
-int HeadlessGame::PickCard(int deck) { return computer_.PicksCard(s_, deck, random_); }
+int HeadlessGame::PickCard(int deck) { return seats_[s_.currentPlayer]->PicksCard(s_, deck, random_); }
 
-void HeadlessGame::RaiseCash(int seller) {
+void HeadlessGame::RaiseCash(int seller) { CarryOutSale(seller, seats_[seller]->RaisesCash(s_, seller)); }
+
+void HeadlessGame::CarryOutSale(int seller, const SaleAnswer& answer) {
   SaleSession sale(s_, *this);
-  sale.AskSeat(seller, computer_.RaisesCash(s_, seller));
+  sale.AskSeat(seller, answer);
   sale.Shown();
   for (int tick = 0; tick < kSaleTicks; ++tick) {
     if (sale.Tick() == TickOutcome::kClose) break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,6 +33,13 @@ struct HeadlessResult {
 class HeadlessGame : public GameHost {
  public:
   HeadlessGame(uint64_t seed, int players, int money = 680, bool monopoly = false);
+  // Goes on with a game as it stands, every seat played by the rules'
+  // computer, on dice and cards of its own seed.
+  HeadlessGame(const GameState& s, uint64_t seed);
+
+  // Player p's questions answered by `seat` from now on; level is the
+  // player's computer level (kStrongLevel for a seat that looks ahead).
+  void SetSeat(int p, Seat& seat, int level);
 
   // Off by default: the check costs more than a roll.
   void CheckEveryStep(bool on) { checking_ = on; }
@@ -64,10 +72,15 @@ class HeadlessGame : public GameHost {
   void ShowGameOver() override {}
   bool IsPaused() override { return false; }
   void AnswerLanding(LandingSheet& sheet) override;
-  bool UseEscapeTicket(int p) override { return computer_.UsesEscapeTicket(s_, p); }
+  bool UseEscapeTicket(int p) override { return seats_[p]->UsesEscapeTicket(s_, p); }
   int PickCard(int deck) override;
   void RaiseCash(int seller) override;
   void StartRoll() override;
+
+  // A seat's sale answer carried out as the sale dialog would.
+  void CarryOutSale(int seller, const SaleAnswer& answer);
+  GameState& mutableState() { return s_; }
+  Random& random() { return random_; }
 
  private:
   void Check();
@@ -75,6 +88,7 @@ class HeadlessGame : public GameHost {
   GameState s_;
   Random random_;
   ComputerSeat computer_;
+  std::array<Seat*, kMaxPlayers + 1> seats_{&computer_, &computer_, &computer_, &computer_};
   LandingSheet sheet_;
   LandingDialogClock landingClock_;
   HeadlessResult result_;

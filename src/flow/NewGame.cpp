@@ -17,6 +17,7 @@ void SetUpNewGame(GameState& s, const NewGameSetup& setup) {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     s.playerName[p] = TrimBlanks(setup.names[p]);
     s.playerType[p] = setup.types[p];
+    s.playerLevel[p] = setup.types[p] == kComputer ? setup.levels[p] : 0;
     s.bankrupt[p] = false;
     s.position[p] = kStartSquare;
     s.previousPosition[p] = kStartSquare;

@@ -12,6 +12,7 @@ struct NewGameSetup {
   int players = 2;
   std::array<std::string, 4> names{};  // index 1..3, as typed
   std::array<int, 4> types{};          // 1 human, 2 computer
+  std::array<int, 4> levels{};         // of a computer: kStrongLevel or 0
   std::array<int, 4> money{};          // 300..1000
   bool monopoly = false;
 };

@@ -62,7 +62,11 @@ void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int di
   }
 }
 
-Offer OfferOf(const LandingSheet& sheet) { return {sheet.offerKind, sheet.player, sheet.square, sheet.amount}; }
+Offer OfferOf(const LandingSheet& sheet) {
+  const bool fromBlackHole = sheet.from == kBlackHoleSquare;
+  return {sheet.offerKind, sheet.player, sheet.square, sheet.amount, sheet.die1 == sheet.die2 && !fromBlackHole,
+          fromBlackHole};
+}
 
 bool IsMonopoly(const GameState& s, int sq) {
   const int partner = GroupPartner(sq);
@@ -142,7 +146,10 @@ void WriteLines(LandingSheet& sheet, LandingNote note, int32_t amount, int32_t r
   sheet.detail = detail;
 }
 
-bool KeepsReserve(const GameState& s, int p) { return s.playerType[p] == kComputer && s.cash[p] <= 100; }
+// Only the fixed-rule computer is spared the offer; the strong one weighs it.
+bool KeepsReserve(const GameState& s, int p) {
+  return s.playerType[p] == kComputer && !IsStrongComputer(s, p) && s.cash[p] <= 100;
+}
 
 void RefreshPlayerPanels(const GameState& s, GameDisplay& fx) {
   fx.ShowPlayer(1);

@@ -30,9 +30,10 @@ struct GameState {
 
   // Per player, index 1..3.
   PlayerTexts playerName{};
-  PlayerArray playerType{};  // kHuman or kComputer
-  PlayerFlags bankrupt{};    // out of the game
-  PlayerArray position{};    // square of the token, 1..40
+  PlayerArray playerType{};   // kHuman or kComputer
+  PlayerArray playerLevel{};  // of a computer: kStrongLevel for the strong one, else 0
+  PlayerFlags bankrupt{};     // out of the game
+  PlayerArray position{};     // square of the token, 1..40
   PlayerArray previousPosition{};
   PlayerArray startingCash{};
   PlayerArray cash{};  // may fall to 0 or below after a payment
@@ -55,6 +56,13 @@ struct GameState {
 };
 
 enum PlayerType : int32_t { kHuman = 1, kComputer = 2 };
+// A computer that looks ahead before it answers; any other level plays by the
+// fixed rules.
+constexpr int32_t kStrongLevel = 2;
+
+inline bool IsStrongComputer(const GameState& s, int p) {
+  return s.playerType[p] == kComputer && s.playerLevel[p] == kStrongLevel;
+}
 
 enum SquareKind : int32_t {
   kLand = 0,

@@ -1,6 +1,7 @@
 #include "saves/SavedGame.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "model/Board.h"
@@ -10,6 +11,9 @@
 
 namespace zelvanta {
 namespace {
+
+// Written only for a strong computer's seat.
+constexpr const char* kLevelKey = "aPlayer_Level";
 
 std::string Indexed(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
@@ -72,6 +76,10 @@ struct FieldReader {
 void PutSlot(const std::string& iniPath, int n, const GameState& s, const std::string& saveTime, bool withNames) {
   const std::string section = SlotSection(n);
   IniEdit edit(iniPath);
+  // A level left by an earlier game in the slot is cleared rather than kept.
+  std::array<bool, kMaxPlayers + 1> levelInSlot{};
+  const IniFile before = IniFile::FromContent(edit.Content());
+  for (int p = 1; p <= kMaxPlayers; ++p) levelInSlot[p] = before.ReadInteger(section, Indexed(kLevelKey, p), 0) != 0;
   edit.WriteString(section, "SaveTime", saveTime);
   FieldWriter writer{edit, section};
   VisitGameFields(s, writer);
@@ -80,6 +88,13 @@ void PutSlot(const std::string& iniPath, int n, const GameState& s, const std::s
     edit.WriteInteger(section, Indexed("aBoard_Owner", i), s.owner[i]);
     edit.WriteInteger(section, Indexed("aBoard_StatNum", i), s.buildings[i]);
   }
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    if (IsStrongComputer(s, p)) {
+      edit.WriteInteger(section, Indexed(kLevelKey, p), kStrongLevel);
+    } else if (levelInSlot[p]) {
+      edit.WriteInteger(section, Indexed(kLevelKey, p), 0);
+    }
+  }
   CommitKeepingSoundBackup(edit);
 }
 
@@ -87,6 +102,12 @@ void ReadSlotFrom(GameState& s, const IniFile& file, int n) {
   const std::string section = SlotSection(n);
   FieldReader reader{file, section};
   VisitGameFields(s, reader);
+  // Files without the key, and every older one, hold the fixed-rule computer.
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    const bool strong =
+        s.playerType[p] == kComputer && file.ReadInteger(section, Indexed(kLevelKey, p), 0) == kStrongLevel;
+    s.playerLevel[p] = strong ? kStrongLevel : 0;
+  }
   for (int i = 0; i <= kSquares; ++i) {
     s.owner[i] = file.ReadInteger(section, Indexed("aBoard_Owner", i), 0);
     s.buildings[i] = file.ReadInteger(section, Indexed("aBoard_StatNum", i), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,32 @@ TEST_F(SavedGameTest, WritesTheKeysInTheirOrder) {
   for (const std::string& line : lines) {
     EXPECT_NE(file.find(line), std::string::npos) << line;
   }
+}
+
+// The strong computer's seat carries one key more; a game without one keeps
+// exactly the usual keys, and a slot reused by such a game forgets the level.
+TEST_F(SavedGameTest, OnlyAStrongSeatWritesItsLevel) {
+  GameState strong = MidGame();
+  strong.playerLevel[2] = kStrongLevel;
+  strong.playerLevel[3] = 1;  // not a level a save keeps
+  WriteSlot(strong, ini_, 1, kMarch5At2107);
+  const std::vector<std::string> keys = KeysOf(ReadBytes(ini_), "Game1");
+  EXPECT_EQ(keys.back(), "aPlayer_Level[2]");
+  EXPECT_EQ(
+      std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.starts_with("aPlayer_Level"); }), 1);
+  GameState read = FreshBoard();
+  ASSERT_EQ(RestoreSlot(read, ini_, 1), std::nullopt);
+  EXPECT_EQ(read.playerType[2], kComputer);
+  EXPECT_EQ(read.playerLevel, (PlayerArray{0, 0, kStrongLevel, 0}));
+
+  WriteSlot(MidGame(), ini_, 2, kMarch5At2107);
+  const std::string plain = ReadBytes(ini_);
+  EXPECT_EQ(KeysOf(plain, "Game2").size(), 167u);
+  EXPECT_EQ(KeysOf(plain, "Game2").back(), "aBoard_StatNum[40]");
+
+  WriteSlot(MidGame(), ini_, 1, kMarch5At2107);
+  ASSERT_EQ(RestoreSlot(read, ini_, 1), std::nullopt);
+  EXPECT_EQ(read.playerLevel, (PlayerArray{}));
 }
 
 TEST_F(SavedGameTest, TimeStampReadsOnTheTwelveHourClock) {

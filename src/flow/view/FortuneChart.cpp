@@ -85,10 +85,11 @@ void PaintCross(QPainter& painter, const QPointF& at, const QColor& colour) {
 }
 
 // Title on the left, one entry per player on the right.
-void PaintHeading(QPainter& painter, const QRect& area, const Fortune& f) {
+void PaintHeading(QPainter& painter, const QRect& area, const Fortune& f, ChartMeasure measure) {
   painter.setPen(kText);
   painter.setFont(PixelFont("굴림", 18, true));
-  painter.drawText(QRect(area.left() + 16, area.top() + 10, 200, 28), Qt::AlignLeft | Qt::AlignVCenter, "자산 그래프");
+  painter.drawText(QRect(area.left() + 16, area.top() + 10, 200, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                   measure == ChartMeasure::kChances ? "승률" : "자산 그래프");
   painter.setFont(PixelFont("굴림", 13));
   const QFontMetrics metrics = painter.fontMetrics();
   // Long names are cut short rather than run into the title.
@@ -112,17 +113,20 @@ void PaintHeading(QPainter& painter, const QRect& area, const Fortune& f) {
 
 }  // namespace
 
-void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
+void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f, ChartMeasure measure) {
+  const bool chances = measure == ChartMeasure::kChances;
+  const auto value = [chances](const FortunePoint& point, int p) { return chances ? point.chance[p] : point.total[p]; };
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   PaintSky(painter, area);
-  PaintHeading(painter, area, f);
+  PaintHeading(painter, area, f, measure);
   const QRectF plot(area.left() + kLeft, area.top() + kTop, area.width() - kLeft - kRight,
                     area.height() - kTop - kBottom);
-  if (f.players == 0 || plot.width() < 40 || plot.height() < 40) {
+  if (f.players == 0 || plot.width() < 40 || plot.height() < 40 || (chances && !f.chances)) {
     painter.setPen(kFaintText);
     painter.setFont(PixelFont("굴림", 14));
-    painter.drawText(plot, Qt::AlignCenter, "진행 중인 게임이 없습니다");
+    painter.drawText(plot, Qt::AlignCenter,
+                     f.players == 0 ? "진행 중인 게임이 없습니다" : "승률을 어림하지 않는 기록입니다");
     painter.restore();
     return;
   }
@@ -132,11 +136,12 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
   for (const FortunePoint& point : f.points) {
     for (int p = 1; p <= f.players; ++p) {
       if (!Plays(f, p, point)) continue;
-      low = std::min(low, point.total[p]);
-      high = std::max(high, point.total[p]);
+      low = std::min(low, value(point, p));
+      high = std::max(high, value(point, p));
     }
   }
-  const double yStep = NiceStep(high - low, 5);
+  if (chances) high = 100;
+  const double yStep = chances ? 20.0 : NiceStep(high - low, 5);
   // Debts usually stay small beside the fortunes: the ground below zero is
   // only as deep as they need.
   const double yLow = low < 0 ? -std::min(NiceStep(-low, 1), std::ceil(-low / yStep) * yStep) : 0.0;
@@ -165,7 +170,8 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   painter.drawLine(plot.bottomLeft(), plot.topLeft());
   painter.setPen(kFaintText);
-  painter.drawText(QRectF(area.left(), plot.top() - 24, kLeft - 8, 18), Qt::AlignRight | Qt::AlignVCenter, "만원");
+  painter.drawText(QRectF(area.left(), plot.top() - 24, kLeft - 8, 18), Qt::AlignRight | Qt::AlignVCenter,
+                   chances ? "%" : "만원");
   painter.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 20), Qt::AlignCenter, "라운드");
 
   // One line per player, the winner's drawn last so it stays on top.
@@ -182,7 +188,7 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
     bool any = false;
     for (const FortunePoint& point : f.points) {
       if (!Plays(f, p, point)) continue;
-      last = QPointF(x(point.round), y(point.total[p]));
+      last = QPointF(x(point.round), y(value(point, p)));
       if (any) {
         line.lineTo(last);
       } else {
@@ -220,16 +226,25 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f) {
   painter.restore();
 }
 
-QImage FortuneChartImage(const Fortune& fortune, const QSize& size) {
+QImage FortuneChartImage(const Fortune& fortune, const QSize& size, ChartMeasure measure) {
   QImage image(size, QImage::Format_RGB32);
   QPainter painter(&image);
-  PaintFortuneChart(painter, image.rect(), fortune);
+  PaintFortuneChart(painter, image.rect(), fortune, measure);
   return image;
 }
 
-QString FortuneSummary(const Fortune& f) {
+QString FortuneSummary(const Fortune& f, ChartMeasure measure) {
   if (f.players == 0 || f.points.empty()) return "진행 중인 게임이 없습니다";
   const FortunePoint& point = f.points.back();
+  if (measure == ChartMeasure::kChances) {
+    if (!f.chances) return "승률을 어림하지 않는 기록입니다";
+    QString text = point.round == 0 ? QString("시작할 때 승률: ") : QString("%1라운드 후 승률: ").arg(point.round);
+    for (int p = 1; p <= f.players; ++p) {
+      if (p > 1) text += ", ";
+      text += QtText(f.names[p]) + QStringLiteral(" 약 %1%").arg(point.chance[p]);
+    }
+    return text;
+  }
   QString text = point.round == 0 ? QString("시작할 때 자산: ") : QString("%1라운드 후 자산: ").arg(point.round);
   for (int p = 1; p <= f.players; ++p) {
     if (p > 1) text += ", ";
@@ -240,18 +255,20 @@ QString FortuneSummary(const Fortune& f) {
   return text;
 }
 
-FortuneChartView::FortuneChartView(const GameRecord& record, QWidget* parent) : QWidget(parent), record_(record) {
-  setObjectName("FortuneChart");
+FortuneChartView::FortuneChartView(const GameRecord& record, QWidget* parent, ChartMeasure measure)
+    : QWidget(parent), record_(record), measure_(measure) {
+  const bool chances = measure == ChartMeasure::kChances;
+  setObjectName(chances ? "ChanceChart" : "FortuneChart");
   setMinimumSize(480, 300);
-  setAccessibleName("자산 그래프");
-  setAccessibleDescription(FortuneSummary(record_.fortune()));
+  setAccessibleName(chances ? "승률" : "자산 그래프");
+  setAccessibleDescription(FortuneSummary(record_.fortune(), measure_));
 }
 
 void FortuneChartView::Follow() {
   const size_t points = record_.fortune().points.size();
   if (points == pointsShown_) return;
   pointsShown_ = points;
-  setAccessibleDescription(FortuneSummary(record_.fortune()));
+  setAccessibleDescription(FortuneSummary(record_.fortune(), measure_));
   update();
 }
 
@@ -263,7 +280,7 @@ void FortuneChartView::Reload() {
 void FortuneChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   pointsShown_ = record_.fortune().points.size();
-  PaintFortuneChart(painter, rect(), record_.fortune());
+  PaintFortuneChart(painter, rect(), record_.fortune(), measure_);
 }
 
 }  // namespace zelvanta

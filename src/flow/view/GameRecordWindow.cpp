@@ -53,8 +53,13 @@ GameRecordWindow::GameRecordWindow(const DialogContext& context, const GameRecor
 
   chart = new FortuneChartView(record_, nullptr);
   tabs->addTab(chart, "자산 그래프");
-  // The chart is drawn only while it is in view.
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int) { chart->Follow(); });
+  chances = new FortuneChartView(record_, nullptr, ChartMeasure::kChances);
+  tabs->addTab(chances, "승률");
+  // A chart is drawn only while it is in view.
+  connect(tabs, &QTabWidget::currentChanged, this, [this](int) {
+    chart->Follow();
+    chances->Follow();
+  });
 
   btnClose = new QPushButton("닫기", this);
   btnClose->setObjectName("btnCloseRecord");
@@ -93,12 +98,14 @@ void GameRecordWindow::Follow() {
     if (atBottom) bar->setValue(bar->maximum());
   }
   if (tabs->currentWidget() == chart) chart->Follow();
+  if (tabs->currentWidget() == chances) chances->Follow();
 }
 
 void GameRecordWindow::Restart() {
   lines->clear();
   linesShown_ = 0;
   chart->Reload();
+  chances->Reload();
   Follow();
 }
 

@@ -13,7 +13,7 @@ namespace zelvanta {
 
 class FortuneChartView;
 
-// The game's record and the fortune chart, in two tabs. Never modal: it stays
+// The game's record, the fortune chart and the chances of winning, in three tabs. Never modal: it stays
 // open beside the board and follows the game, newest line at the bottom.
 //
 //   GameRecordWindow record(context, gameRecord);
@@ -22,7 +22,7 @@ class FortuneChartView;
 class GameRecordWindow : public QDialog {
   Q_OBJECT
  public:
-  enum Tab { kLinesTab = 0, kChartTab = 1 };
+  enum Tab { kLinesTab = 0, kChartTab = 1, kChancesTab = 2 };
 
   GameRecordWindow(const DialogContext& context, const GameRecord& record);
 
@@ -41,6 +41,7 @@ class GameRecordWindow : public QDialog {
   QTabWidget* tabs = nullptr;
   QPlainTextEdit* lines = nullptr;
   FortuneChartView* chart = nullptr;
+  FortuneChartView* chances = nullptr;
   QPushButton* btnSave = nullptr;
   QPushButton* btnClose = nullptr;
 

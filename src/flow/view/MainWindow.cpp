@@ -16,14 +16,17 @@
 #include <utility>
 
 #include "flow/Heartbeat.h"
+#include "flow/HintTexts.h"
 #include "flow/NewGame.h"
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
 #include "flow/view/ComputerNews.h"
+#include "flow/view/EscapeQuestion.h"
 #include "flow/view/GameKeeper.h"
 #include "flow/view/GameRecordWindow.h"
 #include "flow/view/NewGameDialog.h"
 #include "flow/view/ScreenSizeMenu.h"
+#include "flow/view/Thinking.h"
 #include "landing/Landing.h"
 #include "landing/view/CardPicker.h"
 #include "landing/view/LandingDialog.h"
@@ -75,6 +78,7 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   setFixedSize(1016, menuBar()->sizeHint().height() + 683);
   WireControls();
   news_ = std::make_unique<ComputerNews>(centralWidget());
+  record_.KeepChances(kChanceBudget);
   KeepRecordIn(&record_);
   record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
   if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
@@ -513,18 +517,45 @@ bool MainWindow::Confirm(const std::string& text, const std::string& caption) {
 
 bool MainWindow::IsComputerSeat(int p) const { return IsPlayer(p) && state_.playerType[p] == kComputer; }
 
-// A person answers in the dialogs; the computer's answer is known at once and
-// shown at the dialogs' pace.
+// A person answers in the dialogs; the computer's answer is known before the
+// dialog shows and is shown at the dialogs' pace. The strong computer thinks
+// on a copy of the game, off the window's thread.
 void MainWindow::AnswerLanding(LandingSheet& sheet) {
   if (leaving_) return;
   std::optional<bool> computerAnswer;
-  if (IsComputerSeat(sheet.player)) computerAnswer = computer_.AcceptsOffer(state_, OfferOf(sheet));
+  if (IsComputerSeat(sheet.player) && sheet.HasOffer()) {
+    const Offer offer = OfferOf(sheet);
+    if (IsStrongComputer(state_, sheet.player)) {
+      computerAnswer =
+          ThinkAside([seat = strong_, s = state_, offer]() mutable { return seat.AcceptsOffer(s, offer); });
+    } else {
+      computerAnswer = computer_.AcceptsOffer(state_, offer);
+    }
+  } else if (IsComputerSeat(sheet.player)) {
+    computerAnswer = true;
+  }
   frmMove_->ShowLanding(sheet, computerAnswer);
 }
 
 bool MainWindow::UseEscapeTicket(int p) {
+  if (IsComputerSeat(p) && IsStrongComputer(state_, p)) {
+    return ThinkAside([seat = strong_, s = state_, p]() mutable { return seat.UsesEscapeTicket(s, p); });
+  }
   if (IsComputerSeat(p)) return computer_.UsesEscapeTicket(state_, p);
-  return Confirm("행운권(블랙홀 탈출)으로 블랙홀을 탈출할까요???", "행운권 사용");
+  if (leaving_) return false;
+  EscapeQuestion question(this, [this, p] {
+    const Judgement j = ThinkAside([seat = strong_, s = state_, p] { return seat.JudgeEscape(s, p); });
+    return EscapeHintText(j);
+  });
+  return question.Ask();
+}
+
+std::string MainWindow::HintForOffer(const Offer& offer) {
+  return OfferHintText(ThinkAside([seat = strong_, s = state_, offer] { return seat.JudgeOffer(s, offer); }));
+}
+
+std::string MainWindow::HintForSale(int seller) {
+  return SaleHintText(ThinkAside([seat = strong_, s = state_, seller] { return seat.JudgeSale(s, seller); }));
 }
 
 // Leaving: no card (the rules take "no card" as a card worth nothing).
@@ -538,7 +569,11 @@ void MainWindow::RaiseCash(int seller) {
   if (leaving_) return;
   // Menu actions wait while a computer sells, as during a roll.
   const bool wasBusy = std::exchange(busy_, true);
-  frmSale_->AskSeat(seller, computer_.RaisesCash(state_, seller));
+  const SaleAnswer answer =
+      IsStrongComputer(state_, seller)
+          ? ThinkAside([seat = strong_, s = state_, seller]() mutable { return seat.RaisesCash(s, seller); })
+          : computer_.RaisesCash(state_, seller);
+  frmSale_->AskSeat(seller, answer);
   RunBesideTheGame(*frmSale_);
   busy_ = wasBusy;
 }

@@ -10,6 +10,7 @@
 #include "flow/ComputerSeat.h"
 #include "flow/GameRecord.h"
 #include "flow/NewGame.h"
+#include "flow/StrongSeat.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
@@ -39,6 +40,12 @@ class GameRecordWindow;
 //
 //   ProgramWindows windows(appDir, Random::FromClock());
 //   windows.frmMainform.show();   // the dialogs come with it
+// The window may think longer than the strength benchmark's default.
+constexpr LookaheadBudget kWindowBudget{1024, 120};
+// The record's chances of winning, estimated on the window's thread at every
+// round's end: a few milliseconds.
+constexpr LookaheadBudget kChanceBudget{64, 120};
+
 class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   Q_OBJECT
  public:
@@ -119,6 +126,14 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   QPoint MainTopLeft() const override;
   void OpenHelp(int topic) override;
   void OpenHelpOver(int topic) override;
+  std::string HintForOffer(const Offer& offer) override;
+  std::string HintForSale(int seller) override;
+
+  // How far the strong computer, the hints and the record's chances look ahead.
+  void SetThinkingBudget(const LookaheadBudget& budget) {
+    strong_ = StrongSeat(budget);
+    record_.KeepChances(budget);
+  }
 
   // Handlers of the menu and the controls.
   void onNewGameMenu();
@@ -168,6 +183,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   GameState state_;
   Random random_;
   ComputerSeat computer_;
+  StrongSeat strong_{kWindowBudget};
   std::unique_ptr<CuePlayer> cues_;
   std::unique_ptr<MainView> view_;
   GameTimer heartbeat_;

@@ -92,7 +92,7 @@ NewGameDialog::NewGameDialog(const DialogContext& context)
 
     P_Type_[p] = new QComboBox(this);
     P_Type_[p]->setObjectName("P_Type" + QString::number(p));
-    P_Type_[p]->addItems({"사람", "컴퓨터"});
+    P_Type_[p]->addItems({"사람", "컴퓨터", "컴퓨터(고수)"});
     P_Type_[p]->setGeometry(328, top, 120, 36);
     P_Type_[p]->setAccessibleName(QString("게임자 %1 종류").arg(p));
     NameWithChoice(P_Type_[p]);
@@ -172,7 +172,10 @@ void NewGameDialog::onStartClicked() {
   }
   for (int p = 1; p <= 3; ++p) {
     setup.names[p] = P_Name_[p]->text().toStdString();
-    setup.types[p] = P_Type_[p]->currentIndex() + 1;
+    // The third item is the strong computer: a computer seat of its own level.
+    const int item = P_Type_[p]->currentIndex();
+    setup.types[p] = item == 0 ? kHuman : kComputer;
+    setup.levels[p] = item == 2 ? kStrongLevel : 0;
     setup.money[p] = P_Money_[p]->value();
   }
   setup.monopoly = chkBuyStat_->isChecked();

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
 
@@ -111,6 +112,19 @@ LandingDialog::LandingDialog(const DialogContext& context)
   btnHelp_->installEventFilter(this);
 
   announcer_ = new Announcer(this);
+
+  btnHint_ = new QPushButton("힌트(H)", Panel1);
+  btnHint_->setObjectName("btnHint");
+  btnHint_->setGeometry(392, 8, 54, 30);
+  btnHint_->setFont(DialogFont(12, true));
+  btnHint_->setAccessibleName("힌트");
+  btnHint_->setAccessibleDescription("고수 컴퓨터라면 어떻게 할지와 이길 확률을 알려 줍니다");
+  btnHint_->setFocusPolicy(Qt::TabFocus);
+  connect(btnHint_, &QPushButton::clicked, this, &LandingDialog::onHintClicked);
+  lblHint_ = TextPanel(Panel1, "lblHint", QRect(173, 44, 305, 40), DialogFont(12));
+  lblHint_->setWordWrap(true);
+  lblHint_->setFocusPolicy(Qt::StrongFocus);
+  lblHint_->hide();
 
   TimerMove_ = new GameTimer(kTimerMoveMs, this);
   TimerMove_->setObjectName("TimerMove");
@@ -236,6 +250,9 @@ void LandingDialog::ShowLanding(LandingSheet& sheet, std::optional<bool> compute
   }
   session_.emplace(state_, game_, sheet, clock_, computerAnswer);
   ShowWhoAnswers(computerAnswer.has_value());
+  offer_ = OfferOf(sheet);
+  btnHint_->setVisible(!computerAnswer.has_value() && sheet.HasOffer());
+  lblHint_->hide();
   move(host_.MainTopLeft() + QPoint(95, 131));
   FillFromSheet(sheet);
   if (computerAnswer) {
@@ -309,7 +326,7 @@ bool LandingDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Keys no button took: Y or Enter answer yes (or next), N or Escape no (or
-// next), each through the button a click would press.
+// next), each through the button a click would press; H asks for the hint.
 void LandingDialog::keyPressEvent(QKeyEvent* event) {
   const bool offer = btnYes_->isVisible();
   SpeedButton* answer = nullptr;
@@ -327,6 +344,9 @@ void LandingDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
       answer = offer ? btnNo_ : btnNext_;
       break;
+    case Qt::Key_H:
+      if (btnHint_->isVisible() && !event->isAutoRepeat()) btnHint_->click();
+      return;
     default:
       QDialog::keyPressEvent(event);
       return;
@@ -364,6 +384,15 @@ void LandingDialog::onHelpClicked() {
   TimerMove_->setEnabled(false);
   host_.OpenHelpOver(kHelpTopic);
   if (isVisible()) TimerMove_->setEnabled(true);
+}
+
+void LandingDialog::onHintClicked() {
+  if (!session_ || !btnHint_->isVisible()) return;
+  const QString text = QtText(host_.HintForOffer(offer_));
+  lblHint_->setText(text);
+  lblHint_->setAccessibleName(text);
+  lblHint_->show();
+  lblHint_->setFocus();
 }
 
 void LandingDialog::onTokenClicked() {

@@ -10,6 +10,7 @@
 #include "ui/view/DialogHost.h"
 
 class QLabel;
+class QPushButton;
 class QShowEvent;
 
 namespace zelvanta {
@@ -39,6 +40,8 @@ class LandingDialog : public QDialog {
   void onNoClicked();
   void onNextClicked();
   void onHelpClicked();
+  // The strong computer's hint for a person's offer; the person still answers.
+  void onHintClicked();
   void onTokenClicked();
   void onTimer();
 
@@ -87,6 +90,9 @@ class LandingDialog : public QDialog {
   SpeedButton* btnNo_ = nullptr;
   SpeedButton* btnNext_ = nullptr;
   SpeedButton* btnHelp_ = nullptr;
+  QPushButton* btnHint_ = nullptr;
+  QLabel* lblHint_ = nullptr;
+  Offer offer_;  // of the landing shown
   // Green, red and blue pictures of Yes, No and Next: [set][1..3].
   std::array<std::array<SpeedButton*, 4>, 3> colourButtons_{};
   GameTimer* TimerMove_ = nullptr;

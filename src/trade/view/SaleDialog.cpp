@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStyle>
@@ -298,6 +299,24 @@ void SaleDialog::BuildButtons() {
   pictures_->Add(btnClose_, pictures::kCloseButton);
   btnClose_->setModalResult(kModalCancel);
   connect(btnClose_, &SpeedButton::activated, this, &SaleDialog::onCloseClicked);
+
+  btnHint_ = new QPushButton("힌트(H)", this);
+  btnHint_->setObjectName("btnHint");
+  btnHint_->setGeometry(630, 6, 58, 28);
+  btnHint_->setFont(GulimChe(13, true));
+  btnHint_->setShortcut(QKeySequence(Qt::Key_H));
+  btnHint_->setAccessibleName("힌트");
+  btnHint_->setAccessibleDescription("고수 컴퓨터라면 어느 권리증서를 팔지와 이길 확률을 알려 줍니다");
+  connect(btnHint_, &QPushButton::clicked, this, &SaleDialog::onHintClicked);
+  lblHint_ = new QLabel(this);
+  lblHint_->setObjectName("lblHint");
+  lblHint_->setGeometry(471, 142, 218, 141);
+  lblHint_->setWordWrap(true);
+  lblHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblHint_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblHint_->setAutoFillBackground(true);
+  lblHint_->setFocusPolicy(Qt::StrongFocus);
+  lblHint_->hide();
 }
 
 // Operations -----------------------------------------------------------------
@@ -353,6 +372,8 @@ void SaleDialog::Refresh() {
   ShowNotes(mon_, session_.CashNotes());
   ShowNotes(don_, session_.PriceNotes());
   ShowDeedPictures();
+  btnHint_->setVisible(session_.PersonMayDecide() && session_.entryCount > 0);
+  if (!btnHint_->isVisible() || hintSeller_ != seller) lblHint_->hide();
 }
 
 void SaleDialog::ShowNotes(const NoteRow& row, const NoteCounts& notes) {
@@ -456,6 +477,17 @@ void SaleDialog::onTimer() {
 }
 
 void SaleDialog::onHelpClicked() { host_.OpenHelp(kSaleHelpTopic); }
+
+void SaleDialog::onHintClicked() {
+  if (!btnHint_->isVisible()) return;
+  hintSeller_ = session_.Seller();
+  const QString text = QtText(host_.HintForSale(hintSeller_));
+  lblHint_->setText(text);
+  lblHint_->setAccessibleName(text);
+  lblHint_->show();
+  lblHint_->raise();
+  lblHint_->setFocus();
+}
 
 bool SaleDialog::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();

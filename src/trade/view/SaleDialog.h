@@ -9,6 +9,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QSpinBox;
 
 namespace zelvanta {
@@ -51,6 +52,8 @@ class SaleDialog : public QDialog {
   void onBankruptClicked();
   void onTimer();
   void onHelpClicked();
+  // The strong computer's hint for a person's sale; the person still decides.
+  void onHintClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -101,6 +104,9 @@ class SaleDialog : public QDialog {
   SpeedButton* btnPasan_ = nullptr;
   SpeedButton* btnHelp_ = nullptr;
   SpeedButton* btnClose_ = nullptr;
+  QPushButton* btnHint_ = nullptr;
+  QLabel* lblHint_ = nullptr;
+  int hintSeller_ = 0;  // whose sale the hint shown is about
 
   // The deed and building count whose pictures are up, so that a refresh
   // reads the files only when they change.

@@ -2,8 +2,10 @@
 
 #include <QPoint>
 #include <QSize>
+#include <string>
 
 #include "effects/GameHost.h"
+#include "effects/Seat.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
 
@@ -12,7 +14,7 @@ class QWidget;
 namespace zelvanta {
 
 // What a dialog may ask of the main window that owns it, beyond the game:
-// where to stand, and the help window.
+// where to stand, the help window, and a hint.
 class DialogHost {
  public:
   virtual ~DialogHost() = default;
@@ -26,6 +28,11 @@ class DialogHost {
   // The help window on a topic over a dialog that stays open meanwhile;
   // returns once the help window is closed.
   virtual void OpenHelpOver(int topic) = 0;
+  // The strong computer's hint for a person's landing offer or sale, in
+  // words: the answer it would take and each answer's chance of winning.
+  // It decides nothing.
+  virtual std::string HintForOffer(const Offer& offer) = 0;
+  virtual std::string HintForSale(int seller) = 0;
 };
 
 // Everything a dialog is given when it is made: its parent window, the one

@@ -12,6 +12,7 @@
 #include "flow/HeadlessGame.h"
 #include "flow/Heartbeat.h"
 #include "flow/Movement.h"
+#include "flow/TurnOrder.h"
 #include "flow/view/FortuneChart.h"
 #include "flow/view/ProgramWindows.h"
 #include "platform/view/Fonts.h"
@@ -154,6 +155,36 @@ class GameRecordWindowTest : public QObject {
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->tabs->currentIndex(), int(GameRecordWindow::kChartTab));
     QVERIFY(window->lines->toPlainText().contains("[1턴] 가람: 게임에서 승리!"));
+    w.SetHeartbeat(false);
+  }
+
+  // The third view charts each player's chance of winning after every round,
+  // in words for a screen reader too.
+  void chancesViewFollowsTheRounds() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(11));
+    MainWindow& w = windows.frmMainform;
+    w.SetThinkingBudget({8, 30});
+    w.show();
+    w.StartNewGame(TwoPeople());
+    w.state().cash[2] = 60;
+    for (int turn = 0; turn < 2; ++turn) NextPlayer(w.state(), w);
+    testing::Find<QAction>(w, "mnRecord")->trigger();
+    GameRecordWindow* window = w.frmRecord();
+    window->tabs->setCurrentIndex(GameRecordWindow::kChancesTab);
+    QCOMPARE(window->tabs->tabText(GameRecordWindow::kChancesTab), QString("승률"));
+    QCOMPARE(window->tabs->currentWidget(), window->chances);
+
+    const Fortune& f = w.record().fortune();
+    QVERIFY(f.chances);
+    QCOMPARE(f.points.size(), size_t(2));
+    QCOMPARE(f.points[0].chance[1] + f.points[0].chance[2], 100);
+    QVERIFY(f.points[1].chance[1] > f.points[1].chance[2]);
+    const QString said = window->chances->accessibleDescription();
+    QCOMPARE(
+        said,
+        QString("1라운드 후 승률: 가람 약 %1%, 나래 약 %2%").arg(f.points[1].chance[1]).arg(f.points[1].chance[2]));
+    QCOMPARE(window->chances->accessibleName(), QString("승률"));
     w.SetHeartbeat(false);
   }
 

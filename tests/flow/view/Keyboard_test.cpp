@@ -416,6 +416,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(SlotCaption(w.state().configFile, 1), firstSlot);
   }
 
+  // H shows the strong computer's hint where the reader reads it; the offer
+  // stays open for the person's own answer.
+  void landingHintByKey() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    MainWindow& w = windows.frmMainform;
+    w.SetThinkingBudget({8, 30});
+    w.show();
+    testing::SetUpTwoPlayers(w, kHuman);
+    GameState& s = w.state();
+    s.previousPosition[1] = 1;
+    s.position[1] = 2;
+    LandingSheet sheet;
+    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+
+    bool hintRead = false;
+    bool stillOpen = false;
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
+      WaitActive(d);
+      Press(Qt::Key_H);
+      auto* hint = d->findChild<QLabel*>("lblHint");
+      hintRead = hint->isVisible() && QApplication::focusWidget() == hint && hint->text().startsWith("고수라면");
+      stillOpen = d->isVisible();
+      Press(Qt::Key_N);
+    });
+    w.AnswerLanding(sheet);
+    w.SetHeartbeat(false);
+    QVERIFY(hintRead);
+    QVERIFY(stillOpen);
+    QCOMPARE(s.owner[2], 0);
+  }
+
   // Help: F1 opens it; the arrows walk the topics and Space shows one, down
   // to the page of keys.
   void helpIsReadByKey() {

@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
 
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
+#include "flow/view/EscapeQuestion.h"
 #include "flow/view/ProgramWindows.h"
 #include "platform/AppInfo.h"
 #include "platform/Ini.h"
@@ -50,6 +52,39 @@ class MainWindowTest : public QObject {
   void initTestCase() {
     InstallFontSubstitutes();
     Pace::SetScale(0.0);
+  }
+
+  // A person in the black hole is asked about the ticket with a hint at
+  // hand; the answer stays theirs.
+  void theEscapeQuestionOffersAHint_data() {
+    QTest::addColumn<bool>("use");
+    QTest::newRow("used") << true;
+    QTest::newRow("kept") << false;
+  }
+
+  void theEscapeQuestionOffersAHint() {
+    QFETCH(bool, use);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    MainWindow& w = windows.frmMainform;
+    w.SetThinkingBudget({8, 30});
+    w.show();
+    testing::SetUpTwoPlayers(w, kHuman);
+    GameState& s = w.state();
+    s.position[1] = kBlackHoleSquare;
+    s.blackHoleStay[1] = 2;
+    s.escapeTicket[1] = true;
+
+    QString hint;
+    testing::WhenModalOpens<EscapeQuestion>([&](EscapeQuestion* q) {
+      QCOMPARE(q->windowTitle(), QString("행운권 사용"));
+      QTest::mouseClick(q->btnHint, Qt::LeftButton);
+      hint = q->lblHint->isVisible() ? q->lblHint->accessibleName() : QString();
+      QTest::mouseClick(use ? q->btnOk : q->btnCancel, Qt::LeftButton);
+    });
+    QCOMPARE(w.UseEscapeTicket(1), use);
+    QVERIFY2(hint.startsWith("고수라면 행운권을 ") && hint.contains("지금 쓰면 이길 확률 약 "), qPrintable(hint));
+    QVERIFY(s.escapeTicket[1]);
   }
 
   void startsIdleWithItsMenuAndWritesTheSettingsAtExit() {

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -59,6 +60,38 @@ class NewGameDialogTest : public QObject {
     QCOMPARE(warning, QString("게임자 2의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요."));
     QCOMPARE(w.state().playerCount, 2);
     QCOMPARE(w.state().playerName[2], std::string("둘"));
+  }
+
+  // Each seat's third item is the strong computer: a computer of its own
+  // level, while the first two keep their meaning.
+  void theThirdKindIsTheStrongComputer() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(5));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+
+    QStringList items;
+    testing::WhenModalOpens<NewGameDialog>([&](NewGameDialog* start) {
+      auto* count = start->findChild<QComboBox*>("cboP_Count");
+      count->setCurrentIndex(1);
+      const int kinds[] = {0, 0, 1, 2};
+      for (int p = 1; p <= 3; ++p) {
+        auto* type = start->findChild<QComboBox*>(QString("P_Type%1").arg(p));
+        type->setCurrentIndex(kinds[p]);
+        if (p == 3) {
+          for (int i = 0; i < type->count(); ++i) items << type->itemText(i);
+        }
+      }
+      start->findChild<QPushButton*>("btnStart")->click();
+    });
+    w.onNewGameMenu();
+    w.SetHeartbeat(false);
+
+    QCOMPARE(items, QStringList({"사람", "컴퓨터", "컴퓨터(고수)"}));
+    const GameState& s = w.state();
+    QCOMPARE(s.playerCount, 3);
+    QCOMPARE(s.playerType, (PlayerArray{0, kHuman, kComputer, kComputer}));
+    QCOMPARE(s.playerLevel, (PlayerArray{0, 0, 0, kStrongLevel}));
   }
 };
 

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -194,6 +195,76 @@ class LandingDialogTest : public QObject {
     QVERIFY(!windows.frmHelp.isVisible());
     QCOMPARE(s.owner[2], 1);
     QCOMPARE(s.cash[1], 680 - 24);
+  }
+
+  // The hint shows the strong computer's choice and the chances in words; the
+  // person still answers. A computer's dialog has no hint.
+  void aPersonsOfferShowsAHintAndStillWaits_data() {
+    QTest::addColumn<int>("player");
+    QTest::newRow("person") << int(kHuman);
+    QTest::newRow("computer") << int(kComputer);
+  }
+
+  void aPersonsOfferShowsAHintAndStillWaits() {
+    QFETCH(int, player);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    MainWindow& w = windows.frmMainform;
+    w.SetThinkingBudget({8, 30});
+    w.show();
+    NewGame(w, player);
+    LandingSheet sheet;
+    LandOn(w, 2, sheet);
+
+    bool hintShown = false;
+    bool stillWaiting = false;
+    bool hintOffered = true;
+    QString hint;
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
+      auto* button = d->findChild<QPushButton*>("btnHint");
+      hintOffered = button->isVisible();
+      if (!hintOffered) return;
+      QTest::mouseClick(button, Qt::LeftButton);
+      auto* label = d->findChild<QLabel*>("lblHint");
+      hint = label->text();
+      hintShown = label->isVisible() && label->accessibleName() == hint && QApplication::focusWidget() == label;
+      QTest::qWait(100);
+      stillWaiting = d->isVisible() && w.state().owner[2] == 0 && w.state().cash[1] == 680;
+      QTest::mouseClick(Button(d, "btnNo"), Qt::LeftButton);
+    });
+    w.AnswerLanding(sheet);
+    w.SetHeartbeat(false);
+
+    QCOMPARE(hintOffered, player == kHuman);
+    if (player != kHuman) return;
+    QVERIFY(hintShown);
+    QVERIFY(stillWaiting);
+    QVERIFY2(hint.startsWith("고수라면 ") && hint.contains("예를 고르면 이길 확률 약 ") &&
+                 hint.contains("아니오를 고르면 약 "),
+             qPrintable(hint));
+    QCOMPARE(w.state().owner[2], 0);
+  }
+
+  // The strong computer thinks aside, then its dialog answers by itself.
+  void aStrongComputersDialogAnswersByItself() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(3));
+    MainWindow& w = windows.frmMainform;
+    w.SetThinkingBudget({8, 30});
+    w.show();
+    NewGame(w, kComputer);
+    w.state().playerLevel[1] = kStrongLevel;
+    w.state().cash[1] = 90;  // the fixed-rule computer would not be asked
+    LandingSheet sheet;
+    LandOn(w, 2, sheet);
+    QVERIFY(sheet.HasOffer());
+
+    w.AnswerLanding(sheet);
+    w.SetHeartbeat(false);
+
+    QVERIFY(!windows.frmMove.isVisible());
+    const GameState& s = w.state();
+    QVERIFY((s.owner[2] == 1 && s.cash[1] == 90 - 24) || (s.owner[2] == 0 && s.cash[1] == 90));
   }
 
   void aComputersDialogAnswersByItselfAndCloses_data() {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -189,6 +190,57 @@ class SaleDialogTest : public QObject {
     QVERIFY(!s.bankrupt[1]);
     QCOMPARE(g.message.lblMessage->text(), QString("컴퓨터님은 파산(게임포기)했습니다."));
     QVERIFY(!testing::Find<GameTimer>(g.sale, "Timer1")->isEnabled());
+  }
+
+  // A person's sale offers the strong computer's hint, in words on the
+  // dialog; it sells nothing. The strong computer raising cash sells to the
+  // bank at its value, with no hint offered.
+  void theHintAdvisesAPersonAndTheStrongComputerSellsToTheBank() {
+    Game g(2);
+    g.main.SetThinkingBudget({8, 30});
+    GameState& s = g.state();
+    s.position = {0, 1, 1, 1};
+    s.bankrupt[3] = true;
+    s.owner[2] = 1;
+    s.owner[32] = 1;
+    s.owner[3] = 2;
+    s.owner[33] = 2;
+    s.cash[1] = -10;
+
+    QString hint;
+    bool hintShown = false;
+    bool stillOpen = false;
+    WhenModalOpens<SaleDialog>([&](SaleDialog* d) {
+      auto* button = testing::Find<QPushButton>(*d, "btnHint");
+      if (button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
+      auto* label = testing::Find<QLabel>(*d, "lblHint");
+      hint = label->text();
+      hintShown = label->isVisible() && label->accessibleName() == hint;
+      QTest::qWait(50);
+      stillOpen = d->isVisible();
+      d->reject();
+    });
+    g.main.onSellDeedsClicked(1);
+    QVERIFY(hintShown);
+    QVERIFY(stillOpen);
+    QVERIFY2(hint.startsWith("고수라면 ") && hint.contains("은행에 팝니다"), qPrintable(hint));
+    QCOMPARE(s.owner[2], 1);
+    QCOMPARE(s.owner[32], 1);
+    QCOMPARE(s.cash[1], -10);
+
+    s.playerType[2] = kComputer;
+    s.playerLevel[2] = kStrongLevel;
+    s.cash[2] = -10;
+    s.currentPlayer = 2;
+    bool hintOffered = true;
+    WhenModalOpens<SaleDialog>(
+        [&](SaleDialog* d) { hintOffered = testing::Find<QPushButton>(*d, "btnHint")->isVisible(); });
+    g.main.RaiseCash(2);
+    QVERIFY(!hintOffered);
+    const int sold = s.owner[3] == 0 ? 3 : 33;
+    QCOMPARE(s.owner[sold], 0);
+    QCOMPARE(s.owner[sold == 3 ? 33 : 3], 2);
+    QCOMPARE(s.cash[2], -10 + BankValue(s, sold));
   }
 
   // Two players: the third seat can be neither seller nor buyer, and the
