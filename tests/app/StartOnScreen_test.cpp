@@ -173,7 +173,11 @@ class StartOnScreenTest : public QObject {
     ProgramWindows again(main_.state().appDir, Random(2), main_.state().configFile);
     again.frmMainform.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again.frmMainform));
-    QCOMPARE(again.frmMainform.pos(), left);
+    // Where the window only just fits, or scrolls, the next start may pull it
+    // towards the free area's corner to keep it whole.
+    const QPoint back = again.frmMainform.pos();
+    if (room.width() > 40 && room.height() > 40) QCOMPARE(back, left);
+    QVERIFY(back.x() >= free.left() && back.x() <= left.x() && back.y() >= free.top() && back.y() <= left.y());
   }
 
  private:

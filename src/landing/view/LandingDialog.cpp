@@ -120,6 +120,8 @@ LandingDialog::LandingDialog(const DialogContext& context)
   btnHint_->setAccessibleName("힌트");
   btnHint_->setAccessibleDescription("고수 컴퓨터라면 어떻게 할지와 이길 확률을 알려 줍니다");
   btnHint_->setFocusPolicy(Qt::TabFocus);
+  // Enter on it answers yes like everywhere in the dialog; Space shows the hint.
+  btnHint_->setAutoDefault(false);
   connect(btnHint_, &QPushButton::clicked, this, &LandingDialog::onHintClicked);
   lblHint_ = TextPanel(Panel1, "lblHint", QRect(173, 44, 305, 40), DialogFont(12));
   lblHint_->setWordWrap(true);

@@ -115,14 +115,16 @@ SaleDialog::SaleDialog(const DialogContext& context)
   // Tab reads the dialog row by row: sellers and buyers, the deeds and the
   // price, the four buttons.
   QWidget* previous = btnPlayer_[kMaxPlayers];
-  for (QWidget* next : std::initializer_list<QWidget*>{btnBuy_[kBank], btnBuy_[1], btnBuy_[2], btnBuy_[3], lstOwner1_,
-                                                       P_SelMoney_, btnYes_, btnPasan_, btnHelp_, btnClose_}) {
+  for (QWidget* next :
+       std::initializer_list<QWidget*>{btnBuy_[kBank], btnBuy_[1], btnBuy_[2], btnBuy_[3], lstOwner1_, P_SelMoney_,
+                                       btnYes_, btnPasan_, btnHelp_, btnClose_, btnHint_}) {
     QWidget::setTabOrder(previous, next);
     previous = next;
   }
   // A screen reader browses in the same order, row by row, both columns.
-  for (const char* name : {"panTitle", "GroupBox2", "GroupBox1", "Panel4", "lstOwner1", "Panel8", "Panel7", "Panel27",
-                           "GroupBox3", "panMoney1", "Panel6", "btnYes", "btnPasan", "btnHelp", "btnClose"}) {
+  for (const char* name :
+       {"panTitle", "GroupBox2", "GroupBox1", "Panel4", "lstOwner1", "Panel8", "Panel7", "Panel27", "GroupBox3",
+        "panMoney1", "Panel6", "btnYes", "btnPasan", "btnHelp", "btnClose", "btnHint"}) {
     if (auto* part = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) part->raise();
   }
   OnFirstShow(this, [this] { Refresh(); });
@@ -271,6 +273,18 @@ SaleDialog::NoteRow SaleDialog::BuildNotes(QWidget* parent, const QString& pictu
   return row;
 }
 
+// A computer's deeds may be looked at, but the sale and the bankruptcy are
+// the computer's own: the buttons say so and do nothing for a person.
+void SaleDialog::ShowWhoDecides() {
+  const bool person = session_.PersonMayDecide();
+  const QString computers =
+      QStringLiteral("컴퓨터의 권리증서는 볼 수만 있습니다. 판매와 파산은 컴퓨터가 스스로 결정합니다.");
+  btnYes_->setToolTip(person ? QStringLiteral("고른 권리증서를 구매자에게 팝니다") : computers);
+  btnPasan_->setToolTip(person ? QStringLiteral("판매자가 파산(게임포기)을 신청합니다") : computers);
+  btnYes_->setAccessibleDescription(btnYes_->toolTip());
+  btnPasan_->setAccessibleDescription(btnPasan_->toolTip());
+}
+
 void SaleDialog::BuildButtons() {
   btnYes_ = MakePictureButton(this, "btnYes", QRect(350, 409, 121, 54), QPixmap(), "고른 권리증서를 구매자에게 팝니다");
   pictures_->Add(btnYes_, pictures::kSellGlyph);
@@ -332,6 +346,7 @@ void SaleDialog::AskSeat(int p, const SaleAnswer& answer) {
 }
 
 void SaleDialog::Refresh() {
+  ShowWhoDecides();
   for (int p = 1; p <= kMaxPlayers; ++p) {
     btnPlayer_[p]->setDownState(session_.Seller() == p);
     btnPlayer_[p]->setEnabled(session_.SellerEnabled(p));

@@ -60,6 +60,7 @@ class SaleDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowWhoDecides();
   // One row of five notes (100, 50, 10, 5, 1) with their counts beneath.
   struct NoteRow {
     std::array<QLabel*, 5> note{};   // imgMon_01..05 / imgDon_01..05

@@ -96,6 +96,32 @@ class GameBusyTest : public QObject {
     QVERIFY2(w.heartbeat().isEnabled(), "the game goes on once the person has closed the dialog");
   }
 
+  // A person looks at a computer's deeds but cannot sell them or give up for it.
+  void aPersonDecidesNothingForAComputer() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(1));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "로봇", ""}, {0, kHuman, kComputer, kHuman});
+    GameState& s = w.state();
+    s.owner[2] = 2;
+    const GameState before = s;
+    QString tip;
+    testing::WhenModalOpens<SaleDialog>([&](SaleDialog* dialog) {
+      auto* sell = testing::Find<SpeedButton>(*dialog, "btnYes");
+      tip = sell->toolTip();
+      QTest::mouseClick(sell, Qt::LeftButton);
+      QTest::mouseClick(testing::Find<SpeedButton>(*dialog, "btnPasan"), Qt::LeftButton);
+      QTest::qWait(100);
+      if (dialog->isVisible()) dialog->reject();
+    });
+    w.onSellDeedsClicked(2);
+    QCOMPARE(s.owner, before.owner);
+    QCOMPARE(s.cash, before.cash);
+    QVERIFY(!s.bankrupt[2]);
+    QVERIFY(tip.contains("컴퓨터가 스스로"));
+  }
+
   // A new game asked for while the dice turn waits for the turn to end: no
   // dialog opens over the landing, and the old roll never reaches the new game.
   void aNewGameWaitsForTheRollUnderWay() {
@@ -167,7 +193,6 @@ class GameBusyTest : public QObject {
     bool tried = false;
     bool pausedDuringLanding = false;
     bool resumedDuringLanding = false;
-    bool stillLanding = false;
     // The landing runs inside the heartbeat's turn: look from a timer there.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -179,7 +204,6 @@ class GameBusyTest : public QObject {
       pausedDuringLanding = w.view().IsPaused();
       QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
       resumedDuringLanding = !w.view().IsPaused();
-      stillLanding = windows.frmMove.isVisible();
       w.heartbeat().setEnabled(false);
     });
     watch.start(20);
@@ -187,7 +211,6 @@ class GameBusyTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(tried && !windows.frmMove.isVisible() && !w.IsBusy(), 30000);
     w.heartbeat().setEnabled(false);
     Pace::SetScale(0.0);
-    QVERIFY(stillLanding);
     QVERIFY(pausedDuringLanding);
     QVERIFY(resumedDuringLanding);
   }

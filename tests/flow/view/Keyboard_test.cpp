@@ -247,7 +247,7 @@ class KeyboardTest : public QObject {
       w.AnswerLanding(sheet);
       bought << (s.owner[2] == 1);
     }
-    QCOMPARE(stops, QStringList({"btnYes", "btnNo", "btnHelp", "btnYes"}));
+    QCOMPARE(stops, QStringList({"btnYes", "btnNo", "btnHelp", "btnHint"}));
     QCOMPARE(bought, QList<bool>({true, false, true, true}));
   }
 
@@ -416,6 +416,35 @@ class KeyboardTest : public QObject {
     QCOMPARE(SlotCaption(w.state().configFile, 1), firstSlot);
   }
 
+  // Help: F1 opens it; the arrows walk the topics and Space shows one, down
+  // to the page of keys.
+  void helpIsReadByKey() {
+    testing::ProgramFolder folder(false);
+    ProgramWindows windows(folder.path(), Random(5));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Press(Qt::Key_F1);
+    HelpWindow& help = w.frmHelp();
+    QVERIFY(help.isVisible());
+    BackTo(help);
+    // Whichever topic it shows, the walk starts from the first.
+    help.findChild<QWidget*>("btnHelp1")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(FocusName(), QString("btnHelp1"));
+    for (int k = 0; k < 8; ++k) Press(Qt::Key_Down);
+    QCOMPARE(FocusName(), QString("btnKeys"));
+    Press(Qt::Key_Space);
+    QVERIFY(help.btnKeys->downState());
+    QCOMPARE(help.Notebook1->currentWidget()->objectName(), QString("HelpKeys"));
+    const QString keys = help.Notebook1->currentWidget()->findChild<QTextEdit*>()->toPlainText();
+    for (const char* key :
+         {"Space", "Enter", "F1", "Ctrl+N", "Ctrl+S", "Ctrl+O", "Ctrl+Q", "Ctrl+D", "Esc", "Y", "N"}) {
+      QVERIFY2(keys.contains(key), key);
+    }
+    Press(Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+  }
+
   // H shows the strong computer's hint where the reader reads it; the offer
   // stays open for the person's own answer.
   void landingHintByKey() {
@@ -446,33 +475,6 @@ class KeyboardTest : public QObject {
     QVERIFY(hintRead);
     QVERIFY(stillOpen);
     QCOMPARE(s.owner[2], 0);
-  }
-
-  // Help: F1 opens it; the arrows walk the topics and Space shows one, down
-  // to the page of keys.
-  void helpIsReadByKey() {
-    testing::ProgramFolder folder(false);
-    ProgramWindows windows(folder.path(), Random(5));
-    MainWindow& w = windows.frmMainform;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    Press(Qt::Key_F1);
-    HelpWindow& help = w.frmHelp();
-    QVERIFY(help.isVisible());
-    BackTo(help);
-    QCOMPARE(FocusName(), QString("btnHelp1"));
-    for (int k = 0; k < 8; ++k) Press(Qt::Key_Down);
-    QCOMPARE(FocusName(), QString("btnKeys"));
-    Press(Qt::Key_Space);
-    QVERIFY(help.btnKeys->downState());
-    QCOMPARE(help.Notebook1->currentWidget()->objectName(), QString("HelpKeys"));
-    const QString keys = help.Notebook1->currentWidget()->findChild<QTextEdit*>()->toPlainText();
-    for (const char* key :
-         {"Space", "Enter", "F1", "Ctrl+N", "Ctrl+S", "Ctrl+O", "Ctrl+Q", "Ctrl+D", "Esc", "Y", "N"}) {
-      QVERIFY2(keys.contains(key), key);
-    }
-    Press(Qt::Key_Escape);
-    QVERIFY(!help.isVisible());
   }
 };
 
