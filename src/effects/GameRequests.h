@@ -26,6 +26,9 @@ class GameRequests {
   virtual int PickCard(int deck) = 0;
   // A computer without cash sells a deed or goes bankrupt.
   virtual void RaiseCash(int seller) = 0;
+  // A sale between players where one of them plays from another computer:
+  // does the buyer's seat take the deed? Nobody can be asked by default.
+  virtual bool BuyerAccepts(int /*buyer*/, int /*seller*/, int /*square*/, int32_t /*price*/) { return false; }
   // The dice rolled for the player to move; the roll is resolved when they stop.
   virtual void StartRoll() = 0;
   // The heartbeat that blinks the name to move and plays the computers' turns.

@@ -44,6 +44,9 @@ class Seat {
   virtual int PicksCard(const GameState& s, int deck, Random& random) = 0;
   // Player `seller` must raise cash.
   virtual SaleAnswer RaisesCash(const GameState& s, int seller) = 0;
+  // Player `buyer` is offered `seller`'s deed on `square`, the seller asking
+  // `price` (the buyer pays the deed's catalogue price, whatever is asked).
+  virtual bool BuysDeed(const GameState& s, int buyer, int seller, int square, int32_t price) = 0;
 };
 
 }  // namespace zelvanta

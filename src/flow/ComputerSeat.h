@@ -16,6 +16,12 @@ class ComputerSeat final : public Seat {
   bool UsesEscapeTicket(const GameState& s, int p) override;
   int PicksCard(const GameState& s, int deck, Random& random) override;
   SaleAnswer RaisesCash(const GameState& s, int seller) override;
+  bool BuysDeed(const GameState& s, int buyer, int seller, int square, int32_t price) override;
 };
+
+// The rules' computer buys a deed another player offers when the seller asks
+// no more than the bank would pay for it and the catalogue price leaves the
+// buyer more than the 100 it keeps in hand for its own offers.
+bool ComputerBuysDeed(const GameState& s, int buyer, int square, int32_t price);
 
 }  // namespace zelvanta

@@ -18,6 +18,7 @@ void SetUpNewGame(GameState& s, const NewGameSetup& setup) {
     s.playerName[p] = TrimBlanks(setup.names[p]);
     s.playerType[p] = setup.types[p];
     s.playerLevel[p] = setup.types[p] == kComputer ? setup.levels[p] : 0;
+    s.elsewhere[p] = setup.types[p] == kHuman && setup.elsewhere[p];
     s.bankrupt[p] = false;
     s.position[p] = kStartSquare;
     s.previousPosition[p] = kStartSquare;

@@ -14,6 +14,7 @@ struct NewGameSetup {
   std::array<int, 4> types{};          // 1 human, 2 computer
   std::array<int, 4> levels{};         // of a computer: kStrongLevel or 0
   std::array<int, 4> money{};          // 300..1000
+  std::array<bool, 4> elsewhere{};     // a person playing from another computer
   bool monopoly = false;
 };
 

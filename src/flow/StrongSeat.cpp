@@ -38,6 +38,10 @@ bool StrongSeat::UsesEscapeTicket(const GameState& s, int p) { return JudgeEscap
 
 int StrongSeat::PicksCard(const GameState&, int, Random& random) { return DrawCard(random); }
 
+bool StrongSeat::BuysDeed(const GameState& s, int buyer, int, int square, int32_t price) {
+  return ComputerBuysDeed(s, buyer, square, price);
+}
+
 SaleAnswer StrongSeat::RaisesCash(const GameState& s, int seller) {
   const DeedList deeds = ListDeedsForSale(s, seller);
   if (deeds.count == 0) return s.cash[seller] <= 0 ? SaleAnswer{SaleAnswer::kGiveUp} : SaleAnswer{};

@@ -34,6 +34,8 @@ class StrongSeat final : public Seat {
   bool UsesEscapeTicket(const GameState& s, int p) override;
   int PicksCard(const GameState& s, int deck, Random& random) override;
   SaleAnswer RaisesCash(const GameState& s, int seller) override;
+  // A deed offered by another player is judged as the rules' computer judges it.
+  bool BuysDeed(const GameState& s, int buyer, int seller, int square, int32_t price) override;
 
   // The judgements behind the answers, also shown to a person as a hint.
   Judgement JudgeOffer(const GameState& s, const Offer& offer) const;

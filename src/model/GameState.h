@@ -43,6 +43,10 @@ struct GameState {
   PlayerFlags visitedStation{};  // has landed on the space station this game
   PlayerFlags escapeTicket{};    // holds the black-hole escape ticket
   PlayerArray blackHoleStay{};   // 0 free; 1 on arrival, +1 at each roll there
+  // Played from another computer: nobody at this one may sell its deeds or
+  // give it up, and a sale to it needs its word. Never saved: a saved game
+  // keeps such a seat as a person.
+  PlayerFlags elsewhere{};
 
   // Ownership, changed during play.
   SquareArray owner{};      // 0 the bank, 1..3 a player

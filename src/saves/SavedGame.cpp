@@ -136,7 +136,16 @@ std::string WriteSlot(const GameState& s, const std::string& iniPath, int n, std
   std::tm local{};
   localtime_r(&now, &local);
   const std::string saveTime = SaveTimeText(local);
-  PutSlot(iniPath, n, s, saveTime, true);
+  // A seat played from another computer is a person's, even while the
+  // computer stands in for it after its connection was lost.
+  GameState kept = s;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    if (kept.elsewhere[p]) {
+      kept.playerType[p] = kHuman;
+      kept.playerLevel[p] = 0;
+    }
+  }
+  PutSlot(iniPath, n, kept, saveTime, true);
   return saveTime;
 }
 

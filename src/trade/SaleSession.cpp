@@ -130,7 +130,7 @@ void SaleSession::AskSeat(int p, const SaleAnswer& answer) {
 }
 
 bool SaleSession::PersonMayDecide() const {
-  return askedSeat_ == 0 && IsPlayer(seller_) && s_.playerType[seller_] != kComputer;
+  return askedSeat_ == 0 && IsPlayer(seller_) && s_.playerType[seller_] != kComputer && !s_.elsewhere[seller_];
 }
 
 void SaleSession::PrepareSale(int p) {

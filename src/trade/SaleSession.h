@@ -37,6 +37,15 @@ NoteCounts CountNotes(int32_t amount);
 std::string DeedNameCut(const std::string& name);
 std::string DeedNameColumn(const std::string& name);
 
+// What a person selling a deed is asked first.
+inline constexpr char kSellQuestion[] = "     현재의   [권리증서]를   판매할까요???      ";
+inline constexpr char kSellCaption[] = "[권리증서] 판매";
+// What a person giving up is asked, twice.
+std::string GiveUpQuestion(const std::string& name);
+inline constexpr char kGiveUpCaption[] = "파산신청";
+inline constexpr char kGiveUpWarning[] = "파산자는 게임을 계속할 수 없습니다.    파산신청을 하시겠습니까??";
+std::string GiveUpWarningCaption(const std::string& name);
+
 enum class SellOutcome {
   kNoDeeds,   // the list was empty: the apology notice was shown
   kDeclined,  // a human answered Cancel
@@ -94,8 +103,8 @@ class SaleSession {
   // The game asks computer p to raise cash; the timer carries out `answer`
   // at the pace of the dialog, and a person's presses change nothing.
   void AskSeat(int p, const SaleAnswer& answer);
-  // A person may sell and give up here: the seller is a person and the
-  // dialog is not a computer's answer under way.
+  // A person may sell and give up here: the seller is a person at this
+  // computer and the dialog is not a seat's answer under way.
   bool PersonMayDecide() const;
   // Bank as buyer; buyer and seller buttons enabled by who is selling.
   void SetupBuyers();
@@ -124,6 +133,8 @@ class SaleSession {
   // onBankruptClicked: the seller gives up after two confirmations. True when the
   // player went bankrupt and the dialog must close.
   bool DeclareBankrupt();
+  // Player p is out of the game: its deeds go back to the bank.
+  void GiveUp(int p);
   // onTimer, once a second while the dialog is shown.
   TickOutcome Tick();
 

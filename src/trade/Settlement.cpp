@@ -19,16 +19,23 @@ SellOutcome SaleSession::SellSelected() {
     fx_.ShowNotice("죄송합니다.  판매할 권리증서가 없습니다!!!", "권리증서 판매", 6 * s_.stepDelay);
     return SellOutcome::kNoDeeds;
   }
-  // Whose turn it is decides between telling and asking, not who sells.
-  if (IsPlayer(s_.currentPlayer) && s_.playerType[s_.currentPlayer] == kComputer) {
+  // Whose turn it is decides between telling and asking, not who sells; a
+  // seat's answer was decided where that seat sits.
+  if (askedSeat_ != 0 || (IsPlayer(s_.currentPlayer) && s_.playerType[s_.currentPlayer] == kComputer)) {
     fx_.ShowNotice("현재의 권리증서를 판매합니다!!!", "권리증서 판매", 4 * s_.stepDelay);
-  } else if (!fx_.Confirm("     현재의   [권리증서]를   판매할까요???      ", "[권리증서] 판매")) {
+  } else if (!fx_.Confirm(kSellQuestion, kSellCaption)) {
     return SellOutcome::kDeclined;
   }
 
   const int q = entrySquare[selectedLine_ + 1];
   const int seller = seller_;
   const int buyer = buyer_;
+  // Across computers nobody watches a sale: the buyer's seat must take it.
+  if (buyer != kBank && (s_.elsewhere[seller] || s_.elsewhere[buyer]) &&
+      !fx_.BuyerAccepts(buyer, seller, q, price_)) {
+    fx_.ShowNotice(s_.playerName[buyer] + "님이 사지 않았습니다.", "권리증서 판매", 4 * s_.stepDelay);
+    return SellOutcome::kDeclined;
+  }
   Credit(s_, seller, price_);
   // Buildings never pass with a deed: the bank takes them back in every sale.
   s_.owner[q] = buyer;
@@ -56,10 +63,17 @@ bool SaleSession::DeclareBankrupt() {
   const int p = seller_;
   const std::string& name = s_.playerName[p];
   fx_.PlayCue(Cue::kDing);
-  if (!fx_.Confirm(name + "님!!!      파산신청(게임포기)을 할까요???", "파산신청")) return false;
-  if (!fx_.Confirm("파산자는 게임을 계속할 수 없습니다.    파산신청을 하시겠습니까??", name + "님의 파산신청")) {
-    return false;
-  }
+  if (!fx_.Confirm(GiveUpQuestion(name), kGiveUpCaption)) return false;
+  if (!fx_.Confirm(kGiveUpWarning, GiveUpWarningCaption(name))) return false;
+  GiveUp(p);
+  return true;
+}
+
+std::string GiveUpQuestion(const std::string& name) { return name + "님!!!      파산신청(게임포기)을 할까요???"; }
+
+std::string GiveUpWarningCaption(const std::string& name) { return name + "님의 파산신청"; }
+
+void SaleSession::GiveUp(int p) {
   s_.bankrupt[p] = true;
   fx_.Record(events::Of, EventKind::kBankrupt, p);
   fx_.ShowPlayer(p);
@@ -70,7 +84,6 @@ bool SaleSession::DeclareBankrupt() {
     }
   }
   fx_.ShowBoardMarks();
-  return true;
 }
 
 TickOutcome SaleSession::Tick() {
