@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(ini, std::ios::binary) << bytes;
 
   SlotCaption(ini, slot);
-  SlotSummaryLines(FreshBoard(), ini, slot);
+  SlotSummaryLines(ini, slot);
   GameState unchecked = FreshBoard();
   ReadSlot(unchecked, ini, slot);
 
