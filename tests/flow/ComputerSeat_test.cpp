@@ -60,6 +60,34 @@ TEST_F(ComputerSeatTest, PicksACardBlind) {
   }
 }
 
+// Offered another player's deed, it pays the catalogue price only while more
+// than 100 stays in hand, and never lets the seller ask above the bank's value.
+TEST_F(ComputerSeatTest, BuysAnOfferedDeedAtNoMoreThanTheBankPaysAndKeepsItsReserve) {
+  struct Case {
+    const char* what;
+    int32_t cash;
+    int32_t price;
+    bool bankrupt;
+    bool buys;
+  };
+  // Square 2 costs 24, and bare the bank pays as much.
+  const int32_t bankValue = DeedValue(s, 2);
+  const Case cases[] = {
+      {"at the bank's value", 500, bankValue, false, true},
+      {"for nothing", 500, 0, false, true},
+      {"above the bank's value", 500, bankValue + 1, false, false},
+      {"leaving exactly 100", 124, 0, false, false},
+      {"leaving 101", 125, 0, false, true},
+      {"out of the game", 5000, 0, true, false},
+  };
+  s.owner[2] = 2;
+  for (const Case& c : cases) {
+    s.cash[1] = c.cash;
+    s.bankrupt[1] = c.bankrupt;
+    EXPECT_EQ(seat.BuysDeed(s, 1, 2, 2, c.price), c.buys) << c.what;
+  }
+}
+
 TEST_F(ComputerSeatTest, RaisesCashFromTheFirstListedDeed) {
   struct Case {
     const char* what;

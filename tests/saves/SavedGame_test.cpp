@@ -195,6 +195,22 @@ TEST_F(SavedGameTest, OnlyAStrongSeatWritesItsLevel) {
   EXPECT_EQ(read.playerLevel, (PlayerArray{}));
 }
 
+// A seat played from another computer is saved as the person's it is, even
+// while the computer stands in for a lost connection.
+TEST_F(SavedGameTest, ASeatPlayedElsewhereIsSavedAsAPerson) {
+  GameState hosted = MidGame();
+  hosted.elsewhere[2] = true;
+  hosted.playerType[2] = kComputer;
+  hosted.playerLevel[2] = kStrongLevel;
+  WriteSlot(hosted, ini_, 1, kMarch5At2107);
+  const std::string bytes = ReadBytes(ini_);
+  EXPECT_EQ(KeysOf(bytes, "Game1").size(), 167u);
+  GameState read = FreshBoard();
+  ASSERT_EQ(RestoreSlot(read, ini_, 1), std::nullopt);
+  EXPECT_EQ(read.playerType[2], kHuman);
+  EXPECT_FALSE(read.elsewhere[2]);
+}
+
 TEST_F(SavedGameTest, TimeStampReadsOnTheTwelveHourClock) {
   struct Case {
     int hour, minute;

@@ -18,6 +18,14 @@ bool RecordingEffects::Confirm(const std::string& text, const std::string& capti
   okAnswers.pop_front();
   return answer;
 }
+bool RecordingEffects::BuyerAccepts(int buyer, int seller, int square, int32_t price) {
+  log.push_back("buyer:" + std::to_string(buyer) + "|" + std::to_string(seller) + "|" + std::to_string(square) + "|" +
+                std::to_string(price));
+  if (buyerAnswers.empty()) return false;
+  const bool answer = buyerAnswers.front();
+  buyerAnswers.pop_front();
+  return answer;
+}
 void RecordingEffects::Warn(const std::string& text) { log.push_back("warn:" + text); }
 void RecordingEffects::ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
   log.push_back("goodnews:" + text + "|" + caption + "|" + std::to_string(ms));

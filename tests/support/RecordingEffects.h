@@ -17,6 +17,7 @@ class RecordingEffects : public GameHost {
   std::vector<std::string> log;
   std::deque<bool> okAnswers;  // empty: OK
   std::deque<int> cards;       // empty: card 1
+  std::deque<bool> buyerAnswers;  // empty: the buyer declines
   bool paused = false;
   bool heartbeat = false;
   int currentOrderButton = 0;
@@ -48,6 +49,7 @@ class RecordingEffects : public GameHost {
   bool UseEscapeTicket(int p) override;
   int PickCard(int deck) override;
   void RaiseCash(int seller) override;
+  bool BuyerAccepts(int buyer, int seller, int square, int32_t price) override;
   void StartRoll() override;
 
   // Lines of the log that start with prefix, in order.

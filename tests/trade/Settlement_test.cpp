@@ -176,6 +176,73 @@ TEST_F(SettlementTest, APersonDecidesNothingForAComputer) {
   EXPECT_EQ(sale.Seller(), 3);
 }
 
+// A seat played from another computer is like a computer to the people at
+// this one: its deeds are looked at, not sold, and it is not given up here.
+TEST_F(SettlementTest, APersonDecidesNothingForASeatPlayedElsewhere) {
+  s.elsewhere[2] = true;
+  Own(2, 9);
+  const GameState before = s;
+  sale.PrepareSale(2);
+
+  EXPECT_EQ(sale.Sell(), SellOutcome::kNotYours);
+  EXPECT_FALSE(sale.DeclareBankrupt());
+  EXPECT_EQ(s.owner, before.owner);
+  EXPECT_EQ(s.cash, before.cash);
+  EXPECT_FALSE(s.bankrupt[2]);
+}
+
+// Between people at one computer a deed changes hands as they agree there;
+// where the seller or the buyer plays elsewhere, the buyer's seat decides.
+TEST_F(SettlementTest, ASaleAcrossComputersNeedsTheBuyersWord) {
+  struct Case {
+    int seller;
+    bool sellerElsewhere;
+    int buyer;
+    bool buyerElsewhere;
+    bool buyerSays;
+    bool asked;
+    bool sold;
+  };
+  const Case cases[] = {
+      {1, false, 2, false, false, false, true},  // both here: as ever
+      {1, false, 2, true, false, true, false},   // to a seat elsewhere that declines
+      {1, false, 2, true, true, true, true},     // that accepts
+      {2, true, 1, false, false, true, false},   // from a seat elsewhere, to a person who declines
+      {2, true, 3, false, true, true, true},     // to a computer that accepts
+  };
+  for (const Case& c : cases) {
+    s.cash = {0, 500, 300, 400};
+    s.elsewhere = {};
+    s.elsewhere[c.seller] = c.sellerElsewhere;
+    s.elsewhere[c.buyer] = c.buyerElsewhere;
+    s.owner = {};
+    Own(c.seller, 9);
+    fx.log.clear();
+    fx.buyerAnswers = {c.buyerSays};
+    const int32_t sellerCash = s.cash[c.seller];
+    if (c.sellerElsewhere) {
+      sale.AskSeat(c.seller, {SaleAnswer::kSell, 9, c.buyer, 77});
+      sale.Shown();
+      for (int tick = 0; tick < 10 && sale.Tick() != TickOutcome::kClose; ++tick) {
+      }
+    } else {
+      sale.PrepareSale(c.seller);
+      ASSERT_TRUE(sale.ChooseBuyer(c.buyer));
+      sale.SetPrice(77);
+      sale.Sell();
+    }
+    const std::string question =
+        "buyer:" + std::to_string(c.buyer) + "|" + std::to_string(c.seller) + "|9|77";
+    EXPECT_EQ(fx.Contains(question), c.asked) << c.seller << "->" << c.buyer;
+    EXPECT_EQ(s.owner[9], c.sold ? c.buyer : c.seller) << c.seller << "->" << c.buyer;
+    EXPECT_EQ(s.cash[c.seller], sellerCash + (c.sold ? 77 : 0)) << c.seller << "->" << c.buyer;
+    // A seat's sale was decided where it sits: nobody here is asked to confirm it.
+    if (c.sellerElsewhere) {
+      EXPECT_TRUE(fx.Lines("ask:").empty());
+    }
+  }
+}
+
 TEST_F(SettlementTest, CloseButtonRefreshesThePanelsInTheGame) {
   for (int players : {2, 3}) {
     s.playerCount = players;
