@@ -8,8 +8,9 @@ namespace zelvanta::net {
 JoinClient::JoinClient(QObject* parent) : QObject(parent), socket_(new QWebSocket(QString(), {}, this)) {
   socket_->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
   socket_->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
-  connect(socket_, &QWebSocket::connected, this,
-          [this] { Send(JoinRequest{code_.toStdString(), name_.toStdString()}); });
+  connect(socket_, &QWebSocket::connected, this, [this] {
+    Send(JoinRequest{code_.toStdString(), name_.toStdString()});
+  });
   connect(socket_, &QWebSocket::textMessageReceived, this, &JoinClient::onText);
   connect(socket_, &QWebSocket::binaryMessageReceived, this,
           [this](const QByteArray&) { End("호스트가 알 수 없는 메시지를 보냈습니다."); });
@@ -17,9 +18,8 @@ JoinClient::JoinClient(QObject* parent) : QObject(parent), socket_(new QWebSocke
     const QString why = socket_->closeReason();
     End(why.isEmpty() ? QString("호스트와의 연결이 끊겼습니다.") : why);
   });
-  connect(socket_, &QWebSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-    End("호스트에 연결할 수 없습니다: " + socket_->errorString());
-  });
+  connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+          [this](QAbstractSocket::SocketError) { End("호스트에 연결할 수 없습니다: " + socket_->errorString()); });
 }
 
 JoinClient::~JoinClient() { socket_->disconnect(this); }

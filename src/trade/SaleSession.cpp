@@ -41,7 +41,6 @@ std::string CutName(const std::string& name, int bytes, int& width) {
   return name.substr(0, end);
 }
 
-
 std::string CashLine(int32_t cash) { return "현금 : " + MoneyText(cash); }
 
 }  // namespace
@@ -157,9 +156,7 @@ void SaleSession::PrepareSale(int p) {
   cashNotesAmount_ = s_.cash[p];
 }
 
-std::string SaleSession::EntryName(int k) const {
-  return DeedNameCut(Catalogue().squareName[entrySquare[k]]);
-}
+std::string SaleSession::EntryName(int k) const { return DeedNameCut(Catalogue().squareName[entrySquare[k]]); }
 
 std::string SaleSession::EntryBuildings(int k) const {
   static const char* const kBuildings[] = {"_____", "기지1", "기지2", "기지3", "호텔_"};

@@ -31,8 +31,7 @@ SellOutcome SaleSession::SellSelected() {
   const int seller = seller_;
   const int buyer = buyer_;
   // Across computers nobody watches a sale: the buyer's seat must take it.
-  if (buyer != kBank && (s_.elsewhere[seller] || s_.elsewhere[buyer]) &&
-      !fx_.BuyerAccepts(buyer, seller, q, price_)) {
+  if (buyer != kBank && (s_.elsewhere[seller] || s_.elsewhere[buyer]) && !fx_.BuyerAccepts(buyer, seller, q, price_)) {
     fx_.ShowNotice(s_.playerName[buyer] + "님이 사지 않았습니다.", "권리증서 판매", 4 * s_.stepDelay);
     return SellOutcome::kDeclined;
   }

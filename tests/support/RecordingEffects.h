@@ -15,8 +15,8 @@ namespace zelvanta::testing {
 class RecordingEffects : public GameHost {
  public:
   std::vector<std::string> log;
-  std::deque<bool> okAnswers;  // empty: OK
-  std::deque<int> cards;       // empty: card 1
+  std::deque<bool> okAnswers;     // empty: OK
+  std::deque<int> cards;          // empty: card 1
   std::deque<bool> buyerAnswers;  // empty: the buyer declines
   bool paused = false;
   bool heartbeat = false;

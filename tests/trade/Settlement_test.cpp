@@ -231,8 +231,7 @@ TEST_F(SettlementTest, ASaleAcrossComputersNeedsTheBuyersWord) {
       sale.SetPrice(77);
       sale.Sell();
     }
-    const std::string question =
-        "buyer:" + std::to_string(c.buyer) + "|" + std::to_string(c.seller) + "|9|77";
+    const std::string question = "buyer:" + std::to_string(c.buyer) + "|" + std::to_string(c.seller) + "|9|77";
     EXPECT_EQ(fx.Contains(question), c.asked) << c.seller << "->" << c.buyer;
     EXPECT_EQ(s.owner[9], c.sold ? c.buyer : c.seller) << c.seller << "->" << c.buyer;
     EXPECT_EQ(s.cash[c.seller], sellerCash + (c.sold ? 77 : 0)) << c.seller << "->" << c.buyer;
