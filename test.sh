@@ -39,9 +39,12 @@ mkdir -p build-fuzz/artifacts
 # The targets write a file per input: a memory-backed folder spares the disk.
 fuzz_tmp=${TMPDIR:-/tmp}
 [ -w /dev/shm ] && fuzz_tmp=/dev/shm
-for target in cp949 ini slot; do
+for target in cp949 ini slot net; do
   mkdir -p "$found/$target"
-  if ! TMPDIR="$fuzz_tmp" "build-fuzz/fuzz/${target}_fuzz" -max_total_time=5 -timeout=10 -dict=tests/fuzz/ini.dict \
+  # The words of Config.INI serve the targets that read it; the messages have words of their own.
+  dict=tests/fuzz/ini.dict
+  [ -f "tests/fuzz/$target.dict" ] && dict="tests/fuzz/$target.dict"
+  if ! TMPDIR="$fuzz_tmp" "build-fuzz/fuzz/${target}_fuzz" -max_total_time=5 -timeout=10 -dict="$dict" \
     -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 "$found/$target" "tests/fuzz/corpus/$target" \
     >"build-fuzz/$target.log" 2>&1; then
     cat "build-fuzz/$target.log"

@@ -87,6 +87,8 @@ enum class Shown : int32_t {
 };
 constexpr int32_t kShownKinds = static_cast<int32_t>(Shown::kSeatPresence) + 1;
 
+// Only the fields its kind names above are sent; the others arrive as their
+// defaults.
 struct Display {
   Shown what = Shown::kStatus;
   int32_t a = 0;
@@ -109,6 +111,7 @@ enum class QuestionKind : int32_t {
   kBuyOffer,  // player `seller` offers deed `square` at `price`: buy it?
 };
 
+// Only the fields its kind uses are sent; the others arrive as their defaults.
 struct Question {
   int32_t id = 0;  // positive, new for each question
   QuestionKind kind = QuestionKind::kLanding;

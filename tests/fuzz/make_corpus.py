@@ -5,12 +5,15 @@ Each seed is a file the game meets in use: Config.INI as the game writes it
 (settings and five slots, in code page 949), the same file as editors and
 players leave it (CRLF, a byte-order mark, hand-edited values), and the bad
 files players have reported (huge cash, a third player's deed in a two-player
-game, undecodable names, a pipe or folder in the file's place). Square names
-and kinds are read from src/model/Board.cpp so the slots stay realistic.
+game, undecodable names, a pipe or folder in the file's place); and the
+messages between a hosting game and its joiners, each kind as the game sends
+it and a few broken ones. Square names and kinds are read from
+src/model/Board.cpp so the slots and snapshots stay realistic.
 
 Run from anywhere: python3 tests/fuzz/make_corpus.py
 """
 
+import json
 import pathlib
 import re
 import shutil
@@ -193,14 +196,128 @@ def dictionary():
     (HERE / "ini.dict").write_text("\n".join(lines) + "\n", encoding="ascii")
 
 
+def message(t, **fields):
+    """One message of kind t as the game writes it: compact JSON, keys in order."""
+    text = json.dumps({"v": 1, "t": t, **fields}, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    return text.encode("utf-8")
+
+
+def state(players, turn, names, types, cash, owners, bankrupt=(), over=False, black_hole=(0, 0, 0)):
+    """A snapshot's state; lists hold players 1..3 and squares 1..40."""
+    return {
+        "players": players, "turn": turn, "doubles": 0, "monopoly": False, "over": over,
+        "name": names, "type": types, "level": [0, 2 if types[1] == 2 else 0, 0],
+        "bankrupt": [p in bankrupt for p in (1, 2, 3)],
+        "pos": [5, 12, 31], "prevPos": [2, 9, 28], "startCash": [680] * 3, "cash": cash,
+        "prevCash": [c + 40 for c in cash], "assets": [c + 300 for c in cash],
+        "rentTicket": [True, False, False], "station": [False, True, False], "escapeTicket": [False, False, True],
+        "blackHole": list(black_hole),
+        "owner": [owners.get(i, (0, 0))[0] for i in range(1, 41)],
+        "buildings": [owners.get(i, (0, 0))[1] for i in range(1, 41)],
+    }
+
+
+NO_GAME = {
+    "players": 0, "turn": 0, "doubles": 0, "monopoly": False, "over": False, "name": ["", "", ""],
+    "type": [0] * 3, "level": [0] * 3, "bankrupt": [False] * 3, "pos": [0] * 3, "prevPos": [0] * 3,
+    "startCash": [0] * 3, "cash": [0] * 3, "prevCash": [0] * 3, "assets": [0] * 3, "rentTicket": [False] * 3,
+    "station": [False] * 3, "escapeTicket": [False] * 3, "blackHole": [0] * 3, "owner": [0] * 40,
+    "buildings": [0] * 40,
+}
+TWO_STATE = state(2, 2, ["해", "달", ""], [1, 2, 1], [412, -35, 680], owned(lambda i: 1 + i % 2 if i < 20 else 0))
+THREE_STATE = state(3, 2, ["똠돌이", "김똂", "컴퓨터 3"], [1, 2, 2], [1250, 90, 0],
+                    owned(lambda i: 1 + i % 2, lambda i: i % 5), bankrupt=(3,), black_hole=(0, 2, 0))
+SHEET = {
+    "player": 2, "square": 31, "die1": 3, "die2": 4, "doubles": 0, "from": 24, "to": 31, "owner": 0,
+    "monopoly": False, "cash": 90, "cardSquare": 31, "buildings": 0, "note": 16, "amount": 0, "remainder": 90,
+    "detail": 0, "answerMode": 1, "offerKind": 0, "pendingRent": 0,
+}
+BUY_SHEET = dict(SHEET, square=12, to=12, cardSquare=12, note=1, amount=-120, remainder=-30, answerMode=2,
+                 offerKind=1)
+# What each Display kind carries; the rest is not sent.
+SHOWN = [
+    {"a": 2}, {"a": 1500, "text": "출발점을 지나\n보너스를 받습니다.", "caption": "알림"},
+    {"a": 2000, "text": "탈출권으로 나왔습니다.", "caption": "행운"}, {"text": "축하합니다!"},
+    {"text": "[해]님의 차례입니다."}, {"a": 1, "b": 3, "c": 3}, {"a": 2, "b": 31}, {"a": 1, "b": 7, "c": 2}, {},
+    {"a": 3}, {}, {}, {"a": 2}, {"a": 1}, {}, {}, {"a": 3, "b": 0},
+]
+
+
+def net_seeds():
+    seeds = {
+        "join": message("join", code="7K2Q", name="김똂"),
+        "join_without_code": message("join", code="", name="Player 2"),
+        "roll": message("roll"),
+        "answer_yes": message("answer", q=12, yes=True),
+        "answer_no": message("answer", q=13, yes=False),
+        "sell_to_bank": message("sell", square=12, buyer=0, price=0),
+        "sell_to_player": message("sell", square=38, buyer=3, price=450),
+        "giveup": message("giveup"),
+        "welcome": message("welcome", seat=2, delay=120, state=THREE_STATE),
+        "welcome_before_a_game": message("welcome", seat=0, delay=60, state=NO_GAME),
+        "snapshot_two_players": message("snapshot", state=TWO_STATE),
+        "snapshot_three_players": message("snapshot", state=THREE_STATE),
+        "event_roll": message("event", kind=0, player=1, other=0, square=0, to=0, a=3, b=3, amount=0, c=1),
+        "event_sale": message("event", kind=16, player=2, other=1, square=17, to=0, a=0, b=0, amount=300, c=300),
+        "event_card": message("event", kind=15, player=1, other=0, square=8, to=21, a=2, b=5, amount=80, c=0),
+        "ask_landing": message("ask", id=7, kind=0, sheet=SHEET),
+        "ask_buy_land": message("ask", id=8, kind=0, sheet=BUY_SHEET),
+        "ask_escape": message("ask", id=9, kind=1),
+        "ask_card": message("ask", id=10, kind=2, deck=2),
+        "ask_buy_offer": message("ask", id=11, kind=3, seller=1, square=39, price=500),
+        "card": message("card", q=10, card=13),
+        "bye": message("bye", reason="방장이 게임을 끝냈습니다."),
+        # Broken ones: each refused for a reason of its own.
+        "broken_version": message("roll", v=2),
+        "broken_kind": message("jump"),
+        "broken_array": b'[{"v":1,"t":"roll"}]',
+        "broken_cut_short": message("answer", q=12, yes=True)[:-3],
+        "broken_control_in_name": message("join", code="", name="김\u0001"),
+        "broken_half_surrogate": message("join", code="", name="a").replace(b'"a"', b'"a\\ud800"'),
+        "broken_not_whole": message("sell", square=12, buyer=2, price=1.5),
+        "broken_die_of_seven": message("ask", id=7, kind=0, sheet=dict(SHEET, die2=7)),
+        "broken_start_owned": message("snapshot", state=dict(THREE_STATE, owner=[1] + THREE_STATE["owner"][1:])),
+        "broken_cash_of_two": message("snapshot", state=dict(TWO_STATE, cash=[412, -35])),
+        "broken_everybody_bankrupt": message("snapshot", state=dict(TWO_STATE, bankrupt=[True, True, False])),
+    }
+    for what, fields in enumerate(SHOWN):
+        seeds[f"show_{what:02}"] = message("show", what=what, **fields)
+    for name, data in seeds.items():
+        write("net", name, data)
+
+
+def keys_of(value, keys):
+    if isinstance(value, dict):
+        for key, item in value.items():
+            keys.add(key)
+            keys_of(item, keys)
+    elif isinstance(value, list):
+        for item in value:
+            keys_of(item, keys)
+
+
+def net_dictionary():
+    keys = set()
+    keys_of([NO_GAME, SHEET] + SHOWN, keys)
+    keys |= {"v", "t", "code", "name", "q", "yes", "square", "buyer", "price", "seat", "delay", "state", "what", "kind",
+             "player", "other", "to", "amount", "id", "deck", "seller", "card", "reason", "sheet"}
+    kinds = ["join", "roll", "answer", "sell", "giveup", "welcome", "snapshot", "show", "event", "ask", "card", "bye"]
+    lines = [f'"\\"{k}\\":"' for k in sorted(keys)] + [f'"\\"{k}\\""' for k in kinds]
+    lines += ['"true"', '"false"', '"null"', '"-1"', '"1.5"', '"1e9"', '"2147483648"', '"\\\\u0000"',
+              '"\\\\ud800"', '"\\\\n"']
+    (HERE / "net.dict").write_text("\n".join(lines) + "\n", encoding="ascii")
+
+
 def main():
     shutil.rmtree(CORPUS, ignore_errors=True)
-    for folder in ("cp949", "ini", "slot"):
+    for folder in ("cp949", "ini", "slot", "net"):
         (CORPUS / folder).mkdir(parents=True)
     cp949_seeds()
     ini_seeds()
     slot_seeds()
+    net_seeds()
     dictionary()
+    net_dictionary()
 
 
 if __name__ == "__main__":
