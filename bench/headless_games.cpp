@@ -83,6 +83,9 @@ class TimedSeat final : public zelvanta::Seat {
   zelvanta::SaleAnswer RaisesCash(const zelvanta::GameState& s, int seller) override {
     return Timed([&] { return seat_.RaisesCash(s, seller); });
   }
+  bool BuysDeed(const zelvanta::GameState& s, int buyer, int seller, int square, int32_t price) override {
+    return seat_.BuysDeed(s, buyer, seller, square, price);
+  }
   std::vector<double> milliseconds;
 
  private:
