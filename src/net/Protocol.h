@@ -76,7 +76,7 @@ enum class Shown : int32_t {
   kPlaceToken,    // a: player, b: square
   kWalkStep,      // a: player, b: square, c: frame 1..3
   kEndWalk,
-  kPlayer,        // a: player
+  kPlayer,  // a: player
   kBoardMarks,
   kRanking,
   kPlayerToMove,  // a: player

@@ -124,8 +124,8 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 int TakeOwnerAndMode(int fd, const struct stat& like) {
   // Not allowed the owner, the group alone may still be; refused both, the
   // file stays this user's, as a file they had written in place would.
-  const bool owned = ::fchown(fd, like.st_uid, like.st_gid) == 0 ||
-                     ::fchown(fd, static_cast<uid_t>(-1), like.st_gid) == 0;
+  const bool owned =
+      ::fchown(fd, like.st_uid, like.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), like.st_gid) == 0;
   static_cast<void>(owned);
   return ::fchmod(fd, like.st_mode & 07777) == 0 ? 0 : errno;
 }
