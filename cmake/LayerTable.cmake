@@ -18,7 +18,7 @@ set(views_ui ${rules_effects} ui platform/view ui/view)
 set(views_landing ${views_ui} landing landing/view)
 set(views_trade ${views_ui} trade trade/view)
 set(views_saves ${views_ui} saves saves/view)
-set(views_net ${views_ui} landing saves net net/view)
+set(views_net ${views_ui} landing saves saves/view net net/view)
 set(views_flow ${rules_flow} net platform/view ui/view landing/view trade/view saves/view net/view flow/view)
 set(views_app ${views_flow} app)
 

@@ -9,9 +9,12 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 
+#include "flow/view/MainWindow.h"
 #include "platform/AppInfo.h"
+#include "saves/PlayerName.h"
 #include "platform/Ini.h"
 #include "platform/view/Look.h"
 #include "platform/view/MessageBoxes.h"
@@ -43,7 +46,6 @@ constexpr QtOption kQtOptions[] = {
     {"session", true},
     {"display", true},
     {"geometry", true},
-    {"name", true},
     {"title", true},
     {"style", true},
     {"stylesheet", true},
@@ -104,16 +106,31 @@ ProgramArguments::ProgramArguments(int argc, char** argv) : original_(argv, argv
   }
 }
 
+void ProgramArguments::Withhold(const std::string& option) {
+  withheld_.push_back(option);
+}
+
 void ProgramArguments::Renew() {
   for (const Token& token : tokens_) qputenv(token.name, QByteArray::fromStdString(*token.value));
-  copy_ = original_;
+  copy_.clear();
+  for (size_t i = 0; i < original_.size(); ++i) {
+    const std::string& argument = original_[i];
+    const bool withheld = std::any_of(withheld_.begin(), withheld_.end(), [&](const std::string& option) {
+      return argument == option || argument.starts_with(option + "=");
+    });
+    if (!withheld) {
+      copy_.push_back(argument);
+    } else if (argument.find('=') == std::string::npos) {
+      ++i;  // its value
+    }
+  }
   pointers_.clear();
   for (std::string& argument : copy_) pointers_.push_back(argument.data());
   pointers_.push_back(nullptr);
   count_ = static_cast<int>(copy_.size());
 }
 
-std::optional<int> AnswerCommandLine(ProgramArguments& arguments) {
+std::optional<int> AnswerCommandLine(ProgramArguments& arguments, StartOptions& options) {
   const auto core = arguments.MakeApplication<QCoreApplication>();
   QTranslator korean;
   InstallQtKorean(korean);
@@ -125,6 +142,21 @@ std::optional<int> AnswerCommandLine(ProgramArguments& arguments) {
   const QCommandLineOption help({"h", "help", "?"}, "이 도움말을 보여 줍니다.");
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption host("host", "네트워크 게임을 이 포트에서 엽니다. 주소를 주면 그 주소에서만 엽니다.",
+                                "[주소:]포트");
+  const QCommandLineOption join("join", "이 컴퓨터의 네트워크 게임에 참가합니다.", "주소:포트");
+  const QCommandLineOption code("code", "네트워크 게임의 참가 코드입니다(영문자와 숫자 16자까지).", "코드");
+  const QCommandLineOption name("name", "참가할 때 쓸 게임자 이름입니다.", "이름");
+  const QCommandLineOption players(
+      "players", "새 게임을 바로 시작합니다. 예: \"가람:사람,나래:원격,별:고수\" (사람, 컴퓨터, 고수, 원격)",
+      "게임자");
+  const QCommandLineOption asComputer("answer-as-computer", "참가한 자리를 컴퓨터가 대신 둡니다.");
+  const QCommandLineOption turnLog("turn-log", "끝난 차례마다 게임의 상태를 한 줄씩 이 파일에 덧붙입니다.", "파일");
+  for (const QCommandLineOption* option : {&host, &join, &code, &name, &players, &asComputer, &turnLog}) {
+    parser.addOption(*option);
+  }
+  // Qt's windows would take --name for the name the desktop knows them by.
+  arguments.Withhold("--name");
   for (const QtOption& qt : kQtOptions) {
     QCommandLineOption option(qt.name);
     if (qt.takesValue) option.setValueName("value");
@@ -144,6 +176,30 @@ std::optional<int> AnswerCommandLine(ProgramArguments& arguments) {
   QString refusal = parser.errorText();
   if (parsed && !parser.positionalArguments().isEmpty()) {
     refusal = "알 수 없는 인자: " + parser.positionalArguments().join(' ');
+  }
+  if (refusal.isEmpty() && parsed) {
+    if (parser.isSet(host)) options.host = net::ParseHostAndPort(parser.value(host), false);
+    if (parser.isSet(join)) options.join = net::ParseHostAndPort(parser.value(join), true);
+    options.code = parser.value(code);
+    options.name = parser.value(name).trimmed();
+    if (parser.isSet(players)) options.players = SetupFromWords(parser.value(players).toStdString());
+    options.answerAsComputer = parser.isSet(asComputer);
+    options.turnLog = parser.value(turnLog);
+    if (parser.isSet(host) && parser.isSet(join)) {
+      refusal = "--host와 --join은 함께 쓸 수 없습니다.";
+    } else if (parser.isSet(host) && !options.host) {
+      refusal = "--host의 포트가 올바르지 않습니다: " + parser.value(host);
+    } else if (parser.isSet(join) && !options.join) {
+      refusal = "--join에는 주소:포트를 주세요: " + parser.value(join);
+    } else if ((options.host || options.join) && !net::IsJoinCode(options.code)) {
+      refusal = "--code에는 영문자와 숫자 16자까지를 주세요.";
+    } else if (options.join && (options.name.isEmpty() || !IsAcceptablePlayerName(options.name.toStdString()))) {
+      refusal = "--join에는 저장할 수 있는 이름을 --name으로 주세요.";
+    } else if (parser.isSet(players) && (!options.players || options.join)) {
+      refusal = "--players가 올바르지 않습니다: " + parser.value(players);
+    } else if (options.answerAsComputer && !options.join) {
+      refusal = "--answer-as-computer는 --join과 함께만 쓸 수 있습니다.";
+    }
   }
   if (refusal.isEmpty()) return std::nullopt;
   Print(stderr, QString("%1: %2\n\n%3").arg(app_info::kProgramName, refusal, parser.helpText()));
@@ -219,6 +275,21 @@ void TellStartProblems(QWidget& mainWindow, const std::string& appDir, const std
   QTimer::singleShot(0, &mainWindow, [&mainWindow, appDir, text] {
     AskInBox(&mainWindow, appDir, "Zelvanta 시작", QtText(text), MessageSign::kWarning);
   });
+}
+
+void ApplyStartOptions(MainWindow& window, const StartOptions& options) {
+  if (!options.turnLog.isEmpty()) window.LogTurnsTo(options.turnLog);
+  if (options.host) {
+    QString reason;
+    if (!window.StartHosting(options.host->host, options.host->port, options.code, &reason)) {
+      std::fprintf(stderr, "%s: %s\n", app_info::kProgramName, reason.toLocal8Bit().constData());
+      window.Warn(reason.toStdString());
+    }
+  }
+  if (options.join) {
+    window.StartJoining(options.join->host, options.join->port, options.code, options.name, options.answerAsComputer);
+  }
+  if (options.players) window.StartNewGame(*options.players);
 }
 
 }  // namespace zelvanta

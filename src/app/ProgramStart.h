@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/NewGame.h"
+#include "net/HostServer.h"
 #include "platform/ProgramPlaces.h"
 #include "platform/ScreenFit.h"
 
@@ -13,6 +15,8 @@ class QMainWindow;
 class QWidget;
 
 namespace zelvanta {
+
+class MainWindow;
 
 // The game's name, version and desktop id as Qt reports them; also names the
 // per-user data folder. Call before anything else.
@@ -34,6 +38,10 @@ class ProgramArguments {
     return std::make_unique<Application>(count_, pointers_.data());
   }
 
+  // An option of the game's own, left out of what the next application
+  // objects are given (with its value).
+  void Withhold(const std::string& option);
+
  private:
   void Renew();
 
@@ -43,16 +51,34 @@ class ProgramArguments {
   };
 
   std::vector<std::string> original_;
+  std::vector<std::string> withheld_;
   std::vector<Token> tokens_;
   std::vector<std::string> copy_;
   std::vector<char*> pointers_;
   int count_ = 0;
 };
 
+// What the command line asks of the game once its window is up: a game
+// hosted for other computers or joined at one, a game begun at once, and a
+// line per settled turn written for a script to compare.
+struct StartOptions {
+  std::optional<net::HostAndPort> host;
+  std::optional<net::HostAndPort> join;
+  QString code;
+  QString name;
+  std::optional<NewGameSetup> players;
+  bool answerAsComputer = false;
+  QString turnLog;
+};
+
 // --help, --version, and anything else the game does not know, answered on
 // the terminal without opening a window. Returns the exit code when the
-// program should end here, nullopt when the game starts.
-std::optional<int> AnswerCommandLine(ProgramArguments& arguments);
+// program should end here, nullopt when the game starts with `options`.
+std::optional<int> AnswerCommandLine(ProgramArguments& arguments, StartOptions& options);
+
+// The window takes up what the command line asked for: hosting or joining,
+// and the game to begin. What cannot be done is told in a box.
+void ApplyStartOptions(MainWindow& window, const StartOptions& options);
 
 // The application object for the game at the size the player chose (see
 // ChooseScale): made again with that scale factor when it is not the one in

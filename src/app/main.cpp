@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   using namespace zelvanta;
   SetProgramIdentity();
   ProgramArguments arguments(argc, argv);
-  if (const std::optional<int> exitCode = AnswerCommandLine(arguments)) return *exitCode;
+  StartOptions options;
+  if (const std::optional<int> exitCode = AnswerCommandLine(arguments, options)) return *exitCode;
 
   std::unique_ptr<QApplication> app = arguments.MakeApplication<QApplication>();
   std::vector<std::string> problems;
@@ -37,5 +39,10 @@ int main(int argc, char** argv) {
   const QuitSignals quit([&windows] { windows.frmMainform.LeaveAtOnce(); });
   ShowMainWindow(windows.frmMainform);
   TellStartProblems(windows.frmMainform, dataDir, problems);
+  // Once the dialogs are made: a game begun at once may need them.
+  QTimer::singleShot(0, &windows.frmMainform, [&windows, &options] {
+    windows.EnsureDialogs();
+    ApplyStartOptions(windows.frmMainform, options);
+  });
   return QApplication::exec();
 }

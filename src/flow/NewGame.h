@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/GameState.h"
@@ -25,5 +26,11 @@ void SetUpNewGame(GameState& s, const NewGameSetup& setup);
 
 // Trims leading and trailing blanks, as the names are taken from the dialog.
 std::string TrimBlanks(const std::string& text);
+
+// A game set up from words, for scripts: "가람:사람,나래:원격,별:고수" gives two
+// or three seats, each a name and a kind (사람, 컴퓨터, 고수 the strong
+// computer, 원격 a person at another computer), with the usual money.
+// Nothing when the words do not make a game.
+std::optional<NewGameSetup> SetupFromWords(const std::string& words);
 
 }  // namespace zelvanta

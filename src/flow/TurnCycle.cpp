@@ -78,7 +78,7 @@ bool MayRoll(GameState& s, GameHost& fx) {
   }
   if (s.cash[p] <= 0) {
     fx.PlayCue(Cue::kRefused);
-    fx.Warn("죄송합니다!!! 현재 현금이 없으므로 주사위를 던질수 없습니다. 권리증서를 판매하여 현금을 확보하세요...");
+    fx.Warn(kNoCashToRoll);
     return false;
   }
   return true;

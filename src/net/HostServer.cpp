@@ -28,6 +28,32 @@ bool SameCode(const QString& given, const QString& code) {
   return difference == 0 && !code.isEmpty();
 }
 
+std::optional<HostAndPort> ParseHostAndPort(const QString& words, bool hostRequired) {
+  QString host;
+  QString port = words;
+  const qsizetype colon = words.lastIndexOf(':');
+  if (colon >= 0) {
+    host = words.left(colon);
+    port = words.mid(colon + 1);
+    if (host.startsWith('[') && host.endsWith(']')) host = host.mid(1, host.size() - 2);
+    if (host.isEmpty()) return std::nullopt;
+  } else if (hostRequired) {
+    return std::nullopt;
+  }
+  bool ok = false;
+  const uint number = port.toUInt(&ok);
+  if (!ok || number < 1 || number > 65535 || port.startsWith('+')) return std::nullopt;
+  return HostAndPort{host, static_cast<quint16>(number)};
+}
+
+bool IsJoinCode(const QString& code) {
+  if (code.isEmpty() || code.size() > kMaxCodeLength) return false;
+  for (const QChar c : code) {
+    if (c.unicode() > 0x7f || !c.isLetterOrNumber()) return false;
+  }
+  return true;
+}
+
 QString MakeJoinCode() {
   static const char kLetters[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
   constexpr int kCount = sizeof(kLetters) - 1;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "model/GameState.h"
@@ -97,6 +98,18 @@ class HostServer : public QObject {
 
 // Whether two codes are the same, taking as long whichever letter differs.
 bool SameCode(const QString& given, const QString& code);
+
+// "host:port" or, where a host may be left out, "port" alone: the host
+// (empty when left out) and the port 1..65535; nothing when the words are
+// not such. An IPv6 host is written in brackets: "[::1]:40404".
+struct HostAndPort {
+  QString host;
+  quint16 port = 0;
+};
+std::optional<HostAndPort> ParseHostAndPort(const QString& words, bool hostRequired);
+
+// Whether a join code can be given out: 1 to 16 letters and digits.
+bool IsJoinCode(const QString& code);
 
 // A short code to give out with the address: six letters and digits that
 // cannot be misread (no 0/O, 1/I/L).

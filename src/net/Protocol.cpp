@@ -315,7 +315,7 @@ constexpr Span kDie{1, 6};
 ShownFields FieldsOf(Shown what) {
   switch (what) {
     case Shown::kCue:
-      return {.a = Span{0, kCues - 1}};
+      return {.a = Span{0, kCues - 1}, .b = Span{0, static_cast<int32_t>(CueStep::kClose)}};
     case Shown::kNotice:
     case Shown::kGoodNews:
       return {.a = Span{0, kMaxNoticeMs}, .text = true, .caption = true};
@@ -333,7 +333,9 @@ ShownFields FieldsOf(Shown what) {
     case Shown::kDiceStart:
       return {.a = kAnyPlayer};
     case Shown::kSeatPresence:
-      return {.a = kAnyPlayer, .b = Span{0, 1}};
+      return {.a = kAnyPlayer, .b = Span{kConnectionLost, kAwaitingJoiner}};
+    case Shown::kWarn:
+      return {.text = true};
     case Shown::kEndWalk:
     case Shown::kBoardMarks:
     case Shown::kRanking:
@@ -596,6 +598,17 @@ QByteArray Encode(const HostMessage& message) {
                         },
                     },
                     message);
+}
+
+const char* PresenceWords(int32_t presence) {
+  switch (presence) {
+    case kConnectionLost:
+      return "연결 끊김";
+    case kAwaitingJoiner:
+      return "참가 기다림";
+    default:
+      return "";
+  }
 }
 
 }  // namespace zelvanta::net

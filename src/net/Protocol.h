@@ -67,7 +67,7 @@ struct Welcome {
 
 // One thing the host's main window showed, for the joiners to show alike.
 enum class Shown : int32_t {
-  kCue,           // a: Cue
+  kCue,           // a: Cue, b: CueStep
   kNotice,        // text, caption, a: milliseconds
   kGoodNews,      // text, caption, a: milliseconds
   kCongratulate,  // text
@@ -83,9 +83,15 @@ enum class Shown : int32_t {
   kDiceStart,     // a: player
   kDiceReady,
   kGameOver,
-  kSeatPresence,  // a: player, b: 1 connected, 0 connection lost
+  kSeatPresence,  // a: player, b: SeatPresence
+  kWarn,          // text: a refusal for this joiner alone
 };
-constexpr int32_t kShownKinds = static_cast<int32_t>(Shown::kSeatPresence) + 1;
+constexpr int32_t kShownKinds = static_cast<int32_t>(Shown::kWarn) + 1;
+
+// How a seat played from another computer stands.
+enum SeatPresence : int32_t { kConnectionLost = 0, kConnected = 1, kAwaitingJoiner = 2 };
+// The word over a seat's panel: empty for a seat that is connected.
+const char* PresenceWords(int32_t presence);
 
 // Only the fields its kind names above are sent; the others arrive as their
 // defaults.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,13 @@ class SaleSession {
   bool DeclareBankrupt();
   // Player p is out of the game: its deeds go back to the bank.
   void GiveUp(int p);
+  // Where the game is hosted on another computer, a person's presses are
+  // sent there: the sale 판매 결정 stands for, asked as Sell asks (to the
+  // bank always at its bank value), or nothing when it is declined or not
+  // the person's to make; and whether the person gives up, asked as
+  // DeclareBankrupt asks.
+  std::optional<SaleAnswer> SaleToSend();
+  bool GiveUpToSend();
   // onTimer, once a second while the dialog is shown.
   TickOutcome Tick();
 

@@ -4,6 +4,8 @@
 namespace zelvanta {
 namespace {
 
+constexpr char kNoDeedsNotice[] = "죄송합니다.  판매할 권리증서가 없습니다!!!";
+
 constexpr int kFirstTick = 3;  // a computer seller's first deed is picked
 constexpr int kSaleTick = 6;   // and sold three seconds later
 
@@ -16,7 +18,7 @@ SellOutcome SaleSession::Sell() {
 
 SellOutcome SaleSession::SellSelected() {
   if (entryCount == 0) {
-    fx_.ShowNotice("죄송합니다.  판매할 권리증서가 없습니다!!!", "권리증서 판매", 6 * s_.stepDelay);
+    fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6 * s_.stepDelay);
     return SellOutcome::kNoDeeds;
   }
   // Whose turn it is decides between telling and asking, not who sells; a
@@ -58,14 +60,27 @@ void SaleSession::RefreshPanels() {
 }
 
 bool SaleSession::DeclareBankrupt() {
-  if (!PersonMayDecide()) return false;
-  const int p = seller_;
-  const std::string& name = s_.playerName[p];
-  fx_.PlayCue(Cue::kDing);
-  if (!fx_.Confirm(GiveUpQuestion(name), kGiveUpCaption)) return false;
-  if (!fx_.Confirm(kGiveUpWarning, GiveUpWarningCaption(name))) return false;
-  GiveUp(p);
+  if (!GiveUpToSend()) return false;
+  GiveUp(seller_);
   return true;
+}
+
+bool SaleSession::GiveUpToSend() {
+  if (!PersonMayDecide()) return false;
+  const std::string& name = s_.playerName[seller_];
+  fx_.PlayCue(Cue::kDing);
+  return fx_.Confirm(GiveUpQuestion(name), kGiveUpCaption) && fx_.Confirm(kGiveUpWarning, GiveUpWarningCaption(name));
+}
+
+std::optional<SaleAnswer> SaleSession::SaleToSend() {
+  if (!PersonMayDecide()) return std::nullopt;
+  if (entryCount == 0) {
+    fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6 * s_.stepDelay);
+    return std::nullopt;
+  }
+  if (!fx_.Confirm(kSellQuestion, kSellCaption)) return std::nullopt;
+  const int q = entrySquare[selectedLine_ + 1];
+  return SaleAnswer{SaleAnswer::kSell, q, buyer_, buyer_ == kBank ? BankValue(s_, q) : price_};
 }
 
 std::string GiveUpQuestion(const std::string& name) { return name + "님!!!      파산신청(게임포기)을 할까요???"; }

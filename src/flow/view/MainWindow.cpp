@@ -1,6 +1,7 @@
 #include "flow/view/MainWindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,13 +25,18 @@
 #include "flow/view/EscapeQuestion.h"
 #include "flow/view/GameKeeper.h"
 #include "flow/view/GameRecordWindow.h"
+#include "flow/view/HostedTable.h"
+#include "flow/view/JoinedTable.h"
+#include "net/view/NetworkDialogs.h"
 #include "flow/view/NewGameDialog.h"
 #include "flow/view/ScreenSizeMenu.h"
 #include "flow/view/Thinking.h"
+#include "landing/CardDecks.h"
 #include "landing/Landing.h"
 #include "landing/view/CardPicker.h"
 #include "landing/view/LandingDialog.h"
 #include "model/Board.h"
+#include "model/Money.h"
 #include "platform/CuePlayer.h"
 #include "platform/FileAccess.h"
 #include "platform/Ini.h"
@@ -111,7 +117,11 @@ void MainWindow::onFirstShow() {
   view_->FocusMainButton();
   keeper_->Refresh();
   // Asked once the window is up, over it.
-  if (mnResume_->isEnabled()) QTimer::singleShot(0, keeper_.get(), &GameKeeper::OfferAtStart);
+  if (mnResume_->isEnabled()) {
+    QTimer::singleShot(0, keeper_.get(), [this] {
+      if (!joined_) keeper_->OfferAtStart();
+    });
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -136,6 +146,8 @@ bool MainWindow::ConfirmExit() {
   leaving_ = true;
   heartbeat_.setEnabled(false);
   view_->StopDice();
+  if (host_) host_->Close("호스트가 게임을 끝냈습니다.");
+  if (joined_) joined_->Leave();
   const auto farewell = [this](Cue cue) {
     if (cues_->Play(state_.appDir, state_.soundOn, cue, CueStep::kOpenAndPlay)) SetSound(false);
     Pace::Wait(1000);
@@ -154,6 +166,8 @@ void MainWindow::LeaveAtOnce() {
   leaving_ = true;
   heartbeat_.setEnabled(false);
   view_->StopDice();
+  if (host_) host_->Close("호스트가 게임을 끝냈습니다.");
+  if (joined_) joined_->Leave();
   cues_->Close();
   SaveSettings(false);
   CloseGameDialogs();
@@ -175,7 +189,8 @@ void MainWindow::SaveSettings(bool tellInBox) {
     WriteSettings(state_.configFile, level, state_.soundOn);
     IniWriteBool(state_.configFile, "Main", "SoftSound", softSound_);
     KeepWhereItIs(*this, state_.configFile);
-    keeper_->AtExit(busy_);
+    // The game of another computer is that computer's to keep.
+    if (!joined_) keeper_->AtExit(busy_);
   } catch (const IniWriteError& error) {
     const std::string text = IniWriteFailureText("설정을 저장하지 못했습니다.", error);
     if (tellInBox) {
@@ -276,6 +291,18 @@ void MainWindow::BuildMenu() {
   QAction* restore = item(file, "Restore1", "저장된 게임 불러오기(&Restore)");
   restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(restore, &QAction::triggered, this, gameAction(&MainWindow::onRestoreMenu));
+  QMenu* network = file->addMenu("네트워크 게임(&W)");
+  network->setObjectName("mnNetwork");
+  mnHost_ = item(network, "mnHost", "게임 열기(&H)...");
+  connect(mnHost_, &QAction::triggered, this, &MainWindow::onHostMenu);
+  mnJoin_ = item(network, "mnJoin", "게임 참가(&J)...");
+  connect(mnJoin_, &QAction::triggered, this, &MainWindow::onJoinMenu);
+  mnHandOver_ = item(network, "mnHandOver", "빈 원격 자리를 컴퓨터에게(&C)");
+  connect(mnHandOver_, &QAction::triggered, this, [this] {
+    if (host_) host_->HandWaitingSeatsToComputer();
+  });
+  mnNetEnd_ = item(network, "mnNetEnd", "네트워크 게임 끝내기(&E)");
+  connect(mnNetEnd_, &QAction::triggered, this, &MainWindow::onEndNetworkMenu);
   separator(file, "N6");
   QAction* exit = item(file, "N7", "끝내기(&X)");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -315,6 +342,7 @@ void MainWindow::BuildMenu() {
   connect(mnSSoft_, &QAction::triggered, this, [this] { SetSoundLevel(true); });
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
   AddScreenSizeMenu(*game, *this, state_);
+  ShowNetworkItems();
 
   QMenu* help = bar->addMenu("도움말(&H)");
   help->setObjectName("N3");
@@ -426,8 +454,21 @@ void MainWindow::SetSoundLevel(bool soft) {
 
 // GameDisplay ----------------------------------------------------------------
 
+void MainWindow::Tell(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) {
+  if (!host_) return;
+  net::Display display;
+  display.what = what;
+  display.a = a;
+  display.b = b;
+  display.c = c;
+  display.text = text;
+  display.caption = caption;
+  host_->Show(display);
+}
+
 void MainWindow::PlayCue(Cue cue, CueStep step) {
   if (leaving_) return;
+  Tell(net::Shown::kCue, static_cast<int>(cue), static_cast<int>(step));
   if (cues_->Play(state_.appDir, state_.soundOn, cue, step)) SetSound(false);
 }
 
@@ -437,12 +478,14 @@ void MainWindow::Wait(int ms) {
 
 void MainWindow::ShowNotice(const std::string& text, const std::string& caption, int ms) {
   if (leaving_) return;
+  Tell(net::Shown::kNotice, ms, 0, 0, text, caption);
   frmMessage_->ShowNotice(QtText(text), QtText(caption), ms);
   if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
 }
 
 void MainWindow::ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
   if (leaving_) return;
+  Tell(net::Shown::kGoodNews, ms, 0, 0, text, caption);
   frmMessage_->ShowNotice(QtText(text), QtText(caption), ms, true);
   if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
 }
@@ -456,6 +499,7 @@ void MainWindow::Warn(const std::string& text) {
 // The winner's message, which offers the record of the game just ended.
 void MainWindow::Congratulate(const std::string& text) {
   if (leaving_) return;
+  Tell(net::Shown::kCongratulate, 0, 0, 0, text);
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
   QMessageBox box(parent);
   box.setWindowTitle(windowTitle());
@@ -468,40 +512,69 @@ void MainWindow::Congratulate(const std::string& text) {
   if (box.clickedButton() == showRecord) OpenRecord(GameRecordWindow::kChartTab);
 }
 
-void MainWindow::SetStatus(const std::string& text) { view_->SetStatus(QtText(text)); }
+void MainWindow::SetStatus(const std::string& text) {
+  Tell(net::Shown::kStatus, 0, 0, 0, text);
+  view_->SetStatus(QtText(text));
+}
 
-void MainWindow::PlaceToken(int p, int square) { view_->PlaceToken(p, square); }
+void MainWindow::PlaceToken(int p, int square) {
+  Tell(net::Shown::kPlaceToken, p, square);
+  view_->PlaceToken(p, square);
+}
 
-void MainWindow::ShowWalkStep(int p, int square, int frame) { view_->ShowWalkStep(p, square, frame); }
+void MainWindow::ShowWalkStep(int p, int square, int frame) {
+  Tell(net::Shown::kWalkStep, p, square, frame);
+  view_->ShowWalkStep(p, square, frame);
+}
 
-void MainWindow::EndWalk() { view_->EndWalk(); }
+void MainWindow::EndWalk() {
+  Tell(net::Shown::kEndWalk);
+  view_->EndWalk();
+}
 
-void MainWindow::ShowPlayer(int p) { view_->ShowPlayer(p); }
+void MainWindow::ShowPlayer(int p) {
+  Tell(net::Shown::kPlayer, p);
+  view_->ShowPlayer(p);
+}
 
-void MainWindow::ShowBoardMarks() { view_->ShowBoardMarks(); }
+void MainWindow::ShowBoardMarks() {
+  Tell(net::Shown::kBoardMarks);
+  view_->ShowBoardMarks();
+}
 
-void MainWindow::ShowRanking() { view_->ShowRanking(); }
+void MainWindow::ShowRanking() {
+  Tell(net::Shown::kRanking);
+  view_->ShowRanking();
+}
 
-void MainWindow::ShowPlayerToMove(int p) { view_->ShowPlayerToMove(p); }
+void MainWindow::ShowPlayerToMove(int p) {
+  Tell(net::Shown::kPlayerToMove, p);
+  view_->ShowPlayerToMove(p);
+}
 
 void MainWindow::ShowRollResult(int p, int die1, int die2) {
+  Tell(net::Shown::kRollResult, p, die1, die2);
   view_->SetStatus(QtText(RollResultText(state_, p, die1, die2)),
                    QtText(state_.playerName[IsPlayer(p) ? p : 0] + ": " + RollSpoken(die1, die2)));
 }
 
 void MainWindow::ShowDiceReady() {
+  Tell(net::Shown::kDiceReady);
   view_->ShowDiceReady();
   SetStatus(DicePrompt(state_));
-  keeper_->AfterRoll();
+  if (!joined_) keeper_->AfterRoll();
+  LogTurn();
 }
 
 void MainWindow::ShowGameOver() {
+  Tell(net::Shown::kGameOver);
   view_->ShowGameOver();
-  keeper_->GameEnded();
+  if (!joined_) keeper_->GameEnded();
   OfferSaving();
 }
 
 void MainWindow::OnRecorded(const GameEvent& e) {
+  if (host_) host_->Recorded(e);
   if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
   news_->Tell(state_, record_, e);
 }
@@ -520,10 +593,22 @@ bool MainWindow::IsComputerSeat(int p) const { return IsPlayer(p) && state_.play
 // A person answers in the dialogs; the computer's answer is known before the
 // dialog shows and is shown at the dialogs' pace. The strong computer thinks
 // on a copy of the game, off the window's thread.
+std::optional<net::Answer> MainWindow::AskElsewhere(int p, const net::Question& question) {
+  if (!host_ || !host_->AnswersElsewhere(p)) return std::nullopt;
+  return host_->Ask(p, question);
+}
+
 void MainWindow::AnswerLanding(LandingSheet& sheet) {
   if (leaving_) return;
   std::optional<bool> computerAnswer;
-  if (IsComputerSeat(sheet.player) && sheet.HasOffer()) {
+  net::Question question;
+  question.kind = net::QuestionKind::kLanding;
+  question.sheet = sheet;
+  // A seat played elsewhere answers there; its answer is shown here at the
+  // computer's pace. A seat lost meanwhile is the computer's.
+  if (const auto answer = AskElsewhere(sheet.player, question)) {
+    computerAnswer = !sheet.HasOffer() || answer->yes;
+  } else if (IsComputerSeat(sheet.player) && sheet.HasOffer()) {
     const Offer offer = OfferOf(sheet);
     if (IsStrongComputer(state_, sheet.player)) {
       computerAnswer =
@@ -538,16 +623,46 @@ void MainWindow::AnswerLanding(LandingSheet& sheet) {
 }
 
 bool MainWindow::UseEscapeTicket(int p) {
+  net::Question question;
+  question.kind = net::QuestionKind::kEscape;
+  if (const auto answer = AskElsewhere(p, question)) return answer->yes;
   if (IsComputerSeat(p) && IsStrongComputer(state_, p)) {
     return ThinkAside([seat = strong_, s = state_, p]() mutable { return seat.UsesEscapeTicket(s, p); });
   }
   if (IsComputerSeat(p)) return computer_.UsesEscapeTicket(state_, p);
   if (leaving_) return false;
+  return AskAboutEscape(p);
+}
+
+bool MainWindow::AskAboutEscape(int p) {
   EscapeQuestion question(this, [this, p] {
     const Judgement j = ThinkAside([seat = strong_, s = state_, p] { return seat.JudgeEscape(s, p); });
     return EscapeHintText(j);
   });
   return question.Ask();
+}
+
+bool MainWindow::AskAboutPurchase(int buyer, int seller, int square, int32_t price) {
+  const std::string& deed = Catalogue().squareName[IsSquare(square) ? square : 0];
+  const std::string text = state_.playerName[IsPlayer(buyer) ? buyer : 0] + "님!!!  " +
+                           state_.playerName[IsPlayer(seller) ? seller : 0] + "님이 [" + deed + "] 권리증서를 " +
+                           Grouped(price) + "만원에 팔려고 합니다.\n사면 은행 가격 " +
+                           Grouped(IsSquare(square) ? Catalogue().price[square] : 0) + "만원을 내게 됩니다. 살까요???";
+  return Confirm(text, "권리증서 구입");
+}
+
+// Across computers nobody watches a sale: the buyer's seat decides, the rules'
+// computer by its rule, a person here in a box, a person elsewhere there.
+bool MainWindow::BuyerAccepts(int buyer, int seller, int square, int32_t price) {
+  if (leaving_ || !IsPlayer(buyer)) return false;
+  net::Question question;
+  question.kind = net::QuestionKind::kBuyOffer;
+  question.seller = seller;
+  question.square = square;
+  question.price = price;
+  if (const auto answer = AskElsewhere(buyer, question)) return answer->yes;
+  if (IsComputerSeat(buyer) || state_.elsewhere[buyer]) return ComputerBuysDeed(state_, buyer, square, price);
+  return AskAboutPurchase(buyer, seller, square, price);
 }
 
 std::string MainWindow::HintForOffer(const Offer& offer) {
@@ -562,6 +677,15 @@ std::string MainWindow::HintForSale(int seller) {
 int MainWindow::PickCard(int deck) {
   if (leaving_) return 0;
   const int p = state_.currentPlayer;
+  net::Question question;
+  question.kind = net::QuestionKind::kCard;
+  question.deck = deck;
+  // A pick elsewhere is a pick: the card is drawn here, as for a person here.
+  if (const auto answer = AskElsewhere(p, question)) {
+    const int card = DrawCard(random_);
+    host_->SendCard(p, answer->question, card);
+    return frmMoon_->PickCard(deck, card);
+  }
   return frmMoon_->PickCard(deck, IsComputerSeat(p) ? computer_.PicksCard(state_, deck, random_) : 0);
 }
 
@@ -581,6 +705,8 @@ void MainWindow::RaiseCash(int seller) {
 void MainWindow::StartRoll() { onDiceClicked(); }
 
 void MainWindow::SetHeartbeat(bool on) {
+  // A game hosted elsewhere has its heartbeat there.
+  if (joined_) return;
   // While a person's window holds the game the choice takes effect at its close.
   if (holds_ > 0) {
     heartbeatBeforeHold_ = on;
@@ -615,6 +741,7 @@ void MainWindow::StartNewGame(const NewGameSetup& setup) {
   view_->FocusMainButton();
   SetStatus(DicePrompt(state_));
   OfferSaving();
+  if (host_) host_->GameBegun();
   heartbeat_.setEnabled(true);
 }
 
@@ -626,16 +753,33 @@ void MainWindow::ShowRestoredGame() {
   view_->FocusMainButton();
   SetStatus(DicePrompt(state_));
   OfferSaving();
+  if (host_) host_->GameBegun();
   heartbeat_.setEnabled(true);
 }
 
+void MainWindow::ShowJoinedGame() {
+  ++gamesBegun_;
+  BeginRecord(true);
+  view_->ShowGameInProgress();
+  view_->FocusMainButton();
+  OfferSaving();
+}
+
+bool MainWindow::RefusedWhileJoined() {
+  if (!joined_) return false;
+  view_->Say("다른 컴퓨터의 게임에 참가하는 동안에는 할 수 없습니다.");
+  return true;
+}
+
 void MainWindow::onNewGameMenu() {
+  if (RefusedWhileJoined()) return;
   HoldGame();
   // A game under way is not thrown away unasked, as at the exit.
   if (HasGameToSave(state_) && !Confirm("   진행 중인 게임을 끝내고 새 게임을 시작할까요???   ", "게임시작")) {
     ReleaseGame();
     return;
   }
+  frmStart_->OfferSeatsElsewhere(host_ != nullptr);
   frmStart_->exec();
   view_->EnableControls();
   ReleaseGame();
@@ -648,11 +792,54 @@ void MainWindow::onBigStartClicked() {
 
 void MainWindow::onDiceClicked() {
   if (leaving_ || busy_ || holds_ > 0) return;
+  if (joined_) {
+    joined_->Roll();
+    return;
+  }
+  // A seat played elsewhere rolls there.
+  if (host_ && host_->PlayedElsewhere(state_.currentPlayer) && !rollFromElsewhere_) {
+    view_->Say(QtText(state_.playerName[state_.currentPlayer] + "님은 다른 컴퓨터에서 주사위를 던집니다."));
+    return;
+  }
   view_->HideSquareCard();
   heartbeat_.setEnabled(false);
   if (!MayRoll(state_, *this)) return;
   busy_ = true;
+  Tell(net::Shown::kDiceStart, state_.currentPlayer);
   view_->StartDice(state_.currentPlayer);
+}
+
+void MainWindow::RollFromElsewhere() {
+  rollFromElsewhere_ = true;
+  onDiceClicked();
+  rollFromElsewhere_ = false;
+}
+
+// A seat's own sale, decided at another computer, carried out at the
+// dialog's pace as a computer's answer is.
+void MainWindow::SellFromElsewhere(int seller, const SaleAnswer& answer) {
+  const bool wasBusy = std::exchange(busy_, true);
+  const bool beating = heartbeat_.isEnabled();
+  heartbeat_.setEnabled(false);
+  frmSale_->AskSeat(seller, answer);
+  RunBesideTheGame(*frmSale_);
+  heartbeat_.setEnabled(beating && !leaving_);
+  busy_ = wasBusy;
+  if (host_) host_->TurnSettled();
+}
+
+void MainWindow::GiveUpFromElsewhere(int seller) {
+  SaleSession session(state_, *this);
+  ShowNotice(state_.playerName[seller] + "님은 파산(게임포기)했습니다.", "파산신청", 4 * state_.stepDelay);
+  session.GiveUp(seller);
+  ShowRanking();
+  if (host_) host_->TurnSettled();
+  // The heartbeat passes the seat over and names the winner.
+  if (!busy_ && holds_ == 0) heartbeat_.setEnabled(true);
+}
+
+void MainWindow::SendSale(int, const SaleAnswer& answer) {
+  if (joined_) joined_->SendSale(answer);
 }
 
 void MainWindow::onDiceStopped() {
@@ -670,6 +857,7 @@ void MainWindow::ResolveStoppedRoll() {
   const auto [die1, die2] = view_->DiceFaces();
   ResolveRoll(state_, *this, random_, landingSheet_, die1, die2);
   busy_ = false;
+  if (host_) host_->TurnSettled();
   if (pendingAction_) QTimer::singleShot(0, this, &MainWindow::RunPendingAction);
 }
 
@@ -695,7 +883,7 @@ void MainWindow::onPauseClicked() { view_->ShowPauseState(); }
 // status line asks that player for the roll; during a turn the button goes
 // back to the player whose turn it is.
 void MainWindow::onOrderClicked() {
-  if (busy_ || Pace::IsWaiting()) {
+  if (busy_ || Pace::IsWaiting() || joined_) {
     view_->ShowPlayerToMove(state_.currentPlayer);
     return;
   }
@@ -724,12 +912,14 @@ void MainWindow::onSellDeedsClicked(int player) {
 void MainWindow::onSellDeedsMenu() { onSellDeedsClicked(1); }
 
 void MainWindow::onSaveMenu() {
+  if (RefusedWhileJoined()) return;
   HoldGame();
   frmSave_->Open(1);
   ReleaseGame();
 }
 
 void MainWindow::onRestoreMenu() {
+  if (RefusedWhileJoined()) return;
   HoldGame();
   frmSave_->Open(2);
   ReleaseGame();
@@ -753,6 +943,110 @@ void MainWindow::onAboutMenu() {
   HoldGame();
   ShowAboutBox(this);
   ReleaseGame();
+}
+
+// Play across computers ---------------------------------------------------------
+
+bool MainWindow::StartHosting(const QString& address, quint16 port, const QString& code, QString* reason) {
+  if (joined_ || host_) {
+    if (reason) *reason = "이미 네트워크 게임 중입니다.";
+    return false;
+  }
+  auto table = std::make_unique<HostedTable>(*this, state_);
+  const QHostAddress where = address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(address);
+  if (!table->Open(where, port, code, reason)) return false;
+  host_ = std::move(table);
+  host_->GameBegun();
+  ShowNetworkItems();
+  return true;
+}
+
+void MainWindow::StartJoining(const QString& host, quint16 port, const QString& code, const QString& name,
+                              bool asComputer) {
+  if (joined_ || host_) return;
+  // What this window showed is put aside for the host's game.
+  heartbeat_.setEnabled(false);
+  joined_ = std::make_unique<JoinedTable>(*this, state_);
+  joined_->AnswerAsComputer(asComputer);
+  connect(joined_.get(), &JoinedTable::ended, this, &MainWindow::OnTableEnded);
+  joined_->Join(host, port, code, name);
+  SetStatus("[" + host.toStdString() + "]의 게임에 참가하는 중입니다...");
+  ShowNetworkItems();
+}
+
+// The host is gone: the window keeps what it showed, and the game is over here.
+void MainWindow::OnTableEnded(const QString& reason) {
+  if (!joined_ || leaving_) return;
+  joined_.release()->deleteLater();
+  state_.gameOver = true;
+  view_->StopDice();
+  view_->ShowGameOver();
+  OfferSaving();
+  ShowNetworkItems();
+  SetStatus(reason.toStdString());
+  Warn(reason.toStdString());
+}
+
+void MainWindow::onHostMenu() {
+  if (host_ || joined_) return;
+  HoldGame();
+  if (const std::optional<HostChoice> choice = AskWhereToHost(this)) {
+    QString reason;
+    if (StartHosting({}, choice->port, choice->code, &reason)) {
+      TellHowToJoin(this, state_.appDir, host_->Port(), host_->Code());
+    } else {
+      Warn(reason.toStdString());
+    }
+  }
+  ReleaseGame();
+}
+
+void MainWindow::onJoinMenu() {
+  if (host_ || joined_) return;
+  // A game under way here is not thrown away unasked.
+  if (HasGameToSave(state_) &&
+      !Confirm("   진행 중인 게임을 끝내고 다른 컴퓨터의 게임에 참가할까요???   ", "게임 참가")) {
+    return;
+  }
+  HoldGame();
+  const std::optional<JoinChoice> choice = AskWhatToJoin(this);
+  ReleaseGame();
+  if (choice) StartJoining(choice->host, choice->port, choice->code, choice->name);
+}
+
+void MainWindow::onEndNetworkMenu() {
+  if (host_) {
+    host_->Close("호스트가 네트워크 게임을 끝냈습니다.");
+    host_.release()->deleteLater();
+    for (int p = 1; p <= kMaxPlayers; ++p) view_->ShowPresence(p, {});
+  }
+  if (joined_) {
+    joined_->Leave();
+    OnTableEnded("네트워크 게임에서 나왔습니다.");
+  }
+  ShowNetworkItems();
+}
+
+void MainWindow::ShowNetworkItems() {
+  const bool networked = host_ || joined_;
+  mnHost_->setEnabled(!networked);
+  mnJoin_->setEnabled(!networked);
+  mnHandOver_->setEnabled(host_ != nullptr);
+  mnNetEnd_->setEnabled(networked);
+}
+
+void MainWindow::LogTurnsTo(const QString& path) { turnLog_ = path; }
+
+void MainWindow::LogTurn() {
+  if (turnLog_.isEmpty()) return;
+  std::string line;
+  for (int p = 1; p <= state_.playerCount; ++p) {
+    line += "p" + std::to_string(p) + "=" + std::to_string(state_.position[p]) + "/" + std::to_string(state_.cash[p]) +
+            (state_.bankrupt[p] ? "x " : " ");
+  }
+  for (int q = 1; q <= kSquares; ++q) line += std::to_string(state_.owner[q]) + std::to_string(state_.buildings[q]);
+  QFile file(turnLog_);
+  if (file.open(QIODevice::Append | QIODevice::Text)) file.write(QByteArray::fromStdString(line + "\n"));
 }
 
 }  // namespace zelvanta

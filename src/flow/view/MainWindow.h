@@ -13,6 +13,7 @@
 #include "flow/StrongSeat.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
+#include "net/Protocol.h"
 #include "platform/Random.h"
 #include "platform/view/Pace.h"
 #include "ui/view/DialogHost.h"
@@ -23,6 +24,8 @@ namespace zelvanta {
 
 class ComputerNews;
 class GameKeeper;
+class HostedTable;
+class JoinedTable;
 class CuePlayer;
 class MainView;
 class NewGameDialog;
@@ -92,6 +95,26 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   // to date and the heartbeat started.
   void ShowRestoredGame();
 
+  // Play across computers. Hosting: the game is opened to players at other
+  // computers, who take the seats of "원격 사람"; false with the reason when
+  // the port cannot be had. Joining: this window shows the game hosted at
+  // host:port and plays the seat it is given; with asComputer, the rules'
+  // computer answers for that seat (for scripts and tests).
+  bool StartHosting(const QString& address, quint16 port, const QString& code, QString* reason);
+  void StartJoining(const QString& host, quint16 port, const QString& code, const QString& name,
+                    bool asComputer = false);
+  HostedTable* hostedTable() { return host_.get(); }
+  JoinedTable* joinedTable() { return joined_.get(); }
+  // A line a script can compare across the tables: every player's square and
+  // cash, the owners and buildings; written at each settled turn to `path`.
+  void LogTurnsTo(const QString& path);
+  // The host's game as first received: the whole window brought up to it.
+  void ShowJoinedGame();
+  // A person here decides: leave the black hole with the ticket; buy the
+  // deed another player offers at a price.
+  bool AskAboutEscape(int p);
+  bool AskAboutPurchase(int buyer, int seller, int square, int32_t price);
+
   // GameDisplay.
   void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override;
   void Wait(int ms) override;
@@ -117,6 +140,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   bool UseEscapeTicket(int p) override;
   int PickCard(int deck) override;
   void RaiseCash(int seller) override;
+  bool BuyerAccepts(int buyer, int seller, int square, int32_t price) override;
   void StartRoll() override;
   void SetHeartbeat(bool on) override;
   bool IsPaused() override;
@@ -128,6 +152,8 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   void OpenHelpOver(int topic) override;
   std::string HintForOffer(const Offer& offer) override;
   std::string HintForSale(int seller) override;
+  bool SellsElsewhere() const override { return joined_ != nullptr; }
+  void SendSale(int seller, const SaleAnswer& answer) override;
 
   // How far the strong computer, the hints and the record's chances look ahead.
   void SetThinkingBudget(const LookaheadBudget& budget) {
@@ -158,7 +184,26 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  friend class HostedTable;
+  friend class JoinedTable;
   bool IsComputerSeat(int p) const;
+  // What the window shows, told to the players at other computers too.
+  void Tell(net::Shown what, int a = 0, int b = 0, int c = 0, const std::string& text = {},
+            const std::string& caption = {});
+  // The seat's answer where it is played elsewhere; nothing when it is not,
+  // or when its connection was lost before it answered.
+  std::optional<net::Answer> AskElsewhere(int p, const net::Question& question);
+  void RollFromElsewhere();
+  void SellFromElsewhere(int seller, const SaleAnswer& answer);
+  void GiveUpFromElsewhere(int seller);
+  void OnTableEnded(const QString& reason);
+  void onHostMenu();
+  void onJoinMenu();
+  void onEndNetworkMenu();
+  void ShowNetworkItems();
+  // No game of this window's own while it shows a game hosted elsewhere.
+  bool RefusedWhileJoined();
+  void LogTurn();
   void onFirstShow();
   // A game action (new game, save, restore, sale): run now, or once the turn
   // under way is settled; refused with a word while another dialog is open.
@@ -204,6 +249,14 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   std::unique_ptr<GameRecordWindow> frmRecord_;
   std::unique_ptr<ComputerNews> news_;
   std::unique_ptr<GameKeeper> keeper_;
+  std::unique_ptr<HostedTable> host_;
+  std::unique_ptr<JoinedTable> joined_;
+  bool rollFromElsewhere_ = false;
+  QString turnLog_;
+  QAction* mnHost_ = nullptr;
+  QAction* mnJoin_ = nullptr;
+  QAction* mnHandOver_ = nullptr;
+  QAction* mnNetEnd_ = nullptr;
 
   QAction* HSpeed_[6] = {};
   QAction* mnSEnable_ = nullptr;

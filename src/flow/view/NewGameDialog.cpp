@@ -14,24 +14,19 @@
 #include "platform/view/PictureFiles.h"
 #include "platform/view/SpeedButton.h"
 #include "saves/PlayerName.h"
+#include "saves/view/PlayerNameValidator.h"
 #include "ui/view/Widgets.h"
 
 namespace zelvanta {
 namespace {
+
+const char kElsewhereItem[] = "원격 사람";
 
 const char* const kHeadingStyle = "font: bold 14px; color: #1c1c44;";
 
 constexpr int kRowTop[] = {0, 132, 180, 228};
 constexpr int kDefaultMoney = 680;
 
-// Accepts only names that a saved game can hold exactly.
-class NameValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    return IsAcceptablePlayerName(input.toStdString()) ? Acceptable : Invalid;
-  }
-};
 
 }  // namespace
 
@@ -87,7 +82,7 @@ NewGameDialog::NewGameDialog(const DialogContext& context)
     P_Name_[p]->setObjectName("P_Name" + QString::number(p));
     P_Name_[p]->setGeometry(96, top, 220, 36);
     P_Name_[p]->setMaxLength(kMaxPlayerNameLength);
-    P_Name_[p]->setValidator(new NameValidator(P_Name_[p]));
+    P_Name_[p]->setValidator(new PlayerNameValidator(P_Name_[p]));
     P_Name_[p]->setAccessibleName(QString("게임자 %1 이름").arg(p));
 
     P_Type_[p] = new QComboBox(this);
@@ -158,6 +153,14 @@ void NewGameDialog::onEqualMoneyClicked() {
 
 void NewGameDialog::onCloseClicked() { reject(); }
 
+void NewGameDialog::OfferSeatsElsewhere(bool offered) {
+  for (int p = 1; p <= 3; ++p) {
+    QComboBox* type = P_Type_[p];
+    if (offered && type->count() == 3) type->addItem(kElsewhereItem);
+    if (!offered && type->count() == 4) type->removeItem(3);
+  }
+}
+
 void NewGameDialog::onStartClicked() {
   NewGameSetup setup;
   setup.players = cboP_Count_->currentText() == "2 명" ? 2 : 3;
@@ -172,10 +175,12 @@ void NewGameDialog::onStartClicked() {
   }
   for (int p = 1; p <= 3; ++p) {
     setup.names[p] = P_Name_[p]->text().toStdString();
-    // The third item is the strong computer: a computer seat of its own level.
+    // The third item is the strong computer: a computer seat of its own
+    // level; the fourth a person at another computer.
     const int item = P_Type_[p]->currentIndex();
-    setup.types[p] = item == 0 ? kHuman : kComputer;
+    setup.types[p] = item == 0 || item == 3 ? kHuman : kComputer;
     setup.levels[p] = item == 2 ? kStrongLevel : 0;
+    setup.elsewhere[p] = item == 3;
     setup.money[p] = P_Money_[p]->value();
   }
   setup.monopoly = chkBuyStat_->isChecked();

@@ -31,6 +31,9 @@ class NewGameDialog : public QDialog {
   void onEqualMoneyClicked();
   void onCloseClicked();
   void onStartClicked();
+  // While the game is hosted for players at other computers, each seat may
+  // also be "원격 사람", a person playing from another computer.
+  void OfferSeatsElsewhere(bool offered);
 
  signals:
   // 시작 was pressed: the main window starts the game so set up.

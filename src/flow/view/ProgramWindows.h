@@ -57,6 +57,8 @@ class StartingWindows : public QObject {
   MainWindow frmMainform;
   // Null until made.
   ProgramDialogs* dialogs() { return dialogs_.get(); }
+  // The dialogs made now if they are not yet.
+  void EnsureDialogs() { MakeDialogs(); }
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;

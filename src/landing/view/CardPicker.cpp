@@ -206,7 +206,12 @@ void CardPicker::OnShown() {
 
 void CardPicker::onCardClicked() {
   // A computer's card is its own to pick.
-  if (computerCard_ == 0) TurnOver(DrawCard(random_));
+  if (computerCard_ != 0 || CardDrawn() || drawing_) return;
+  // A card drawn elsewhere takes a moment to come: one pick meanwhile.
+  drawing_ = true;
+  const int card = draw_ ? draw_() : DrawCard(random_);
+  drawing_ = false;
+  TurnOver(card);
 }
 
 void CardPicker::TurnOver(int card) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 #include "landing/DialogClocks.h"
 #include "ui/view/DialogHost.h"
@@ -30,6 +31,9 @@ class CardPicker : public QDialog {
   // A person picks a card by hand; a computer's `computerCard` (1..13) is
   // turned over once its pause is over.
   int PickCard(int deck, int computerCard = 0);
+  // Where the game is hosted on another computer the host draws the card a
+  // person's pick turns over; by default the pick draws it here.
+  void DrawCardsWith(std::function<int()> draw) { draw_ = std::move(draw); }
   void SetupDeck(int deck);
 
   // Handlers.
@@ -64,6 +68,8 @@ class CardPicker : public QDialog {
   int deck_ = 0;
   int card_ = 0;
   int computerCard_ = 0;  // 0 while a person picks
+  std::function<int()> draw_;
+  bool drawing_ = false;
 
   QLabel* panTitle_ = nullptr;
   BevelPanel* panButton_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 
+#include "effects/QuietDisplay.h"
 #include "landing/Landing.h"
 #include "landing/LandingTexts.h"
 #include "model/Board.h"
@@ -251,18 +252,39 @@ void LandingDialog::ShowLanding(LandingSheet& sheet, std::optional<bool> compute
     ShowColourSet(LandingDialogClock::kGreen);
   }
   session_.emplace(state_, game_, sheet, clock_, computerAnswer);
-  ShowWhoAnswers(computerAnswer.has_value());
-  offer_ = OfferOf(sheet);
-  btnHint_->setVisible(!computerAnswer.has_value() && sheet.HasOffer());
-  lblHint_->hide();
-  move(host_.MainTopLeft() + QPoint(95, 131));
-  FillFromSheet(sheet);
+  Present(sheet, computerAnswer.has_value());
   if (computerAnswer) {
     RunBesideTheGame(*this);
   } else {
     exec();
   }
   session_.reset();
+}
+
+bool LandingDialog::AskLanding(const LandingSheet& sheet) {
+  if (!pictures_->Loaded()) {
+    pictures_->Load();
+    ShowColourSet(LandingDialogClock::kGreen);
+  }
+  // The answer is carried out where the game is: here it runs on a copy.
+  GameState copy = state_;
+  LandingSheet shown = sheet;
+  QuietDisplay quiet;
+  session_.emplace(copy, quiet, shown, clock_);
+  Present(shown, false);
+  exec();
+  session_.reset();
+  return saidYes_;
+}
+
+void LandingDialog::Present(LandingSheet& sheet, bool computer) {
+  saidYes_ = false;
+  ShowWhoAnswers(computer);
+  offer_ = OfferOf(sheet);
+  btnHint_->setVisible(!computer && sheet.HasOffer());
+  lblHint_->hide();
+  move(host_.MainTopLeft() + QPoint(95, 131));
+  FillFromSheet(sheet);
 }
 
 void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
@@ -357,7 +379,9 @@ void LandingDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void LandingDialog::onYesClicked() {
-  if (session_ && session_->PersonMayAnswer()) session_->Yes();
+  if (!session_ || !session_->PersonMayAnswer()) return;
+  saidYes_ = true;
+  session_->Yes();
 }
 
 void LandingDialog::onNoClicked() {
@@ -365,7 +389,9 @@ void LandingDialog::onNoClicked() {
 }
 
 void LandingDialog::onNextClicked() {
-  if (session_ && session_->PersonMayAnswer()) session_->Next();
+  if (!session_ || !session_->PersonMayAnswer()) return;
+  saidYes_ = true;
+  session_->Next();
 }
 
 // A computer's buttons still blink, but a click neither answers nor closes.

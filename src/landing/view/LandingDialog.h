@@ -34,6 +34,10 @@ class LandingDialog : public QDialog {
   // A person's landing waits for the buttons; a computer's shows
   // `computerAnswer` once its pause is over.
   void ShowLanding(LandingSheet& sheet, std::optional<bool> computerAnswer = std::nullopt);
+  // A landing of a game hosted on another computer, shown to the person
+  // whose landing it is: their answer, true for 예 (or 다음), which the host
+  // carries out. Nothing here changes.
+  bool AskLanding(const LandingSheet& sheet);
 
   // Handlers.
   void onYesClicked();
@@ -54,6 +58,7 @@ class LandingDialog : public QDialog {
 
  private:
   void ShowWhoAnswers(bool computer);
+  void Present(LandingSheet& sheet, bool computer);
   void BuildHeader(QWidget* panel);
   void BuildSquareColumn(QWidget* panel);
   void BuildNotebook(QWidget* panel);
@@ -93,6 +98,7 @@ class LandingDialog : public QDialog {
   QPushButton* btnHint_ = nullptr;
   QLabel* lblHint_ = nullptr;
   Offer offer_;  // of the landing shown
+  bool saidYes_ = false;  // the person pressed 예 or 다음
   // Green, red and blue pictures of Yes, No and Next: [set][1..3].
   std::array<std::array<SpeedButton*, 4>, 3> colourButtons_{};
   GameTimer* TimerMove_ = nullptr;

@@ -472,6 +472,13 @@ void SaleDialog::onPriceUpClicked() { game_.PlayCue(Cue::kDing); }
 void SaleDialog::onPriceDownClicked() { game_.PlayCue(Cue::kDing); }
 
 void SaleDialog::onSellClicked() {
+  if (host_.SellsElsewhere()) {
+    if (const std::optional<SaleAnswer> answer = session_.SaleToSend()) {
+      host_.SendSale(session_.Seller(), *answer);
+      reject();
+    }
+    return;
+  }
   session_.Sell();
   Refresh();
 }
@@ -479,6 +486,13 @@ void SaleDialog::onSellClicked() {
 void SaleDialog::onCloseClicked() { session_.RefreshPanels(); }
 
 void SaleDialog::onBankruptClicked() {
+  if (host_.SellsElsewhere()) {
+    if (session_.GiveUpToSend()) {
+      host_.SendSale(session_.Seller(), {SaleAnswer::kGiveUp});
+      reject();
+    }
+    return;
+  }
   const bool bankrupt = session_.DeclareBankrupt();
   Refresh();
   if (bankrupt) reject();

@@ -33,6 +33,10 @@ class DialogHost {
   // It decides nothing.
   virtual std::string HintForOffer(const Offer& offer) = 0;
   virtual std::string HintForSale(int seller) = 0;
+  // Where the game is hosted on another computer, the sale dialog sends a
+  // person's decision there instead of carrying it out.
+  virtual bool SellsElsewhere() const { return false; }
+  virtual void SendSale(int /*seller*/, const SaleAnswer& /*answer*/) {}
 };
 
 // Everything a dialog is given when it is made: its parent window, the one

@@ -159,6 +159,7 @@ struct MainView::Controls {
   std::vector<QWidget*> thirdRow;
 
   std::array<QLabel*, kMaxPlayers + 1> panName{}, panMoney{}, panW_Name{}, panW_Num{};
+  std::array<QLabel*, kMaxPlayers + 1> presence{};  // lblPresence1..3
   std::array<QCheckBox*, kMaxPlayers + 1> luckyTicket{}, escapeTicket{};
   std::array<QListWidget*, kMaxPlayers + 1> lstOwner{};
 
@@ -451,6 +452,16 @@ void MainView::BuildPlayerPanels(QWidget* central) {
     list->setToolTip("본인 소유의 권리증서 및 기지수와 호텔");
     SetBackground(list, colour);
     c.lstOwner[p] = list;
+
+    // How a seat played from another computer stands, over the tickets.
+    auto* presence = new QLabel(user);
+    presence->setObjectName(QStringLiteral("lblPresence%1").arg(p));
+    presence->setGeometry(214, 5, 97, 18);
+    presence->setAlignment(Qt::AlignCenter);
+    presence->setFont(GulimChe(12, true));
+    Paint(presence, QColor(0x80, 0, 0), Qt::white);
+    presence->hide();
+    c.presence[p] = presence;
 
     KeepColoursWhenDisabled(user);
     user->setEnabled(false);
@@ -804,6 +815,21 @@ void MainView::ShowGameOver() {
 void MainView::StopDice() {
   c_->RxDice1->abandon();
   c_->RxDice2->abandon();
+}
+
+void MainView::ShowDiceFaces(int die1, int die2) {
+  StopDice();
+  c_->RxDice1->setFace(die1);
+  c_->RxDice2->setFace(die2);
+}
+
+void MainView::ShowPresence(int p, const QString& text) {
+  if (!IsPlayer(p)) return;
+  QLabel* label = c_->presence[p];
+  label->setText(text);
+  label->setAccessibleName(text.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(c_->panName[p]->text(), text));
+  label->setVisible(!text.isEmpty());
+  label->raise();
 }
 
 bool MainView::DiceHaveFocus() const {

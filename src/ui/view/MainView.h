@@ -66,6 +66,11 @@ class MainView : public QObject {
   bool IsRolling() const;
   // The dice stop where they are and report nothing: the roll is abandoned.
   void StopDice();
+  // The dice stop on the faces thrown where the game is hosted.
+  void ShowDiceFaces(int die1, int die2);
+  // A word over player p's panel on how its seat at another computer stands
+  // ("연결 끊김"); empty takes it away.
+  void ShowPresence(int p, const QString& text);
 
   bool IsPaused() const;
   // The pause button's picture follows its state.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "effects/GameDisplay.h"
+
+namespace zelvanta {
+
+// Shows nothing and takes no time: for rules run on a copy of the game whose
+// outcome is decided and shown elsewhere.
+class QuietDisplay final : public GameDisplay {
+ public:
+  void PlayCue(Cue, CueStep) override {}
+  void Wait(int) override {}
+  void ShowNotice(const std::string&, const std::string&, int) override {}
+  void Warn(const std::string&) override {}
+  void SetStatus(const std::string&) override {}
+  void ShowRollResult(int, int, int) override {}
+  void PlaceToken(int, int) override {}
+  void ShowWalkStep(int, int, int) override {}
+  void EndWalk() override {}
+  void ShowPlayer(int) override {}
+  void ShowBoardMarks() override {}
+  void ShowRanking() override {}
+  void ShowPlayerToMove(int) override {}
+  void ShowDiceReady() override {}
+  void ShowGameOver() override {}
+};
+
+}  // namespace zelvanta

@@ -1,0 +1,242 @@
+#include "flow/view/JoinedTable.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <utility>
+
+#include "flow/ComputerSeat.h"
+#include "flow/TurnCycle.h"
+#include "flow/view/MainWindow.h"
+#include "landing/Landing.h"
+#include "landing/view/CardPicker.h"
+#include "landing/view/LandingDialog.h"
+#include "model/Board.h"
+#include "ui/view/MainView.h"
+
+namespace zelvanta {
+namespace {
+
+// A seat that answers as the rules' computer rolls after the computer's
+// thinking pause.
+constexpr int kComputerPauseSteps = 4;
+
+}  // namespace
+
+JoinedTable::JoinedTable(MainWindow& window, GameState& state) : QObject(&window), window_(window), s_(state) {
+  connect(&client_, &net::JoinClient::received, this, &JoinedTable::onReceived);
+  connect(&client_, &net::JoinClient::ended, this, [this](const QString& why) {
+    gone_ = true;
+    emit ended(why);
+  });
+}
+
+JoinedTable::~JoinedTable() = default;
+
+void JoinedTable::Join(const QString& host, quint16 port, const QString& code, const QString& name) {
+  client_.Join(host, port, code, name);
+}
+
+void JoinedTable::Leave() {
+  gone_ = true;
+  client_.Leave();
+}
+
+void JoinedTable::Roll() {
+  if (seat_ == 0 || rollSent_ || s_.gameOver || s_.playerCount < 2 || s_.currentPlayer != seat_) return;
+  if (s_.cash[seat_] <= 0) {
+    window_.PlayCue(Cue::kRefused);
+    window_.Warn(kNoCashToRoll);
+    return;
+  }
+  rollSent_ = true;
+  client_.Send(net::RollRequest{});
+}
+
+void JoinedTable::SendSale(const SaleAnswer& answer) {
+  if (answer.kind == SaleAnswer::kGiveUp) {
+    client_.Send(net::GiveUpRequest{});
+  } else if (answer.kind == SaleAnswer::kSell) {
+    client_.Send(net::SaleRequest{answer.square, answer.buyer, answer.price});
+  }
+}
+
+void JoinedTable::onReceived(const net::HostMessage& message) {
+  // The card for a pick under way is awaited by the picker itself.
+  if (const auto* card = std::get_if<net::CardDrawn>(&message)) {
+    card_ = *card;
+    return;
+  }
+  queue_.push_back(message);
+  if (!playing_) Play();
+}
+
+void JoinedTable::Play() {
+  playing_ = true;
+  while (!queue_.empty() && !gone_) {
+    const net::HostMessage message = std::move(queue_.front());
+    queue_.pop_front();
+    Apply(message);
+  }
+  playing_ = false;
+}
+
+void JoinedTable::Apply(const net::HostMessage& message) {
+  if (const auto* welcome = std::get_if<net::Welcome>(&message)) {
+    seat_ = welcome->seat;
+    s_.stepDelay = welcome->stepDelay;
+    ApplyState(welcome->snapshot.state, true);
+    ComputerTurnSoon();
+  } else if (const auto* snapshot = std::get_if<net::Snapshot>(&message)) {
+    ApplyState(snapshot->state, s_.playerCount != snapshot->state.playerCount);
+  } else if (const auto* display = std::get_if<net::Display>(&message)) {
+    ApplyDisplay(*display);
+  } else if (const auto* event = std::get_if<net::RecordedEvent>(&message)) {
+    window_.record_.Add(event->event);
+  } else if (const auto* question = std::get_if<net::Question>(&message)) {
+    Answer(*question);
+  }
+}
+
+// The host's game, with this program's own settings and every seat but this
+// one played elsewhere.
+void JoinedTable::ApplyState(const GameState& state, bool whole) {
+  GameState next = state;
+  next.appDir = s_.appDir;
+  next.configFile = s_.configFile;
+  next.soundOn = s_.soundOn;
+  next.stepDelay = s_.stepDelay;
+  for (int p = 1; p <= kMaxPlayers; ++p) next.elsewhere[p] = p != seat_;
+  s_ = std::move(next);
+  if (whole) window_.ShowJoinedGame();
+}
+
+void JoinedTable::ApplyDisplay(const net::Display& d) {
+  MainWindow& w = window_;
+  switch (d.what) {
+    case net::Shown::kCue:
+      w.PlayCue(static_cast<Cue>(d.a), static_cast<CueStep>(d.b));
+      break;
+    case net::Shown::kNotice:
+      w.ShowNotice(d.text, d.caption, d.a);
+      break;
+    case net::Shown::kGoodNews:
+      w.ShowGoodNews(d.text, d.caption, d.a);
+      break;
+    case net::Shown::kCongratulate:
+      w.Congratulate(d.text);
+      break;
+    case net::Shown::kStatus:
+      w.SetStatus(d.text);
+      break;
+    case net::Shown::kRollResult:
+      w.view().ShowDiceFaces(d.b, d.c);
+      w.ShowRollResult(d.a, d.b, d.c);
+      break;
+    case net::Shown::kPlaceToken:
+      w.PlaceToken(d.a, d.b);
+      break;
+    case net::Shown::kWalkStep:
+      w.ShowWalkStep(d.a, d.b, d.c);
+      break;
+    case net::Shown::kEndWalk:
+      w.EndWalk();
+      break;
+    case net::Shown::kPlayer:
+      w.ShowPlayer(d.a);
+      break;
+    case net::Shown::kBoardMarks:
+      w.ShowBoardMarks();
+      break;
+    case net::Shown::kRanking:
+      w.ShowRanking();
+      break;
+    case net::Shown::kPlayerToMove:
+      w.ShowPlayerToMove(d.a);
+      ComputerTurnSoon();
+      break;
+    case net::Shown::kDiceStart:
+      rollSent_ = false;
+      w.view().StartDice(d.a);
+      break;
+    case net::Shown::kDiceReady:
+      w.ShowDiceReady();
+      emit turnSettled();
+      ComputerTurnSoon();
+      break;
+    case net::Shown::kGameOver:
+      w.ShowGameOver();
+      break;
+    case net::Shown::kSeatPresence:
+      w.view().ShowPresence(d.a, QString::fromUtf8(net::PresenceWords(d.b)));
+      break;
+    case net::Shown::kWarn:
+      w.Warn(d.text);
+      break;
+  }
+}
+
+void JoinedTable::ComputerTurnSoon() {
+  if (computerAnswers_) QTimer::singleShot(kComputerPauseSteps * s_.stepDelay, this, &JoinedTable::PlayAsComputer);
+}
+
+// The rules' computer's turn for this seat: cash raised first, then the roll.
+void JoinedTable::PlayAsComputer() {
+  if (gone_ || seat_ == 0 || s_.gameOver || s_.currentPlayer != seat_ || s_.bankrupt[seat_]) return;
+  if (s_.cash[seat_] < 1) {
+    ComputerSeat computer;
+    SendSale(computer.RaisesCash(s_, seat_));
+    return;
+  }
+  Roll();
+}
+
+void JoinedTable::Answer(const net::Question& q) {
+  if (gone_) return;
+  ComputerSeat computer;
+  bool yes = true;
+  switch (q.kind) {
+    case net::QuestionKind::kLanding:
+      if (computerAnswers_) {
+        yes = !q.sheet.HasOffer() || computer.AcceptsOffer(s_, OfferOf(q.sheet));
+      } else {
+        yes = window_.frmMove().AskLanding(q.sheet);
+      }
+      break;
+    case net::QuestionKind::kEscape:
+      yes = computerAnswers_ ? computer.UsesEscapeTicket(s_, seat_) : window_.AskAboutEscape(seat_);
+      break;
+    case net::QuestionKind::kCard:
+      if (!computerAnswers_) {
+        window_.frmMoon().DrawCardsWith([this, &q] {
+          client_.Send(net::Answer{q.id, true});
+          return DrawnCard(q.id);
+        });
+        window_.frmMoon().PickCard(q.deck);
+        window_.frmMoon().DrawCardsWith(nullptr);
+        return;
+      }
+      break;
+    case net::QuestionKind::kBuyOffer:
+      yes = computerAnswers_ ? computer.BuysDeed(s_, seat_, q.seller, q.square, q.price)
+                             : window_.AskAboutPurchase(seat_, q.seller, q.square, q.price);
+      break;
+  }
+  client_.Send(net::Answer{q.id, yes});
+}
+
+// The host draws the card of a pick; while it comes the windows keep going.
+int JoinedTable::DrawnCard(int question) {
+  QEventLoop loop;
+  QTimer poll;
+  const auto done = [&] { return gone_ || (card_ && card_->question == question); };
+  connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  poll.start(20);
+  if (!done()) loop.exec();
+  const int card = card_ && card_->question == question ? card_->card : 1;
+  card_.reset();
+  return card;
+}
+
+}  // namespace zelvanta
