@@ -66,6 +66,8 @@ class GameRecord : public GameEventSink {
   // Lines of the record, oldest first.
   size_t size() const { return entries_.size(); }
   std::string Line(size_t i) const;
+  // The event of line i, as it was reported.
+  const GameEvent& Event(size_t i) const { return entries_[i].event; }
   // Every line, each ending in a newline.
   std::string Text() const;
 

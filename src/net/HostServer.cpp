@@ -137,14 +137,21 @@ void HostServer::onMessage(QWebSocket* socket, const QString& text) {
   if (std::holds_alternative<JoinRequest>(message)) {
     Drop(socket, "이미 게임에 참가했습니다.");
   } else if (std::holds_alternative<RollRequest>(message)) {
-    emit rollRequested(seat);
+    Post([this, seat] { emit rollRequested(seat); });
   } else if (const auto* answer = std::get_if<Answer>(&message)) {
-    emit answered(seat, *answer);
+    Post([this, seat, a = *answer] { emit answered(seat, a); });
   } else if (const auto* sale = std::get_if<SaleRequest>(&message)) {
-    emit saleRequested(seat, *sale);
+    Post([this, seat, s = *sale] { emit saleRequested(seat, s); });
   } else if (std::holds_alternative<GiveUpRequest>(message)) {
-    emit giveUpRequested(seat);
+    Post([this, seat] { emit giveUpRequested(seat); });
   }
+}
+
+// A socket hands on no further message while one it handed on is being
+// handled, and handling one may take a while (a question to another seat, a
+// notice): what a joiner sends is told from the event queue, in order.
+void HostServer::Post(std::function<void()> tell) {
+  QMetaObject::invokeMethod(this, std::move(tell), Qt::QueuedConnection);
 }
 
 void HostServer::onJoin(Connection& connection, const JoinRequest& join) {
@@ -161,7 +168,7 @@ void HostServer::onJoin(Connection& connection, const JoinRequest& join) {
   }
   connection.seat = seat;
   if (welcome_) socket->sendTextMessage(QString::fromUtf8(Text(welcome_(seat))));
-  emit seatJoined(seat, QString::fromStdString(join.name));
+  Post([this, seat, name = QString::fromStdString(join.name)] { emit seatJoined(seat, name); });
 }
 
 void HostServer::onDisconnected(QWebSocket* socket) {
@@ -171,7 +178,7 @@ void HostServer::onDisconnected(QWebSocket* socket) {
   const int seat = it->seat;
   connections_.erase(it);
   socket->deleteLater();
-  if (seat != 0) emit seatLost(seat);
+  if (seat != 0) Post([this, seat] { emit seatLost(seat); });
 }
 
 void HostServer::Drop(QWebSocket* socket, const QString& reason) {

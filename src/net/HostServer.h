@@ -82,6 +82,7 @@ class HostServer : public QObject {
   void onJoin(Connection& connection, const JoinRequest& join);
   void onDisconnected(QWebSocket* socket);
   void Drop(QWebSocket* socket, const QString& reason);
+  void Post(std::function<void()> tell);
   bool TooManyTries(const QHostAddress& address);
   void CountTry(const QHostAddress& address);
   Connection* Find(QWebSocket* socket);

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 
 #include "flow/TurnCycle.h"
+#include "landing/CardDecks.h"
 #include "flow/view/MainWindow.h"
 #include "model/Board.h"
 #include "platform/view/Pace.h"
@@ -188,7 +189,17 @@ std::optional<net::Answer> HostedTable::Ask(int p, net::Question question) {
   return std::exchange(answer_, std::nullopt);
 }
 
-void HostedTable::SendCard(int p, int question, int card) { server_.SendTo(p, net::CardDrawn{question, card}); }
+std::optional<int> HostedTable::AskForCard(int p, int deck) {
+  net::Question question;
+  question.kind = net::QuestionKind::kCard;
+  question.deck = deck;
+  cardQuestion_ = true;
+  drawnCard_ = 0;
+  const std::optional<net::Answer> picked = Ask(p, question);
+  cardQuestion_ = false;
+  if (!picked || drawnCard_ == 0) return std::nullopt;
+  return drawnCard_;
+}
 
 void HostedTable::onAnswer(int seat, const net::Answer& answer) {
   if (openQuestion_[seat] == 0 || answer.question != openQuestion_[seat]) {
@@ -197,6 +208,10 @@ void HostedTable::onAnswer(int seat, const net::Answer& answer) {
   }
   openQuestion_[seat] = 0;
   answer_ = answer;
+  if (cardQuestion_) {
+    drawnCard_ = DrawCard(window_.random_);
+    server_.SendTo(seat, net::CardDrawn{answer.question, drawnCard_});
+  }
 }
 
 void HostedTable::onRoll(int seat) {

@@ -46,8 +46,9 @@ class HostedTable : public QObject {
   // Puts a question to seat p and waits for its answer; nothing when the
   // seat is lost meanwhile or the game ends.
   std::optional<net::Answer> Ask(int p, net::Question question);
-  // The card drawn for seat p's pick.
-  void SendCard(int p, int question, int card);
+  // Seat p picks a card of the deck there; the card is drawn here the
+  // moment the pick comes, as for a person here, and sent back at once.
+  std::optional<int> AskForCard(int p, int deck);
   // Shown on the main window: to every joiner, after the state it shows.
   void Show(const net::Display& display);
   void Recorded(const GameEvent& e);
@@ -83,6 +84,8 @@ class HostedTable : public QObject {
   int lastQuestion_ = 0;
   std::array<int, kMaxPlayers + 1> openQuestion_{};
   std::optional<net::Answer> answer_;
+  bool cardQuestion_ = false;
+  int drawnCard_ = 0;
   // Players who joined again during a turn take their seats once it is over.
   PlayerFlags comingBack_{};
   int rollPending_ = 0;

@@ -11,6 +11,7 @@
 #include "landing/view/CardPicker.h"
 #include "landing/view/LandingDialog.h"
 #include "model/Board.h"
+#include "platform/view/Pace.h"
 #include "ui/view/MainView.h"
 
 namespace zelvanta {
@@ -23,6 +24,8 @@ constexpr int kComputerPauseSteps = 4;
 }  // namespace
 
 JoinedTable::JoinedTable(MainWindow& window, GameState& state) : QObject(&window), window_(window), s_(state) {
+  computerTurn_.setSingleShot(true);
+  connect(&computerTurn_, &QTimer::timeout, this, &JoinedTable::PlayAsComputer);
   connect(&client_, &net::JoinClient::received, this, &JoinedTable::onReceived);
   connect(&client_, &net::JoinClient::ended, this, [this](const QString& why) {
     gone_ = true;
@@ -67,10 +70,17 @@ void JoinedTable::onReceived(const net::HostMessage& message) {
     return;
   }
   queue_.push_back(message);
-  if (!playing_) Play();
+  // Played from the event queue: the connection hands on nothing more while
+  // its own signal is being handled, and playing a message may wait.
+  if (!playing_ && !playPosted_) {
+    playPosted_ = true;
+    QMetaObject::invokeMethod(this, &JoinedTable::Play, Qt::QueuedConnection);
+  }
 }
 
 void JoinedTable::Play() {
+  playPosted_ = false;
+  if (playing_) return;
   playing_ = true;
   while (!queue_.empty() && !gone_) {
     const net::HostMessage message = std::move(queue_.front());
@@ -88,6 +98,7 @@ void JoinedTable::Apply(const net::HostMessage& message) {
     ComputerTurnSoon();
   } else if (const auto* snapshot = std::get_if<net::Snapshot>(&message)) {
     ApplyState(snapshot->state, s_.playerCount != snapshot->state.playerCount);
+    if (saleSent_ != 0) ComputerTurnSoon();
   } else if (const auto* display = std::get_if<net::Display>(&message)) {
     ApplyDisplay(*display);
   } else if (const auto* event = std::get_if<net::RecordedEvent>(&message)) {
@@ -176,15 +187,20 @@ void JoinedTable::ApplyDisplay(const net::Display& d) {
 }
 
 void JoinedTable::ComputerTurnSoon() {
-  if (computerAnswers_) QTimer::singleShot(kComputerPauseSteps * s_.stepDelay, this, &JoinedTable::PlayAsComputer);
+  if (computerAnswers_ && s_.currentPlayer == seat_) computerTurn_.start(Pace::Scaled(kComputerPauseSteps * s_.stepDelay));
 }
 
 // The rules' computer's turn for this seat: cash raised first, then the roll.
 void JoinedTable::PlayAsComputer() {
   if (gone_ || seat_ == 0 || s_.gameOver || s_.currentPlayer != seat_ || s_.bankrupt[seat_]) return;
+  // One deed at a time, the next once the host has sold the last.
+  if (IsSquare(saleSent_) && s_.owner[saleSent_] == seat_) return;
+  saleSent_ = 0;
   if (s_.cash[seat_] < 1) {
     ComputerSeat computer;
-    SendSale(computer.RaisesCash(s_, seat_));
+    const SaleAnswer sale = computer.RaisesCash(s_, seat_);
+    if (sale.kind == SaleAnswer::kSell) saleSent_ = sale.square;
+    SendSale(sale);
     return;
   }
   Roll();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <deque>
 #include <optional>
 
@@ -60,8 +61,11 @@ class JoinedTable : public QObject {
   bool rollSent_ = false;
   std::deque<net::HostMessage> queue_;
   bool playing_ = false;
+  bool playPosted_ = false;
   bool gone_ = false;
   std::optional<net::CardDrawn> card_;
+  QTimer computerTurn_;
+  int saleSent_ = 0;  // the deed the computer here last offered the bank
 };
 
 }  // namespace zelvanta

@@ -677,14 +677,9 @@ std::string MainWindow::HintForSale(int seller) {
 int MainWindow::PickCard(int deck) {
   if (leaving_) return 0;
   const int p = state_.currentPlayer;
-  net::Question question;
-  question.kind = net::QuestionKind::kCard;
-  question.deck = deck;
   // A pick elsewhere is a pick: the card is drawn here, as for a person here.
-  if (const auto answer = AskElsewhere(p, question)) {
-    const int card = DrawCard(random_);
-    host_->SendCard(p, answer->question, card);
-    return frmMoon_->PickCard(deck, card);
+  if (host_ && host_->AnswersElsewhere(p)) {
+    if (const std::optional<int> card = host_->AskForCard(p, deck)) return frmMoon_->PickCard(deck, *card);
   }
   return frmMoon_->PickCard(deck, IsComputerSeat(p) ? computer_.PicksCard(state_, deck, random_) : 0);
 }
