@@ -14,12 +14,12 @@
 
 #include "flow/view/MainWindow.h"
 #include "platform/AppInfo.h"
-#include "saves/PlayerName.h"
 #include "platform/Ini.h"
 #include "platform/view/Look.h"
 #include "platform/view/MessageBoxes.h"
 #include "platform/view/QtKorean.h"
 #include "platform/view/ReachableWindow.h"
+#include "saves/PlayerName.h"
 
 namespace zelvanta {
 namespace {
@@ -36,24 +36,15 @@ struct QtOption {
   bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qwindowgeometry", true},
-    {"qwindowicon", true},
-    {"qwindowtitle", true},
-    {"session", true},
-    {"display", true},
-    {"geometry", true},
-    {"title", true},
-    {"style", true},
-    {"stylesheet", true},
-    {"qmljsdebugger", true},
-    {"reverse", false},
-    {"widgetcount", false},
-    {"nograb", false},
-    {"dograb", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"title", true},           {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
     {"sync", false},
 };
 
@@ -106,9 +97,7 @@ ProgramArguments::ProgramArguments(int argc, char** argv) : original_(argv, argv
   }
 }
 
-void ProgramArguments::Withhold(const std::string& option) {
-  withheld_.push_back(option);
-}
+void ProgramArguments::Withhold(const std::string& option) { withheld_.push_back(option); }
 
 void ProgramArguments::Renew() {
   for (const Token& token : tokens_) qputenv(token.name, QByteArray::fromStdString(*token.value));
@@ -148,8 +137,7 @@ std::optional<int> AnswerCommandLine(ProgramArguments& arguments, StartOptions& 
   const QCommandLineOption code("code", "네트워크 게임의 참가 코드입니다(영문자와 숫자 16자까지).", "코드");
   const QCommandLineOption name("name", "참가할 때 쓸 게임자 이름입니다.", "이름");
   const QCommandLineOption players(
-      "players", "새 게임을 바로 시작합니다. 예: \"가람:사람,나래:원격,별:고수\" (사람, 컴퓨터, 고수, 원격)",
-      "게임자");
+      "players", "새 게임을 바로 시작합니다. 예: \"가람:사람,나래:원격,별:고수\" (사람, 컴퓨터, 고수, 원격)", "게임자");
   const QCommandLineOption asComputer("answer-as-computer", "참가한 자리를 컴퓨터가 대신 둡니다.");
   const QCommandLineOption turnLog("turn-log", "끝난 차례마다 게임의 상태를 한 줄씩 이 파일에 덧붙입니다.", "파일");
   for (const QCommandLineOption* option : {&host, &join, &code, &name, &players, &asComputer, &turnLog}) {

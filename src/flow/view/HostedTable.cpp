@@ -4,8 +4,8 @@
 #include <QEventLoop>
 
 #include "flow/TurnCycle.h"
-#include "landing/CardDecks.h"
 #include "flow/view/MainWindow.h"
+#include "landing/CardDecks.h"
 #include "model/Board.h"
 #include "platform/view/Pace.h"
 #include "trade/SaleSession.h"
@@ -15,7 +15,6 @@ namespace zelvanta {
 namespace {
 
 constexpr int kRollPollMs = 100;
-
 
 }  // namespace
 
@@ -28,7 +27,8 @@ HostedTable::HostedTable(MainWindow& window, GameState& state) : QObject(&window
   connect(&server_, &net::HostServer::answered, this, &HostedTable::onAnswer);
   connect(&server_, &net::HostServer::saleRequested, this, &HostedTable::onSale);
   connect(&server_, &net::HostServer::giveUpRequested, this, &HostedTable::onGiveUp);
-  connect(&server_, &net::HostServer::refused, this, [this](const QString& why) { window_.view().Say(why); });
+  // Told on the host's status line (the joiner is told by the server).
+  connect(&server_, &net::HostServer::refused, this, [this](const QString& why) { window_.view().SetStatus(why); });
   rollPoll_.setInterval(kRollPollMs);
   connect(&rollPoll_, &QTimer::timeout, this, &HostedTable::RollWhenFree);
 }
@@ -48,9 +48,7 @@ void HostedTable::Close(const QString& reason) {
 
 bool HostedTable::GameRunning() const { return s_.playerCount >= 2 && !s_.gameOver; }
 
-bool HostedTable::PlayedElsewhere(int p) const {
-  return IsPlayer(p) && s_.elsewhere[p] && s_.playerType[p] == kHuman;
-}
+bool HostedTable::PlayedElsewhere(int p) const { return IsPlayer(p) && s_.elsewhere[p] && s_.playerType[p] == kHuman; }
 
 bool HostedTable::AnswersElsewhere(int p) const { return PlayedElsewhere(p) && server_.IsSeatConnected(p); }
 

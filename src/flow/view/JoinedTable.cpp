@@ -187,7 +187,8 @@ void JoinedTable::ApplyDisplay(const net::Display& d) {
 }
 
 void JoinedTable::ComputerTurnSoon() {
-  if (computerAnswers_ && s_.currentPlayer == seat_) computerTurn_.start(Pace::Scaled(kComputerPauseSteps * s_.stepDelay));
+  if (computerAnswers_ && s_.currentPlayer == seat_)
+    computerTurn_.start(Pace::Scaled(kComputerPauseSteps * s_.stepDelay));
 }
 
 // The rules' computer's turn for this seat: cash raised first, then the roll.

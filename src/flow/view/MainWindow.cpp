@@ -1,10 +1,10 @@
 #include "flow/view/MainWindow.h"
 
 #include <QAction>
-#include <QFile>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,7 +27,6 @@
 #include "flow/view/GameRecordWindow.h"
 #include "flow/view/HostedTable.h"
 #include "flow/view/JoinedTable.h"
-#include "net/view/NetworkDialogs.h"
 #include "flow/view/NewGameDialog.h"
 #include "flow/view/ScreenSizeMenu.h"
 #include "flow/view/Thinking.h"
@@ -37,6 +36,7 @@
 #include "landing/view/LandingDialog.h"
 #include "model/Board.h"
 #include "model/Money.h"
+#include "net/view/NetworkDialogs.h"
 #include "platform/CuePlayer.h"
 #include "platform/FileAccess.h"
 #include "platform/Ini.h"

@@ -27,7 +27,6 @@ const char* const kHeadingStyle = "font: bold 14px; color: #1c1c44;";
 constexpr int kRowTop[] = {0, 132, 180, 228};
 constexpr int kDefaultMoney = 680;
 
-
 }  // namespace
 
 NewGameDialog::NewGameDialog(const DialogContext& context)

@@ -97,7 +97,7 @@ class LandingDialog : public QDialog {
   SpeedButton* btnHelp_ = nullptr;
   QPushButton* btnHint_ = nullptr;
   QLabel* lblHint_ = nullptr;
-  Offer offer_;  // of the landing shown
+  Offer offer_;           // of the landing shown
   bool saidYes_ = false;  // the person pressed 예 or 다음
   // Green, red and blue pictures of Yes, No and Next: [set][1..3].
   std::array<std::array<SpeedButton*, 4>, 3> colourButtons_{};

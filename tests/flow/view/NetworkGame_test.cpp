@@ -10,8 +10,8 @@
 
 #include "flow/HeadlessGame.h"
 #include "flow/Heartbeat.h"
-#include "flow/TurnOrder.h"
 #include "flow/TurnCycle.h"
+#include "flow/TurnOrder.h"
 #include "flow/view/HostedTable.h"
 #include "flow/view/JoinedTable.h"
 #include "flow/view/ProgramWindows.h"
@@ -139,6 +139,7 @@ class Replay : public HeadlessGame {
     }
     return card;
   }
+
  private:
   // The same game with every seat at this computer.
   static GameState Here(GameState s) {
@@ -287,8 +288,8 @@ class NetworkGameTest : public QObject {
     };
     const GameState before = host.w.state();
     QVERIFY(send(net::Answer{99, true}));
-    QVERIFY(send(net::SaleRequest{2, 0, 24}));       // another player's deed
-    QVERIFY(send(net::SaleRequest{5, 0, 1}));        // a deed nobody owns
+    QVERIFY(send(net::SaleRequest{2, 0, 24}));  // another player's deed
+    QVERIFY(send(net::SaleRequest{5, 0, 1}));   // a deed nobody owns
     host.w.state().currentPlayer = 2;
     QVERIFY(send(net::RollRequest{}));  // not its turn
     host.w.state().currentPlayer = 1;
@@ -299,7 +300,8 @@ class NetworkGameTest : public QObject {
     const QByteArray valid = net::Encode(net::ClientMessage{net::Answer{1, true}});
     for (int i = 0; i < 200; ++i) {
       QByteArray bytes = valid;
-      for (int k = 0; k < 1 + int(random.bounded(4)); ++k) bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+      for (int k = 0; k < 1 + int(random.bounded(4)); ++k)
+        bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
       QWebSocket socket;
       bool closed = false;
       QObject::connect(&socket, &QWebSocket::connected, [&] { socket.sendTextMessage(QString::fromLatin1(bytes)); });
