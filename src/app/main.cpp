@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   StartingWindows windows(dataDir, Random::FromClock(), places.configFile.string());
   // A logout or kill ends the game as its exit does, settings written.
   const QuitSignals quit([&windows] { windows.frmMainform.LeaveAtOnce(); });
+  if (options.host || options.join || options.players) windows.frmMainform.OfferNoResumeAtStart();
   ShowMainWindow(windows.frmMainform);
   TellStartProblems(windows.frmMainform, dataDir, problems);
   // Once the dialogs are made: a game begun at once may need them.

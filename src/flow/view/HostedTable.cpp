@@ -213,8 +213,16 @@ void HostedTable::onAnswer(int seat, const net::Answer& answer) {
 }
 
 void HostedTable::onRoll(int seat) {
-  if (!GameRunning() || seat != s_.currentPlayer || !PlayedElsewhere(seat)) {
-    server_.Refuse(seat, "차례가 아닌데 주사위를 던졌습니다.");
+  if (!GameRunning() || !PlayedElsewhere(seat) || s_.bankrupt[seat]) {
+    server_.Refuse(seat, "게임에 없는 자리에서 주사위를 던졌습니다.");
+    return;
+  }
+  // A press that crossed the turn's end on its way is no harm: it is told so.
+  if (seat != s_.currentPlayer) {
+    net::Display late;
+    late.what = net::Shown::kWarn;
+    late.text = "지금은 " + s_.playerName[seat] + "님의 차례가 아닙니다.";
+    server_.SendTo(seat, late);
     return;
   }
   rollPending_ = seat;

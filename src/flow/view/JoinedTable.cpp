@@ -44,8 +44,11 @@ void JoinedTable::Leave() {
   client_.Leave();
 }
 
+bool JoinedTable::UpToDate() const { return !playing_ && queue_.empty(); }
+
 void JoinedTable::Roll() {
-  if (seat_ == 0 || rollSent_ || s_.gameOver || s_.playerCount < 2 || s_.currentPlayer != seat_) return;
+  // A game shown behind the host's is no ground for a press.
+  if (!UpToDate() || seat_ == 0 || rollSent_ || s_.gameOver || s_.playerCount < 2 || s_.currentPlayer != seat_) return;
   if (s_.cash[seat_] <= 0) {
     window_.PlayCue(Cue::kRefused);
     window_.Warn(kNoCashToRoll);
@@ -134,7 +137,12 @@ void JoinedTable::ApplyDisplay(const net::Display& d) {
       w.ShowGoodNews(d.text, d.caption, d.a);
       break;
     case net::Shown::kCongratulate:
-      w.Congratulate(d.text);
+      // Nobody sits at a table the computer answers for to close the box.
+      if (computerAnswers_) {
+        w.SetStatus(d.text);
+      } else {
+        w.Congratulate(d.text);
+      }
       break;
     case net::Shown::kStatus:
       w.SetStatus(d.text);
@@ -181,7 +189,11 @@ void JoinedTable::ApplyDisplay(const net::Display& d) {
       w.view().ShowPresence(d.a, QString::fromUtf8(net::PresenceWords(d.b)));
       break;
     case net::Shown::kWarn:
-      w.Warn(d.text);
+      if (computerAnswers_) {
+        w.SetStatus(d.text);
+      } else {
+        w.Warn(d.text);
+      }
       break;
   }
 }
@@ -193,6 +205,10 @@ void JoinedTable::ComputerTurnSoon() {
 
 // The rules' computer's turn for this seat: cash raised first, then the roll.
 void JoinedTable::PlayAsComputer() {
+  if (!UpToDate()) {
+    ComputerTurnSoon();
+    return;
+  }
   if (gone_ || seat_ == 0 || s_.gameOver || s_.currentPlayer != seat_ || s_.bankrupt[seat_]) return;
   // One deed at a time, the next once the host has sold the last.
   if (IsSquare(saleSent_) && s_.owner[saleSent_] == seat_) return;

@@ -49,6 +49,8 @@ class JoinedTable : public QObject {
   void ApplyState(const GameState& state, bool whole);
   void ApplyDisplay(const net::Display& display);
   void PlayAsComputer();
+  // Every message the host sent has been played.
+  bool UpToDate() const;
   void ComputerTurnSoon();
   void Answer(const net::Question& question);
   int DrawnCard(int question);

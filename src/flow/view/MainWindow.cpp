@@ -119,7 +119,7 @@ void MainWindow::onFirstShow() {
   // Asked once the window is up, over it.
   if (mnResume_->isEnabled()) {
     QTimer::singleShot(0, keeper_.get(), [this] {
-      if (!joined_) keeper_->OfferAtStart();
+      if (!joined_ && offerResumeAtStart_) keeper_->OfferAtStart();
     });
   }
 }

@@ -108,6 +108,9 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   // A line a script can compare across the tables: every player's square and
   // cash, the owners and buildings; written at each settled turn to `path`.
   void LogTurnsTo(const QString& path);
+  // A start that brings a game of its own (from the command line) is not
+  // asked first about the game kept at the last exit.
+  void OfferNoResumeAtStart() { offerResumeAtStart_ = false; }
   // The host's game as first received: the whole window brought up to it.
   void ShowJoinedGame();
   // A person here decides: leave the black hole with the ticket; buy the
@@ -252,6 +255,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   std::unique_ptr<HostedTable> host_;
   std::unique_ptr<JoinedTable> joined_;
   bool rollFromElsewhere_ = false;
+  bool offerResumeAtStart_ = true;
   QString turnLog_;
   QAction* mnHost_ = nullptr;
   QAction* mnJoin_ = nullptr;

@@ -290,8 +290,27 @@ class NetworkGameTest : public QObject {
     QVERIFY(send(net::Answer{99, true}));
     QVERIFY(send(net::SaleRequest{2, 0, 24}));  // another player's deed
     QVERIFY(send(net::SaleRequest{5, 0, 1}));   // a deed nobody owns
+    // A press that is not its turn changes nothing and is told so.
     host.w.state().currentPlayer = 2;
-    QVERIFY(send(net::RollRequest{}));  // not its turn
+    {
+      QWebSocket socket;
+      QString told;
+      QObject::connect(&socket, &QWebSocket::connected, [&] {
+        socket.sendTextMessage(QString::fromUtf8(net::Encode(net::ClientMessage{net::JoinRequest{"K7Q2M9", "가람"}})));
+        socket.sendTextMessage(QString::fromUtf8(net::Encode(net::ClientMessage{net::RollRequest{}})));
+      });
+      QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        const auto decoded = net::DecodeHostMessage(text.toUtf8());
+        if (const auto* m = std::get_if<net::HostMessage>(&decoded)) {
+          if (const auto* d = std::get_if<net::Display>(m); d && d->what == net::Shown::kWarn) {
+            told = QString::fromStdString(d->text);
+          }
+        }
+      });
+      socket.open(QUrl(QString("ws://127.0.0.1:%1").arg(port)));
+      QVERIFY(Until([&] { return !told.isEmpty(); }, 5000));
+      QCOMPARE(told, QString("지금은 가람님의 차례가 아닙니다."));
+    }
     host.w.state().currentPlayer = 1;
     QVERIFY(Board(host.w.state()) == Board(before));
 
