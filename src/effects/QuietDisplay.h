@@ -4,9 +4,11 @@
 
 namespace zelvanta {
 
-// Shows nothing and takes no time: for rules run on a copy of the game whose
-// outcome is decided and shown elsewhere.
-class QuietDisplay final : public GameDisplay {
+// Shows nothing and takes no time: for rules run where nobody watches (the
+// headless runner) or on a copy of the game whose outcome is decided and
+// shown elsewhere. `Shows` is GameDisplay or a class built on it.
+template <typename Shows>
+class ShowsNothing : public Shows {
  public:
   void PlayCue(Cue, CueStep) override {}
   void Wait(int) override {}
@@ -24,5 +26,7 @@ class QuietDisplay final : public GameDisplay {
   void ShowDiceReady() override {}
   void ShowGameOver() override {}
 };
+
+using QuietDisplay = ShowsNothing<GameDisplay>;
 
 }  // namespace zelvanta

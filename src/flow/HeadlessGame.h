@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "effects/GameHost.h"
+#include "effects/QuietDisplay.h"
 #include "flow/ComputerSeat.h"
 #include "flow/GameRecord.h"
 #include "landing/DialogClocks.h"
@@ -30,7 +31,7 @@ struct HeadlessResult {
 // with every wait at zero and every dialog answered the way its timer would
 // answer it. On request the state is checked after every heartbeat, roll and
 // sale; the first broken rule ends the game.
-class HeadlessGame : public GameHost {
+class HeadlessGame : public ShowsNothing<GameHost> {
  public:
   HeadlessGame(uint64_t seed, int players, int money = 680, bool monopoly = false);
   // Goes on with a game as it stands, every seat played by the rules'
@@ -51,25 +52,10 @@ class HeadlessGame : public GameHost {
   // recorded.
   void KeepRecord(GameRecord& record);
 
-  void PlayCue(Cue, CueStep) override {}
-  void Wait(int) override {}
-  void ShowNotice(const std::string&, const std::string&, int) override {}
+  // Nothing is shown. The total assets are figures of the panels and the
+  // scoreboard: they are brought up to date once, when Play stops.
   bool Confirm(const std::string&, const std::string&) override { return true; }
-  void Warn(const std::string&) override {}
-  void SetStatus(const std::string&) override {}
-  void ShowRollResult(int, int, int) override {}
-  void PlaceToken(int, int) override {}
-  void ShowWalkStep(int, int, int) override {}
-  void EndWalk() override {}
-  // The total assets are figures of the panels and the scoreboard, which
-  // nothing here shows: they are brought up to date once, when Play stops.
-  void ShowPlayer(int) override {}
-  void ShowBoardMarks() override {}
-  void ShowRanking() override {}
-  void ShowPlayerToMove(int) override {}
   void SetHeartbeat(bool) override {}
-  void ShowDiceReady() override {}
-  void ShowGameOver() override {}
   bool IsPaused() override { return false; }
   void AnswerLanding(LandingSheet& sheet) override;
   bool UseEscapeTicket(int p) override { return seats_[p]->UsesEscapeTicket(s_, p); }
