@@ -1,12 +1,12 @@
 #include "flow/view/HostedTable.h"
 
 #include <QApplication>
-#include <QEventLoop>
 
 #include "flow/TurnCycle.h"
 #include "flow/view/MainWindow.h"
 #include "landing/CardDecks.h"
 #include "model/Board.h"
+#include "platform/view/DialogLoop.h"
 #include "platform/view/Pace.h"
 #include "trade/SaleSession.h"
 #include "ui/view/MainView.h"
@@ -173,16 +173,8 @@ std::optional<net::Answer> HostedTable::Ask(int p, net::Question question) {
   openQuestion_[p] = question.id;
   answer_.reset();
   server_.SendTo(p, question);
-  // The host's windows stay usable while the player elsewhere thinks; the
-  // game's own guards keep every game action waiting for the turn.
-  QEventLoop loop;
-  QTimer poll;
-  const auto done = [&] { return answer_.has_value() || !AnswersElsewhere(p) || window_.leaving_; };
-  connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  poll.start(20);
-  if (!done()) loop.exec();
+  // The host's windows stay usable while the player elsewhere thinks.
+  RunUntil([&] { return answer_.has_value() || !AnswersElsewhere(p) || window_.leaving_; });
   openQuestion_[p] = 0;
   return std::exchange(answer_, std::nullopt);
 }

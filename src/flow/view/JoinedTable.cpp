@@ -1,6 +1,5 @@
 #include "flow/view/JoinedTable.h"
 
-#include <QEventLoop>
 #include <QTimer>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "landing/view/CardPicker.h"
 #include "landing/view/LandingDialog.h"
 #include "model/Board.h"
+#include "platform/view/DialogLoop.h"
 #include "platform/view/Pace.h"
 #include "ui/view/MainView.h"
 
@@ -259,14 +259,7 @@ void JoinedTable::Answer(const net::Question& q) {
 
 // The host draws the card of a pick; while it comes the windows keep going.
 int JoinedTable::DrawnCard(int question) {
-  QEventLoop loop;
-  QTimer poll;
-  const auto done = [&] { return gone_ || (card_ && card_->question == question); };
-  connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  poll.start(20);
-  if (!done()) loop.exec();
+  RunUntil([&] { return gone_ || (card_ && card_->question == question); });
   const int card = card_ && card_->question == question ? card_->card : 1;
   card_.reset();
   return card;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace zelvanta {
 
@@ -17,6 +18,17 @@ int RunBesideTheGame(QDialog& dialog) {
   QObject::disconnect(closed);
   dialog.setWindowModality(modality);
   return dialog.result();
+}
+
+void RunUntil(const std::function<bool()>& done) {
+  if (done()) return;
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  poll.start(20);
+  loop.exec();
 }
 
 }  // namespace zelvanta

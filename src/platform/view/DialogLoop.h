@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QDialog;
 
 namespace zelvanta {
@@ -9,5 +11,10 @@ namespace zelvanta {
 // the windows behind it answering, so the pause button takes every click
 // meanwhile; the game's own guards keep everything else waiting.
 int RunBesideTheGame(QDialog& dialog);
+
+// Runs the windows, input included, until `done` holds: for an answer that
+// comes from another computer. The game's own guards keep every game action
+// waiting meanwhile.
+void RunUntil(const std::function<bool()>& done);
 
 }  // namespace zelvanta
