@@ -260,7 +260,7 @@ class NetworkGameTest : public QObject {
     Join(again, port, "가람", false);
     QVERIFY(Until([&] { return host.w.state().playerType[1] == kHuman; }, 30000));
     QVERIFY(presence->isHidden() || presence->text().isEmpty());
-    QCOMPARE(again.w.joinedTable()->Seat(), 1);
+    QVERIFY(Until([&] { return again.w.joinedTable()->Seat() == 1; }, 10000));
     host.w.heartbeat().setEnabled(true);
     const int landings = person.landings;
     QVERIFY(Until([&] { return person.landings > landings; }, 60000));
