@@ -32,18 +32,7 @@ std::optional<SlotRefusal> ResumeRunningGame(GameState& s, const std::string& in
 }
 
 std::string ResumeRefusalText(const SlotRefusal& refusal) {
-  const std::string cannot = "지난번에 하던 게임을 이어할 수 없습니다.";
-  switch (refusal.reason) {
-    case SlotRefusal::Reason::kEmpty:
-      return "이어할 게임이 없습니다.";
-    case SlotRefusal::Reason::kUnreadable:
-      return cannot + " 설정 파일을 읽지 못했습니다.\n" + refusal.detail;
-    case SlotRefusal::Reason::kOutOfRange:
-      return cannot + " (" + refusal.detail + ": 잘못된 값)";
-    case SlotRefusal::Reason::kBrokenRules:
-      return cannot + " (" + refusal.detail + ")";
-  }
-  return cannot;
+  return RefusalText(refusal, "지난번에 하던 게임을 이어할 수 없습니다.", "이어할 게임이 없습니다.");
 }
 
 }  // namespace zelvanta

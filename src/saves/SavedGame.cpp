@@ -197,10 +197,13 @@ std::optional<SlotRefusal> RestoreSlotFrom(GameState& s, const IniFile& file, in
 
 std::string RefusalText(const SlotRefusal& refusal) {
   const std::string slot = std::to_string(refusal.slot) + "번 칸";
-  const std::string cannot = slot + "의 저장된 게임을 불러올 수 없습니다.";
+  return RefusalText(refusal, slot + "의 저장된 게임을 불러올 수 없습니다.", slot + "에는 저장된 게임이 없습니다.");
+}
+
+std::string RefusalText(const SlotRefusal& refusal, const std::string& cannot, const std::string& none) {
   switch (refusal.reason) {
     case SlotRefusal::Reason::kEmpty:
-      return slot + "에는 저장된 게임이 없습니다.";
+      return none;
     case SlotRefusal::Reason::kUnreadable:
       return cannot + " 설정 파일을 읽지 못했습니다.\n" + refusal.detail;
     case SlotRefusal::Reason::kOutOfRange:

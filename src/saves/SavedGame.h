@@ -76,6 +76,9 @@ std::optional<SlotRefusal> RestoreSlotFrom(GameState& s, const IniFile& file, in
 
 // Warning text for a refused restore, naming the slot.
 std::string RefusalText(const SlotRefusal& refusal);
+// The same for a game kept elsewhere than in a numbered slot: `cannot` opens
+// every reason but an empty place, which reads `none`.
+std::string RefusalText(const SlotRefusal& refusal, const std::string& cannot, const std::string& none);
 
 // Row caption of slot n in the save dialog: its "SaveTime", or the marker.
 std::string SlotCaption(const std::string& iniPath, int n);

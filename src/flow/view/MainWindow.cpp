@@ -730,34 +730,27 @@ void MainWindow::OpenHelpOver(int topic) { frmHelp_->OpenOverDialog(topic); }
 void MainWindow::StartNewGame(const NewGameSetup& setup) {
   PlayCue(Cue::kFanfare);
   SetUpNewGame(state_, setup);
-  ++gamesBegun_;
-  BeginRecord(false);
-  view_->ShowGameInProgress();
-  view_->FocusMainButton();
-  SetStatus(DicePrompt(state_));
-  OfferSaving();
-  if (host_) host_->GameBegun();
-  heartbeat_.setEnabled(true);
+  BeginGame(false);
 }
 
 void MainWindow::ShowRestoredGame() {
   state_.gameOver = false;
-  ++gamesBegun_;
-  BeginRecord(true);
-  view_->ShowGameInProgress();
-  view_->FocusMainButton();
-  SetStatus(DicePrompt(state_));
-  OfferSaving();
-  if (host_) host_->GameBegun();
-  heartbeat_.setEnabled(true);
+  BeginGame(true);
 }
 
-void MainWindow::ShowJoinedGame() {
+void MainWindow::ShowJoinedGame() { BeginGame(true); }
+
+// The host's game is played where it is hosted: a joined window only shows it.
+void MainWindow::BeginGame(bool restored) {
   ++gamesBegun_;
-  BeginRecord(true);
+  BeginRecord(restored);
   view_->ShowGameInProgress();
   view_->FocusMainButton();
   OfferSaving();
+  if (joined_) return;
+  SetStatus(DicePrompt(state_));
+  if (host_) host_->GameBegun();
+  heartbeat_.setEnabled(true);
 }
 
 bool MainWindow::RefusedWhileJoined() {

@@ -226,6 +226,8 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   void onOrderClicked();
   void OpenRecord(int tab);
   void BeginRecord(bool restored);
+  // The whole window brought up to a game begun, restored or joined.
+  void BeginGame(bool restored);
   void OnRecorded(const GameEvent& e);
 
   GameState state_;
