@@ -294,15 +294,17 @@ void MainWindow::BuildMenu() {
   QMenu* network = file->addMenu("네트워크 게임(&W)");
   network->setObjectName("mnNetwork");
   mnHost_ = item(network, "mnHost", "게임 열기(&H)...");
-  connect(mnHost_, &QAction::triggered, this, &MainWindow::onHostMenu);
+  connect(mnHost_, &QAction::triggered, this, gameAction(&MainWindow::onHostMenu));
   mnJoin_ = item(network, "mnJoin", "게임 참가(&J)...");
-  connect(mnJoin_, &QAction::triggered, this, &MainWindow::onJoinMenu);
+  connect(mnJoin_, &QAction::triggered, this, gameAction(&MainWindow::onJoinMenu));
   mnHandOver_ = item(network, "mnHandOver", "빈 원격 자리를 컴퓨터에게(&C)");
   connect(mnHandOver_, &QAction::triggered, this, [this] {
-    if (host_) host_->HandWaitingSeatsToComputer();
+    RunGameAction([this] {
+      if (host_) host_->HandWaitingSeatsToComputer();
+    });
   });
   mnNetEnd_ = item(network, "mnNetEnd", "네트워크 게임 끝내기(&E)");
-  connect(mnNetEnd_, &QAction::triggered, this, &MainWindow::onEndNetworkMenu);
+  connect(mnNetEnd_, &QAction::triggered, this, gameAction(&MainWindow::onEndNetworkMenu));
   separator(file, "N6");
   QAction* exit = item(file, "N7", "끝내기(&X)");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

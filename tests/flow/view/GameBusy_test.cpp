@@ -151,6 +151,40 @@ class GameBusyTest : public QObject {
     QVERIFY(!w.IsBusy());
   }
 
+  // Joining another computer's game also waits for the turn: its question and
+  // its dialog open only after the landing is settled.
+  void joiningAGameWaitsForTheRollUnderWay() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(2));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    bool landed = false;
+    bool busyAtJoin = true;
+    QString openAtJoin;
+    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* dialog) {
+      landed = true;
+      testing::AnswerNextMessageBox(QMessageBox::Ok);
+      dialog->close();
+    });
+    QTimer joinWatch;
+    QObject::connect(&joinWatch, &QTimer::timeout, [&] {
+      auto* join = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!join || join->objectName() != "frmJoin") return;
+      openAtJoin = join->objectName();
+      busyAtJoin = w.IsBusy();
+      join->reject();
+    });
+    joinWatch.start(5);
+    w.onDiceClicked();
+    Item(w, "mnJoin")->trigger();
+    QVERIFY(w.IsBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(openAtJoin == "frmJoin", 10000);
+    QVERIFY(landed);
+    QVERIFY(!busyAtJoin);
+    QVERIFY(!w.joinedTable());
+  }
+
   // The exit question open when the dice stop: the roll waits for the answer,
   // and a confirmed exit ends it unplayed.
   void theExitQuestionHoldsTheRoll() {
