@@ -77,7 +77,7 @@ class TimedSeat final : public zelvanta::Seat {
   bool UsesEscapeTicket(const zelvanta::GameState& s, int p) override {
     return Timed([&] { return seat_.UsesEscapeTicket(s, p); });
   }
-  int PicksCard(const zelvanta::GameState& s, int deck, zelvanta::Random& random) override {
+  int PicksCard(const zelvanta::GameState& s, zelvanta::Deck deck, zelvanta::Random& random) override {
     return seat_.PicksCard(s, deck, random);
   }
   zelvanta::SaleAnswer RaisesCash(const zelvanta::GameState& s, int seller) override {

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   Save(recordWindow, out + "/chances.png");
   recordWindow.hide();
 
-  windows.frmHelp.OpenFromMenu(4);
+  windows.frmHelp.OpenFromMenu(kBuildingTopic);
   Save(windows.frmHelp, out + "/help.png");
   windows.frmHelp.hide();
 
@@ -131,6 +131,6 @@ int main(int argc, char** argv) {
       windows.frmMoon.findChild<QAbstractButton*>("RxSpeedButton16")->click();
     });
   });
-  windows.frmMoon.PickCard(1);
+  windows.frmMoon.PickCard(kMoonDeck);
   return 0;
 }

@@ -708,17 +708,17 @@ QColor ToneColour(Tone tone) {
   return QColor(52, 104, 206);
 }
 
-void DrawDeckEmblem(QPainter& p, int deck, const QPointF& centre, qreal radius) {
-  if (deck == 1) {
+void DrawDeckEmblem(QPainter& p, Deck deck, const QPointF& centre, qreal radius) {
+  if (deck == kMoonDeck) {
     DrawMoon(p, centre, radius);
   } else {
     DrawEarth(p, centre, radius);
   }
 }
 
-QImage DrawCard(int deck, int number) {
+QImage DrawCard(Deck deck, int number) {
   const BonusCardArt& card = kDecks[deck - 1][number - 1];
-  const DeckLook& look = deck == 1 ? kMoonLook : kEarthLook;
+  const DeckLook& look = deck == kMoonDeck ? kMoonLook : kEarthLook;
   QImage image = Canvas(321, 170, QImage::Format_ARGB32_Premultiplied);
   image.fill(look.band.darker(250));
   QPainter p(&image);
@@ -785,8 +785,8 @@ QImage DrawCard(int deck, int number) {
 }
 
 // A face-down card: the deck's body on a starry ground inside a gold frame.
-QImage DrawCardBack(int deck) {
-  const DeckLook& look = deck == 1 ? kMoonLook : kEarthLook;
+QImage DrawCardBack(Deck deck) {
+  const DeckLook& look = deck == kMoonDeck ? kMoonLook : kEarthLook;
   QImage image = Canvas(139, 74, QImage::Format_ARGB32_Premultiplied);
   image.fill(look.band.darker(300));
   QPainter p(&image);
@@ -796,7 +796,7 @@ QImage DrawCardBack(int deck) {
   shape.addRoundedRect(card, 8, 8);
   p.save();
   p.setClipPath(shape);
-  FillSpace(p, card, deck == 1 ? 41 : 42, 60, 2);
+  FillSpace(p, card, deck == kMoonDeck ? 41 : 42, 60, 2);
   DrawNebula(p, QPointF(44, 37), 44,
              QColor(look.band.lighter(160).red(), look.band.lighter(160).green(), look.band.lighter(160).blue(), 90));
   p.restore();
@@ -864,11 +864,11 @@ QImage DrawPickerDecoration() {
 }  // namespace
 
 void DrawBonusCards(const ArtOutput& out) {
-  for (int deck = 1; deck <= 2; ++deck) {
+  for (const Deck deck : {kMoonDeck, kEarthDeck}) {
     for (int card = 1; card <= 13; ++card) out.Save(DrawCard(deck, card), pictures::BonusCard(deck, card));
   }
-  out.Save(DrawCardBack(1), pictures::kMoonBack);
-  out.Save(DrawCardBack(2), pictures::kEarthBack);
+  out.Save(DrawCardBack(kMoonDeck), pictures::kMoonBack);
+  out.Save(DrawCardBack(kEarthDeck), pictures::kEarthBack);
   out.Save(DrawPickerTitle(), pictures::kPickerTitle);
   out.Save(DrawPickerDecoration(), pictures::kPickerDecoration);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "effects/GameDisplay.h"
+#include "model/GameState.h"
 
 namespace zelvanta {
 
@@ -23,7 +24,7 @@ class GameRequests {
   // Player p, in the black hole with the escape ticket: leave with it now?
   virtual bool UseEscapeTicket(int p) = 0;
   // A card picked from deck 1 (Moon) or 2 (Earth); returns its number 1..13.
-  virtual int PickCard(int deck) = 0;
+  virtual int PickCard(Deck deck) = 0;
   // A computer without cash sells a deed or goes bankrupt.
   virtual void RaiseCash(int seller) = 0;
   // A sale between players where one of them plays from another computer:

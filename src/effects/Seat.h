@@ -41,7 +41,7 @@ class Seat {
   // Player p, in the black hole with the escape ticket, may leave with it now.
   virtual bool UsesEscapeTicket(const GameState& s, int p) = 0;
   // A card of deck 1 (Moon) or 2 (Earth) picked blind: 1..13.
-  virtual int PicksCard(const GameState& s, int deck, Random& random) = 0;
+  virtual int PicksCard(const GameState& s, Deck deck, Random& random) = 0;
   // Player `seller` must raise cash.
   virtual SaleAnswer RaisesCash(const GameState& s, int seller) = 0;
   // Player `buyer` is offered `seller`'s deed on `square`, the seller asking

@@ -10,7 +10,7 @@ bool ComputerSeat::AcceptsOffer(const GameState&, const Offer&) { return true; }
 
 bool ComputerSeat::UsesEscapeTicket(const GameState& s, int p) { return IsPlayer(p) && s.escapeTicket[p]; }
 
-int ComputerSeat::PicksCard(const GameState&, int, Random& random) { return DrawCard(random); }
+int ComputerSeat::PicksCard(const GameState&, Deck, Random& random) { return DrawCard(random); }
 
 SaleAnswer ComputerSeat::RaisesCash(const GameState& s, int seller) {
   const DeedList deeds = ListDeedsForSale(s, seller);

@@ -14,7 +14,7 @@ class ComputerSeat final : public Seat {
  public:
   bool AcceptsOffer(const GameState& s, const Offer& offer) override;
   bool UsesEscapeTicket(const GameState& s, int p) override;
-  int PicksCard(const GameState& s, int deck, Random& random) override;
+  int PicksCard(const GameState& s, Deck deck, Random& random) override;
   SaleAnswer RaisesCash(const GameState& s, int seller) override;
   bool BuysDeed(const GameState& s, int buyer, int seller, int square, int32_t price) override;
 };

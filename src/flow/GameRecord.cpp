@@ -59,7 +59,7 @@ void GameRecord::Begin(const GameState& s, bool restored) {
   EstimateChances(start);
   fortune_.points.push_back(start);
   GameEvent begun = events::Of(EventKind::kRecordBegun, 0);
-  begun.a = restored ? 1 : 0;
+  begun.restored = restored;
   entries_.push_back({begun, 0});
 }
 
@@ -107,8 +107,8 @@ void GameRecord::EndRound(bool cutShort) {
   EstimateChances(point);
   fortune_.points.push_back(point);
   GameEvent ended = events::Of(EventKind::kRoundEnded, 0);
-  ended.a = cutShort ? 1 : 0;
-  ended.c = static_cast<int32_t>(fortune_.points.size() - 1);
+  ended.lastRound = cutShort;
+  ended.fortunePoint = static_cast<int32_t>(fortune_.points.size() - 1);
   entries_.push_back({ended, turn_});
   ++round_;
   roundStarted_ = false;
@@ -148,18 +148,18 @@ std::string GameRecord::Describe(const GameEvent& e) const {
   const std::string& square = IsSquare(e.square) ? Catalogue().squareName[e.square] : std::string();
   switch (e.kind) {
     case EventKind::kRecordBegun:
-      return std::string(e.a ? "── 저장된 게임을 불러옴 · " : "── 새 게임 · ") + Fortunes(fortune_.points.front()) +
-             " ──";
+      return std::string(e.restored ? "── 저장된 게임을 불러옴 · " : "── 새 게임 · ") +
+             Fortunes(fortune_.points.front()) + " ──";
     case EventKind::kRoundEnded: {
-      const FortunePoint& point = fortune_.points.at(static_cast<size_t>(e.c));
-      return "── " + std::to_string(point.round) + "라운드" + (e.a ? "(마지막)" : "") +
+      const FortunePoint& point = fortune_.points.at(static_cast<size_t>(e.fortunePoint));
+      return "── " + std::to_string(point.round) + "라운드" + (e.lastRound ? "(마지막)" : "") +
              " 끝 · 자산: " + Fortunes(point) + " ──";
     }
     case EventKind::kRoll: {
       std::string text =
-          "주사위 " + std::to_string(e.a) + " + " + std::to_string(e.b) + " = " + std::to_string(e.a + e.b);
-      if (e.c == 1) text += " (더블)";
-      if (e.c > 1) text += " (더블 연속 " + std::to_string(e.c) + "회)";
+          "주사위 " + std::to_string(e.die1) + " + " + std::to_string(e.die2) + " = " + std::to_string(e.die1 + e.die2);
+      if (e.doubles == 1) text += " (더블)";
+      if (e.doubles > 1) text += " (더블 연속 " + std::to_string(e.doubles) + "회)";
       return text;
     }
     case EventKind::kPassStart:
@@ -171,14 +171,14 @@ std::string GameRecord::Describe(const GameEvent& e) const {
     case EventKind::kBlackHoleFall:
       return "블랙홀에 빠짐: 더블이 나올 때까지 3회 머묾";
     case EventKind::kBlackHoleStay:
-      return "블랙홀에 머묾 (" + std::to_string(e.a) + "회째)";
+      return "블랙홀에 머묾 (" + std::to_string(e.rollsSpent) + "회째)";
     case EventKind::kBlackHoleEscape:
-      return Escape(e.a);
+      return Escape(e.escape);
     case EventKind::kBuy:
       return square + " 권리증서를 " + Money(e.amount) + "에 구입";
     case EventKind::kBuild:
-      if (e.a >= 4) return square + "에 호텔 건설 (" + Money(e.amount) + ")";
-      return square + "에 기지 건설 (기지 " + std::to_string(e.a) + "개, " + Money(e.amount) + ")";
+      if (e.buildings >= 4) return square + "에 호텔 건설 (" + Money(e.amount) + ")";
+      return square + "에 기지 건설 (기지 " + std::to_string(e.buildings) + "개, " + Money(e.amount) + ")";
     case EventKind::kRent:
       return name(e.other) + "에게 " + square + " 임대료 " + Money(e.amount) + " 지불";
     case EventKind::kRentByTicket:
@@ -192,7 +192,8 @@ std::string GameRecord::Describe(const GameEvent& e) const {
     case EventKind::kGoToStart:
       return "출발로 이동하고 " + Money(e.amount) + "을 받음";
     case EventKind::kCard: {
-      std::string text = (e.a == kMoonDeck ? "달" : "지구") + std::string(" 카드 「") + CardText(e.a, e.b) + "」";
+      std::string text =
+          (e.deck == kMoonDeck ? "달" : "지구") + std::string(" 카드 「") + CardText(e.deck, e.card) + "」";
       if (e.amount != 0) text += " " + Signed(e.amount);
       if (e.to != e.square) text += " → " + SquareName(e.to);
       return text;
@@ -202,7 +203,7 @@ std::string GameRecord::Describe(const GameEvent& e) const {
       // pays the catalogue price whatever the seller asked.
       std::string text =
           square + " 권리증서를 " + name(e.other) + (e.other == 0 ? "에 " : "에게 ") + Money(e.amount) + "에 판매";
-      if (e.other != 0 && e.c != e.amount) text += " (구매자 지불 " + Money(e.c) + ")";
+      if (e.other != 0 && e.paidByBuyer != e.amount) text += " (구매자 지불 " + Money(e.paidByBuyer) + ")";
       return text;
     }
     case EventKind::kBankrupt:

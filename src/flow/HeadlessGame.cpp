@@ -75,7 +75,7 @@ void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
   session.Close();
 }
 
-int HeadlessGame::PickCard(int deck) { return seats_[s_.currentPlayer]->PicksCard(s_, deck, random_); }
+int HeadlessGame::PickCard(Deck deck) { return seats_[s_.currentPlayer]->PicksCard(s_, deck, random_); }
 
 void HeadlessGame::RaiseCash(int seller) { CarryOutSale(seller, seats_[seller]->RaisesCash(s_, seller)); }
 

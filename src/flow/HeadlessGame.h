@@ -59,7 +59,7 @@ class HeadlessGame : public ShowsNothing<GameHost> {
   bool IsPaused() override { return false; }
   void AnswerLanding(LandingSheet& sheet) override;
   bool UseEscapeTicket(int p) override { return seats_[p]->UsesEscapeTicket(s_, p); }
-  int PickCard(int deck) override;
+  int PickCard(Deck deck) override;
   void RaiseCash(int seller) override;
   void StartRoll() override;
 

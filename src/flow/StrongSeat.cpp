@@ -36,7 +36,7 @@ bool StrongSeat::AcceptsOffer(const GameState& s, const Offer& offer) { return J
 
 bool StrongSeat::UsesEscapeTicket(const GameState& s, int p) { return JudgeEscape(s, p).BestValue() == 1; }
 
-int StrongSeat::PicksCard(const GameState&, int, Random& random) { return DrawCard(random); }
+int StrongSeat::PicksCard(const GameState&, Deck, Random& random) { return DrawCard(random); }
 
 bool StrongSeat::BuysDeed(const GameState& s, int buyer, int, int square, int32_t price) {
   return ComputerBuysDeed(s, buyer, square, price);

@@ -38,25 +38,25 @@ constexpr const char* kCardTexts[2][kCardsPerDeck] = {
     },
 };
 
-bool IsCard(int deck, int card) {
+bool IsCard(Deck deck, int card) {
   return (deck == kMoonDeck || deck == kEarthDeck) && card >= 1 && card <= kCardsPerDeck;
 }
 
 }  // namespace
 
-int DeckOfSquare(int square) { return Catalogue().kind[square] == kMoon ? kMoonDeck : kEarthDeck; }
+Deck DeckOfSquare(int square) { return Catalogue().kind[square] == kMoon ? kMoonDeck : kEarthDeck; }
 
 int DrawCard(Random& random) {
   random.ReseedFromClock();
   return random.Between(1, kCardsPerDeck);
 }
 
-std::string CardText(int deck, int card) {
+std::string CardText(Deck deck, int card) {
   if (!IsCard(deck, card)) return {};
   return kCardTexts[deck - 1][card - 1];
 }
 
-std::string DeckTitle(int deck) {
+std::string DeckTitle(Deck deck) {
   if (deck == kMoonDeck) return "달에 도착하였습니다... 보너스 하나를 선택하세요!!!";
   return "지구에 도착하였습니다... 보너스 하나를 선택하세요!!!";
 }

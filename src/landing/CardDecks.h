@@ -7,23 +7,21 @@
 
 namespace zelvanta {
 
-constexpr int kMoonDeck = 1;
-constexpr int kEarthDeck = 2;
 constexpr int kCardsPerDeck = 13;
 
 // Deck drawn on a card square: the Moon deck on the Moon squares, the Earth
 // deck on the Earth squares.
-int DeckOfSquare(int square);
+Deck DeckOfSquare(int square);
 
 // The card a pick turns up, whoever picks: any of the deck's cards, each as
 // likely. The program draws afresh from the clock; a seeded game replays.
 int DrawCard(Random& random);
 
-// Text of card 1..13 of deck 1 (Moon) or 2 (Earth), as the landing dialog and
+// Text of card 1..13 of a deck, as the landing dialog and
 // the card pictures show it; empty for a card that does not exist.
-std::string CardText(int deck, int card);
+std::string CardText(Deck deck, int card);
 
 // Title line of the card picker for a deck.
-std::string DeckTitle(int deck);
+std::string DeckTitle(Deck deck);
 
 }  // namespace zelvanta

@@ -132,7 +132,7 @@ int32_t ApplyEarthCard(GameState& s, GameHost& fx, Random& random, int p, int sq
 }  // namespace
 
 void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
-  const int deck = DeckOfSquare(sq);
+  const Deck deck = DeckOfSquare(sq);
   const int n = fx.PickCard(deck);
   const int32_t amount = deck == kMoonDeck ? ApplyMoonCard(s, fx, p, sq, n) : ApplyEarthCard(s, fx, random, p, sq, n);
   WriteLines(sheet, LandingNote::kCard, amount, s.cash[p] + amount, n);

@@ -81,6 +81,10 @@ enum SquareKind : int32_t {
   kGoToStart = 9,
 };
 
+// The two card decks; their numbers are those a saved record and the
+// network messages carry.
+enum Deck : int32_t { kMoonDeck = 1, kEarthDeck = 2 };
+
 // Squares the rules name.
 constexpr int kStartSquare = 1;
 constexpr int kSpaceStationSquare = 11;

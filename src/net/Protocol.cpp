@@ -264,10 +264,20 @@ void VisitEvent(Event& e, Visitor& v) {
   v.Int("other", e.other, low, high);
   v.Int("square", e.square, low, high);
   v.Int("to", e.to, low, high);
-  v.Int("a", e.a, low, high);
-  v.Int("b", e.b, low, high);
+  // A field an event of another kind leaves at 0.
+  v.Int("die1", e.die1, 0, 6);
+  v.Int("die2", e.die2, 0, 6);
+  v.Int("doubles", e.doubles, 0, kMaxDoubles);
+  v.Int("rollsSpent", e.rollsSpent, 0, kMaxBlackHoleStay);
+  v.Int("buildings", e.buildings, 0, kHotel);
+  v.Int("escape", e.escape, 0, kEscapeByTicket);
+  v.Int("deck", e.deck, 0, kDecks);
+  v.Int("card", e.card, 0, kCardsPerDeck);
+  v.Bool("restored", e.restored);
+  v.Bool("lastRound", e.lastRound);
   v.Int("amount", e.amount, -kMaxAmount, kMaxAmount);
-  v.Int("c", e.c, -kMaxAmount, kMaxAmount);
+  v.Int("paidByBuyer", e.paidByBuyer, -kMaxAmount, kMaxAmount);
+  v.Int("fortunePoint", e.fortunePoint, 0, kInt32Max);
 }
 
 template <class State, class Visitor>

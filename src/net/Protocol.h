@@ -17,7 +17,7 @@ namespace zelvanta::net {
 // name and code, its own dice press and the answers to questions put to its
 // seat, and nothing else. Every message read is checked in full (size, version,
 // kind, every field's type and range) before anything acts on it.
-constexpr int kProtocolVersion = 1;
+constexpr int kProtocolVersion = 2;
 // A snapshot is a few kilobytes; nothing the game sends comes near this.
 constexpr int kMaxMessageBytes = 64 * 1024;
 constexpr int kMaxCodeLength = 16;
@@ -121,11 +121,11 @@ enum class QuestionKind : int32_t {
 struct Question {
   int32_t id = 0;  // positive, new for each question
   QuestionKind kind = QuestionKind::kLanding;
-  LandingSheet sheet;  // kLanding
-  int32_t deck = 0;    // kCard: 1 Moon, 2 Earth
-  int32_t seller = 0;  // kBuyOffer
-  int32_t square = 0;  // kBuyOffer
-  int32_t price = 0;   // kBuyOffer
+  LandingSheet sheet;     // kLanding
+  Deck deck = kMoonDeck;  // kCard
+  int32_t seller = 0;     // kBuyOffer
+  int32_t square = 0;     // kBuyOffer
+  int32_t price = 0;      // kBuyOffer
 };
 
 // The card the host drew for the joiner's pick of question `question`.

@@ -21,8 +21,8 @@ std::string BoardBuilding(int square, int n) {
   return std::string("image/star/Stat_") + side + "_0" + std::to_string(n) + ".jpg";
 }
 
-std::string BonusCard(int deck, int card) {
-  return std::string("image/moon/") + (deck == 1 ? "Moon_" : "Earth_") + std::to_string(card) + ".JPG";
+std::string BonusCard(Deck deck, int card) {
+  return std::string("image/moon/") + (deck == kMoonDeck ? "Moon_" : "Earth_") + std::to_string(card) + ".JPG";
 }
 
 std::string Token(int player) { return "image/ui/token" + std::to_string(player) + ".png"; }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/GameState.h"
+
 // Every picture the game loads, relative to the program's folder. The asset
 // generator writes exactly these files; the windows read them. Sizes are in
 // logical pixels; each picture also exists drawn at twice its size, for screens
@@ -15,7 +17,7 @@ std::string TwiceSize(const std::string& path);
 std::string DeedCard(int square);              // image/star/Star_NN.JPG, 166x240
 std::string BuildingCard(int count);           // image/star/Stat_NN.JPG, 0..4
 std::string BoardBuilding(int square, int n);  // image/star/Stat_{Left,Top,Right}_0n.jpg
-std::string BonusCard(int deck, int card);     // image/moon/Moon_n.JPG or Earth_n.JPG, 321x170
+std::string BonusCard(Deck deck, int card);    // image/moon/Moon_n.JPG or Earth_n.JPG, 321x170
 
 // Pictures of the windows' design. The large opaque backgrounds are stored as
 // JPEG, which decodes in about half the time of PNG.

@@ -153,7 +153,7 @@ class StartOnScreenTest : public QObject {
     main_.state().gameOver = true;
     main_.ShowGameOver();
     ExpectOnScreen(FrameOfModal<QMessageBox>([this] { main_.onAboutMenu(); }), "about box");
-    main_.onHelpMenu(1);
+    main_.onHelpMenu(kAimTopic);
     QVERIFY(QTest::qWaitForWindowExposed(&windows_.frmHelp));
     ExpectOnScreen(windows_.frmHelp.frameGeometry(), "help window");
     windows_.frmHelp.hide();

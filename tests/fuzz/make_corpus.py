@@ -198,7 +198,7 @@ def dictionary():
 
 def message(t, **fields):
     """One message of kind t as the game writes it: compact JSON, keys in order."""
-    text = json.dumps({"v": 1, "t": t, **fields}, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    text = json.dumps({"v": 2, "t": t, **fields}, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
     return text.encode("utf-8")
 
 
@@ -243,6 +243,12 @@ SHOWN = [
 ]
 
 
+# An event with every field at 0; each seed sets those its kind uses.
+EVENT = {key: 0 for key in ("kind", "player", "other", "square", "to", "die1", "die2", "doubles", "rollsSpent",
+                            "buildings", "escape", "deck", "card", "amount", "paidByBuyer", "fortunePoint")}
+EVENT.update(restored=False, lastRound=False)
+
+
 def net_seeds():
     seeds = {
         "join": message("join", code="7K2Q", name="김똂"),
@@ -257,9 +263,9 @@ def net_seeds():
         "welcome_before_a_game": message("welcome", seat=0, delay=60, state=NO_GAME),
         "snapshot_two_players": message("snapshot", state=TWO_STATE),
         "snapshot_three_players": message("snapshot", state=THREE_STATE),
-        "event_roll": message("event", kind=0, player=1, other=0, square=0, to=0, a=3, b=3, amount=0, c=1),
-        "event_sale": message("event", kind=16, player=2, other=1, square=17, to=0, a=0, b=0, amount=300, c=300),
-        "event_card": message("event", kind=15, player=1, other=0, square=8, to=21, a=2, b=5, amount=80, c=0),
+        "event_roll": message("event", **dict(EVENT, kind=0, player=1, die1=3, die2=3, doubles=1)),
+        "event_sale": message("event", **dict(EVENT, kind=16, player=2, other=1, square=17, amount=300, paidByBuyer=300)),
+        "event_card": message("event", **dict(EVENT, kind=15, player=1, square=8, to=21, deck=2, card=5, amount=80)),
         "ask_landing": message("ask", id=7, kind=0, sheet=SHEET),
         "ask_buy_land": message("ask", id=8, kind=0, sheet=BUY_SHEET),
         "ask_escape": message("ask", id=9, kind=1),
@@ -268,9 +274,9 @@ def net_seeds():
         "card": message("card", q=10, card=13),
         "bye": message("bye", reason="방장이 게임을 끝냈습니다."),
         # Broken ones: each refused for a reason of its own.
-        "broken_version": message("roll", v=2),
+        "broken_version": message("roll", v=1),
         "broken_kind": message("jump"),
-        "broken_array": b'[{"v":1,"t":"roll"}]',
+        "broken_array": b'[{"v":2,"t":"roll"}]',
         "broken_cut_short": message("answer", q=12, yes=True)[:-3],
         "broken_control_in_name": message("join", code="", name="김\u0001"),
         "broken_half_surrogate": message("join", code="", name="a").replace(b'"a"', b'"a\\ud800"'),
@@ -298,7 +304,7 @@ def keys_of(value, keys):
 
 def net_dictionary():
     keys = set()
-    keys_of([NO_GAME, SHEET] + SHOWN, keys)
+    keys_of([NO_GAME, SHEET, EVENT] + SHOWN, keys)
     keys |= {"v", "t", "code", "name", "q", "yes", "square", "buyer", "price", "seat", "delay", "state", "what", "kind",
              "player", "other", "to", "amount", "id", "deck", "seller", "card", "reason", "sheet"}
     kinds = ["join", "roll", "answer", "sell", "giveup", "welcome", "snapshot", "show", "event", "ask", "card", "bye"]

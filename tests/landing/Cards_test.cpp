@@ -54,7 +54,8 @@ constexpr int kAStar = -1;  // Vega or Altair
 // One row per card; the three columns are the deck's squares in board order
 // (Moon 8, 18, 28; Earth 14, 24, 34).
 struct CardCase {
-  int deck, card;
+  Deck deck;
+  int card;
   std::array<int, 3> destination;
   std::array<int32_t, 3> amount;
   int32_t othersChange;
@@ -239,7 +240,7 @@ TEST(CardDecks, DecksTextsAndTitles) {
   EXPECT_EQ(CardText(kEarthDeck, 13), "쥬피터로 전진. 출발통과때 80만원 받음.");
   EXPECT_EQ(CardText(kEarthDeck, 0), "");
   EXPECT_EQ(CardText(kMoonDeck, 14), "");
-  EXPECT_EQ(CardText(3, 1), "");
+  EXPECT_EQ(CardText(static_cast<Deck>(3), 1), "");
   EXPECT_EQ(DeckTitle(kMoonDeck), "달에 도착하였습니다... 보너스 하나를 선택하세요!!!");
   EXPECT_EQ(DeckTitle(kEarthDeck), "지구에 도착하였습니다... 보너스 하나를 선택하세요!!!");
 }

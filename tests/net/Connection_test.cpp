@@ -141,7 +141,7 @@ TEST_F(ConnectionTest, WhatAJoinerMayNotSendClosesItsConnection) {
        "먼저 게임에 참가해야 합니다."},
       {"a wrong code", QString::fromUtf8(Encode(ClientMessage{JoinRequest{"AAAAAA", "가람"}})),
        "참가 코드가 틀렸습니다."},
-      {"another protocol", QString(join).replace("\"v\":1", "\"v\":2"), ""},
+      {"another protocol", QString(join).replace("\"v\":2", "\"v\":3"), ""},
   };
   for (const Case& c : cases) {
     const QString farewell = SendRaw(c.text);

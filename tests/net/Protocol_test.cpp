@@ -87,8 +87,23 @@ Display Shows(Shown what, int32_t a = 0, int32_t b = 0, int32_t c = 0, std::stri
   return Display{what, a, b, c, std::move(text), std::move(caption)};
 }
 
+// Every field of an event at the edge of what a message may carry.
 GameEvent ExtremeEvent() {
-  return GameEvent{EventKind::kRoundEnded, -128, 127, -1, 40, 127, -128, -10'000'000, 10'000'000};
+  GameEvent e{EventKind::kRoundEnded, -128, 127, -1, 40};
+  e.die1 = 6;
+  e.die2 = 6;
+  e.doubles = 3;
+  e.rollsSpent = 5;
+  e.buildings = 4;
+  e.escape = kEscapeByTicket;
+  e.deck = kEarthDeck;
+  e.card = 13;
+  e.restored = true;
+  e.lastRound = true;
+  e.amount = -10'000'000;
+  e.paidByBuyer = 10'000'000;
+  e.fortunePoint = kInt32Max;
+  return e;
 }
 
 using AnyMessage = std::variant<ClientMessage, HostMessage>;
@@ -161,8 +176,8 @@ std::vector<Sample> Samples() {
       {"event", HostMessage{RecordedEvent{ExtremeEvent()}}},
       {"ask", HostMessage{Question{1, QuestionKind::kLanding, FullSheet()}}},
       {"ask", HostMessage{Question{2, QuestionKind::kEscape, {}}}},
-      {"ask", HostMessage{Question{3, QuestionKind::kCard, {}, 2}}},
-      {"ask", HostMessage{Question{kInt32Max, QuestionKind::kBuyOffer, {}, 0, 3, 39, 10'000'000}}},
+      {"ask", HostMessage{Question{3, QuestionKind::kCard, {}, kEarthDeck}}},
+      {"ask", HostMessage{Question{kInt32Max, QuestionKind::kBuyOffer, {}, kMoonDeck, 3, 39, 10'000'000}}},
       {"card", HostMessage{CardDrawn{5, 13}}},
       {"card", HostMessage{CardDrawn{1, 1}}},
       {"bye", HostMessage{Farewell{"방장이 게임을 끝냈습니다."}}},
@@ -248,12 +263,12 @@ TEST(Protocol, RefusesMalformedMessages) {
   const AnyMessage walk = HostMessage{Shows(Shown::kWalkStep, 1, 2, 3)};
   const AnyMessage event = HostMessage{RecordedEvent{events::Roll(1, 3, 3, 1)}};
   const AnyMessage landing = HostMessage{Question{9, QuestionKind::kLanding, FullSheet()}};
-  const AnyMessage pick = HostMessage{Question{9, QuestionKind::kCard, {}, 1}};
-  const AnyMessage offer = HostMessage{Question{9, QuestionKind::kBuyOffer, {}, 0, 2, 12, 300}};
+  const AnyMessage pick = HostMessage{Question{9, QuestionKind::kCard, {}, kMoonDeck}};
+  const AnyMessage offer = HostMessage{Question{9, QuestionKind::kBuyOffer, {}, kMoonDeck, 2, 12, 300}};
   const AnyMessage card = HostMessage{CardDrawn{9, 4}};
   const AnyMessage bye = HostMessage{Farewell{"안녕히 가세요."}};
 
-  const QByteArray padded = QByteArray(R"({"v":1,"t":"roll")") + QByteArray(kMaxMessageBytes, ' ') + "}";
+  const QByteArray padded = QByteArray(R"({"v":2,"t":"roll")") + QByteArray(kMaxMessageBytes, ' ') + "}";
   GameState startOwned = MidGame();
   startOwned.owner[kStartSquare] = 1;
   GameState allBankrupt = GameWon();
@@ -263,14 +278,14 @@ TEST(Protocol, RefusesMalformedMessages) {
       {"larger than any message", Joiner(padded), kTooBig},
       {"empty", Joiner(""), kNotJson},
       {"not JSON", Joiner("roll"), kNotJson},
-      {"cut short", Joiner(R"({"v":1,"t":"roll")"), kNotJson},
-      {"an array", Joiner(R"([{"v":1,"t":"roll"}])"), kNotJson},
+      {"cut short", Joiner(R"({"v":2,"t":"roll")"), kNotJson},
+      {"an array", Joiner(R"([{"v":2,"t":"roll"}])"), kNotJson},
       {"a string", Host(R"("roll")"), kNotJson},
-      {"bytes that are not UTF-8", Joiner("{\"v\":1,\"t\":\"join\",\"code\":\"\",\"name\":\"\xb1\xe8\"}"), kNotJson},
+      {"bytes that are not UTF-8", Joiner("{\"v\":2,\"t\":\"join\",\"code\":\"\",\"name\":\"\xb1\xe8\"}"), kNotJson},
       {"no version", With(roll, "v", QJsonValue::Undefined), kWrongVersion},
-      {"another version", With(roll, "v", 2), kWrongVersion},
-      {"version as text", With(roll, "v", "1"), kWrongVersion},
-      {"version not whole", With(roll, "v", 1.5), kWrongVersion},
+      {"the previous version", With(roll, "v", 1), kWrongVersion},
+      {"version as text", With(roll, "v", "2"), kWrongVersion},
+      {"version not whole", With(roll, "v", 2.5), kWrongVersion},
       {"no kind", With(roll, "t", QJsonValue::Undefined), kUnknownKind},
       {"kind as a number", With(roll, "t", 3), kUnknownKind},
       {"unknown kind", With(roll, "t", "jump"), kUnknownKind},
@@ -297,7 +312,7 @@ TEST(Protocol, RefusesMalformedMessages) {
       {"empty name", With(join, "name", ""), kBadName},
       {"control character in a name", With(join, "name", "a\u0001b"), kBadText},
       {"line break in a name", With(join, "name", "Kim\nSaveTime=x"), kBadText},
-      {"half a surrogate pair in a name", Joiner(R"({"v":1,"t":"join","code":"","name":"a\ud800"})"), kBadText},
+      {"half a surrogate pair in a name", Joiner(R"({"v":2,"t":"join","code":"","name":"a\ud800"})"), kBadText},
       {"name of 21 characters", With(join, "name", QString(21, u'a')), kBadName},
       {"name the saved games cannot hold", With(join, "name", "rocket 🚀"), kBadName},
       {"code too long", With(join, "code", "12345678901234567"), kTextTooLong},
@@ -355,9 +370,12 @@ TEST(Protocol, RefusesMalformedMessages) {
 
       {"unknown event", With(event, "kind", 22), kOutOfRange},
       {"event of player 128", With(event, "player", 128), kOutOfRange},
-      {"event field below -128", With(event, "a", -129), kOutOfRange},
+      {"event square below -128", With(event, "square", -129), kOutOfRange},
+      {"event die of seven", With(event, "die2", 7), kOutOfRange},
+      {"event of a third deck", With(event, "deck", 3), kOutOfRange},
       {"event amount past the limit", With(event, "amount", 10'000'001), kOutOfRange},
-      {"event c below the limit", With(event, "c", -10'000'001), kOutOfRange},
+      {"event buyer's payment below the limit", With(event, "paidByBuyer", -10'000'001), kOutOfRange},
+      {"event flag as a number", With(event, "restored", 1), kWrongType},
       {"event without a square", With(event, "square", QJsonValue::Undefined), kMissing},
 
       {"question 0", With(pick, "id", 0), kOutOfRange},
@@ -399,13 +417,13 @@ TEST(Protocol, RefusesMalformedMessages) {
 
 TEST(Protocol, ReadsWhatIsWithinTheLimits) {
   const AnyMessage roll = ClientMessage{RollRequest{}};
-  const QByteArray opening = R"({"v":1,"t":"roll")";
+  const QByteArray opening = R"({"v":2,"t":"roll")";
   const QByteArray largest = opening + QByteArray(kMaxMessageBytes - opening.size() - 1, ' ') + "}";
   const AnyMessage notice = HostMessage{Shows(Shown::kNotice, 0, 0, 0, "x", "y")};
   const Refusal cases[] = {
       {"a message of the largest size", Joiner(largest), {}},
       {"unknown fields", With(roll, "extra", QJsonArray{1, 2}), {}},
-      {"version written as 1.0", Joiner(R"({"v":1.0,"t":"roll"})"), {}},
+      {"version written as 2.0", Joiner(R"({"v":2.0,"t":"roll"})"), {}},
       {"a notice of 2000 bytes", With(notice, "text", QString(666, u'똠') + "xx"), {}},
       {"a name of 20 characters", With(ClientMessage{JoinRequest{"", "x"}}, "name", QString(20, u'똠')), {}},
   };

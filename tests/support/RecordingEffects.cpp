@@ -68,7 +68,7 @@ bool RecordingEffects::UseEscapeTicket(int p) {
   return answer;
 }
 
-int RecordingEffects::PickCard(int deck) {
+int RecordingEffects::PickCard(Deck deck) {
   log.push_back("pick:" + std::to_string(deck));
   if (cards.empty()) return 1;
   const int card = cards.front();

@@ -47,7 +47,7 @@ class RecordingEffects : public GameHost {
   bool IsPaused() override;
   void AnswerLanding(LandingSheet& sheet) override;
   bool UseEscapeTicket(int p) override;
-  int PickCard(int deck) override;
+  int PickCard(Deck deck) override;
   void RaiseCash(int seller) override;
   bool BuyerAccepts(int buyer, int seller, int square, int32_t price) override;
   void StartRoll() override;

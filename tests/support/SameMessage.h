@@ -23,7 +23,8 @@ inline auto TiedFields(const LandingSheet& s) {
 }
 
 inline auto TiedFields(const GameEvent& e) {
-  return std::tie(e.kind, e.player, e.other, e.square, e.to, e.a, e.b, e.amount, e.c);
+  return std::tie(e.kind, e.player, e.other, e.square, e.to, e.die1, e.die2, e.doubles, e.rollsSpent, e.buildings,
+                  e.escape, e.deck, e.card, e.restored, e.lastRound, e.amount, e.paidByBuyer, e.fortunePoint);
 }
 
 inline bool operator==(const JoinRequest& x, const JoinRequest& y) {

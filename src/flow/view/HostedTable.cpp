@@ -179,7 +179,7 @@ std::optional<net::Answer> HostedTable::Ask(int p, net::Question question) {
   return std::exchange(answer_, std::nullopt);
 }
 
-std::optional<int> HostedTable::AskForCard(int p, int deck) {
+std::optional<int> HostedTable::AskForCard(int p, Deck deck) {
   net::Question question;
   question.kind = net::QuestionKind::kCard;
   question.deck = deck;

@@ -48,7 +48,7 @@ class HostedTable : public QObject {
   std::optional<net::Answer> Ask(int p, net::Question question);
   // Seat p picks a card of the deck there; the card is drawn here the
   // moment the pick comes, as for a person here, and sent back at once.
-  std::optional<int> AskForCard(int p, int deck);
+  std::optional<int> AskForCard(int p, Deck deck);
   // Shown on the main window: to every joiner, after the state it shows.
   void Show(const net::Display& display);
   void Recorded(const GameEvent& e);

@@ -180,7 +180,7 @@ void MainWindow::LeaveAtOnce() {
 void MainWindow::SaveSettings(bool tellInBox) {
   int level = 5;
   for (int i = 1; i <= 4; ++i) {
-    if (HSpeed_[i]->isChecked()) {
+    if (speedItems_[i]->isChecked()) {
       level = i;
       break;
     }
@@ -285,9 +285,9 @@ void MainWindow::BuildMenu() {
   mnResume_ = item(file, "mnResume", "이어하기(&C)");
   mnResume_->setEnabled(false);
   separator(file, "N5");
-  Save1_ = item(file, "Save1", "게임 저장(&Save)");
-  Save1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(Save1_, &QAction::triggered, this, gameAction(&MainWindow::onSaveMenu));
+  saveItem_ = item(file, "Save1", "게임 저장(&Save)");
+  saveItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(saveItem_, &QAction::triggered, this, gameAction(&MainWindow::onSaveMenu));
   QAction* restore = item(file, "Restore1", "저장된 게임 불러오기(&Restore)");
   restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(restore, &QAction::triggered, this, gameAction(&MainWindow::onRestoreMenu));
@@ -327,9 +327,9 @@ void MainWindow::BuildMenu() {
   for (int level = 1; level <= 5; ++level) {
     const std::string name = "HSpeed" + std::to_string(level);
     const std::string caption = "속도 &" + std::to_string(level);
-    HSpeed_[level] = item(speed, name.c_str(), caption.c_str());
-    HSpeed_[level]->setCheckable(true);
-    connect(HSpeed_[level], &QAction::triggered, this, [this, level] { onSpeedMenu(level); });
+    speedItems_[level] = item(speed, name.c_str(), caption.c_str());
+    speedItems_[level]->setCheckable(true);
+    connect(speedItems_[level], &QAction::triggered, this, [this, level] { onSpeedMenu(level); });
   }
   QMenu* sound = game->addMenu("소리(&S)");
   sound->setObjectName("N13");
@@ -352,14 +352,15 @@ void MainWindow::BuildMenu() {
   connect(item(help, "mnuHelp1",
                "Zelvanta 게임이란???"
                "(&Z)"),
-          &QAction::triggered, this, [this] { onHelpMenu(1); });
+          &QAction::triggered, this, [this] { onHelpMenu(kAimTopic); });
   separator(help, "N12");
   const char* const topics[] = {"토지 및 임대료",      "우주선/견우성/직녀성", "기지 및 호텔 짓기", "지구와 달 보너스",
                                 "적십자회비/환경기금", "우주정거장/블랙홀",    "권리증서매매/파산"};
-  for (int k = 2; k <= 8; ++k) {
+  for (int k = kLandTopic; k <= kSaleTopic; ++k) {
     const std::string name = "mnuHelp" + std::to_string(k);
-    const std::string caption = std::string(topics[k - 2]) + "(&" + std::to_string(k - 1) + ")";
-    connect(item(help, name.c_str(), caption.c_str()), &QAction::triggered, this, [this, k] { onHelpMenu(k); });
+    const std::string caption = std::string(topics[k - kLandTopic]) + "(&" + std::to_string(k - 1) + ")";
+    const auto topic = static_cast<HelpTopic>(k);
+    connect(item(help, name.c_str(), caption.c_str()), &QAction::triggered, this, [this, topic] { onHelpMenu(topic); });
   }
   connect(item(help, "mnuHelpKeys", "키보드(&K)"), &QAction::triggered, this, [this] { onHelpMenu(kKeysTopic); });
   separator(help, "N14");
@@ -418,7 +419,7 @@ void MainWindow::WireControls() {
 // Saving and selling are offered while a game is being played, and only then.
 void MainWindow::OfferSaving() {
   const bool playing = HasGameToSave(state_);
-  for (QAction* action : {Save1_, sellDeeds_, sellOwnDeeds_}) action->setEnabled(playing);
+  for (QAction* action : {saveItem_, sellDeeds_, sellOwnDeeds_}) action->setEnabled(playing);
   if (keeper_) keeper_->Refresh();
 }
 
@@ -437,7 +438,7 @@ void MainWindow::AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPi
 }
 
 void MainWindow::SetSpeed(int level) {
-  for (int i = 1; i <= 5; ++i) HSpeed_[i]->setChecked(i == level);
+  for (int i = 1; i <= 5; ++i) speedItems_[i]->setChecked(i == level);
   state_.stepDelay = level >= 1 && level <= 5 ? kSpeedDelays[level] : 800;
 }
 
@@ -676,7 +677,7 @@ std::string MainWindow::HintForSale(int seller) {
 }
 
 // Leaving: no card (the rules take "no card" as a card worth nothing).
-int MainWindow::PickCard(int deck) {
+int MainWindow::PickCard(Deck deck) {
   if (leaving_) return 0;
   const int p = state_.currentPlayer;
   // A pick elsewhere is a pick: the card is drawn here, as for a person here.
@@ -723,9 +724,9 @@ QPoint MainWindow::CentredOnMain(const QSize& frame) const {
 
 QPoint MainWindow::MainTopLeft() const { return pos(); }
 
-void MainWindow::OpenHelp(int topic) { frmHelp_->OpenFromDialog(topic); }
+void MainWindow::OpenHelp(HelpTopic topic) { frmHelp_->OpenFromDialog(topic); }
 
-void MainWindow::OpenHelpOver(int topic) { frmHelp_->OpenOverDialog(topic); }
+void MainWindow::OpenHelpOver(HelpTopic topic) { frmHelp_->OpenOverDialog(topic); }
 
 // Handlers -------------------------------------------------------------------
 
@@ -883,7 +884,7 @@ void MainWindow::onOrderClicked() {
 
 void MainWindow::onHelpClicked() { frmHelp_->OpenFromBoard(); }
 
-void MainWindow::onHelpMenu(int topic) { frmHelp_->OpenFromMenu(topic); }
+void MainWindow::onHelpMenu(HelpTopic topic) { frmHelp_->OpenFromMenu(topic); }
 
 void MainWindow::onSpeedMenu(int level) { SetSpeed(level); }
 
@@ -904,14 +905,14 @@ void MainWindow::onSellDeedsMenu() { onSellDeedsClicked(1); }
 void MainWindow::onSaveMenu() {
   if (RefusedWhileJoined()) return;
   HoldGame();
-  frmSave_->Open(1);
+  frmSave_->Open(SaveDialog::Mode::kSave);
   ReleaseGame();
 }
 
 void MainWindow::onRestoreMenu() {
   if (RefusedWhileJoined()) return;
   HoldGame();
-  frmSave_->Open(2);
+  frmSave_->Open(SaveDialog::Mode::kRestore);
   ReleaseGame();
 }
 

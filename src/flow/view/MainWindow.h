@@ -141,7 +141,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   bool Confirm(const std::string& text, const std::string& caption) override;
   void AnswerLanding(LandingSheet& sheet) override;
   bool UseEscapeTicket(int p) override;
-  int PickCard(int deck) override;
+  int PickCard(Deck deck) override;
   void RaiseCash(int seller) override;
   bool BuyerAccepts(int buyer, int seller, int square, int32_t price) override;
   void StartRoll() override;
@@ -151,8 +151,8 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   // DialogHost.
   QPoint CentredOnMain(const QSize& frame) const override;
   QPoint MainTopLeft() const override;
-  void OpenHelp(int topic) override;
-  void OpenHelpOver(int topic) override;
+  void OpenHelp(HelpTopic topic) override;
+  void OpenHelpOver(HelpTopic topic) override;
   std::string HintForOffer(const Offer& offer) override;
   std::string HintForSale(int seller) override;
   bool SellsElsewhere() const override { return joined_ != nullptr; }
@@ -172,7 +172,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   void onHeartbeat();
   void onPauseClicked();
   void onHelpClicked();
-  void onHelpMenu(int topic);
+  void onHelpMenu(HelpTopic topic);
   void onSpeedMenu(int level);
   void onSellDeedsClicked(int player);
   void onSellDeedsMenu();
@@ -264,12 +264,12 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   QAction* mnHandOver_ = nullptr;
   QAction* mnNetEnd_ = nullptr;
 
-  QAction* HSpeed_[6] = {};
+  QAction* speedItems_[6] = {};
   QAction* mnSEnable_ = nullptr;
   QAction* mnSSoft_ = nullptr;
   QAction* mnSDisable_ = nullptr;
   bool softSound_ = false;
-  QAction* Save1_ = nullptr;
+  QAction* saveItem_ = nullptr;
   QAction* sellDeeds_ = nullptr;
   QAction* sellOwnDeeds_ = nullptr;
   QAction* mnResume_ = nullptr;

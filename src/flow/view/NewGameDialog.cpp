@@ -45,13 +45,13 @@ NewGameDialog::NewGameDialog(const DialogContext& context)
   Panel2->setGeometry(24, 24, 200, 36);
   Panel2->setAlignment(Qt::AlignCenter);
   Panel2->setStyleSheet("background: #2a3170; color: #ffd040; font: bold 16px; border-radius: 6px;");
-  cboP_Count_ = new QComboBox(this);
-  cboP_Count_->setObjectName("cboP_Count");
-  cboP_Count_->addItems({"2 명", "3 명"});
-  cboP_Count_->setGeometry(236, 26, 100, 32);
-  cboP_Count_->setAccessibleName("게임자 수");
-  NameWithChoice(cboP_Count_);
-  connect(cboP_Count_, &QComboBox::currentIndexChanged, this, &NewGameDialog::onPlayerCountChanged);
+  playerCount_ = new QComboBox(this);
+  playerCount_->setObjectName("cboP_Count");
+  playerCount_->addItems({"2 명", "3 명"});
+  playerCount_->setGeometry(236, 26, 100, 32);
+  playerCount_->setAccessibleName("게임자 수");
+  NameWithChoice(playerCount_);
+  connect(playerCount_, &QComboBox::currentIndexChanged, this, &NewGameDialog::onPlayerCountChanged);
 
   MakeCaption(this, "Label1", "색", {24, 96, 60, 28}, kHeadingStyle);
   MakeCaption(this, "Label2", "이름", {96, 96, 220, 28}, kHeadingStyle);
@@ -70,35 +70,35 @@ NewGameDialog::NewGameDialog(const DialogContext& context)
   thirdRowFrame_->setStyleSheet("background: #dde3f4; border-radius: 6px;");
   for (int p = 1; p <= 3; ++p) {
     const int top = kRowTop[p];
-    Panel_[p] = new QLabel(this);
-    Panel_[p]->setObjectName("Panel" + QString::number(p + 2));
-    Panel_[p]->setGeometry(40, top + 4, 28, 28);
-    Panel_[p]->setAlignment(Qt::AlignCenter);
-    pictures_->Add(Panel_[p], pictures::Token(p));
-    Panel_[p]->setAccessibleName(QString("게임자 %1의 색").arg(p));
+    token_[p] = new QLabel(this);
+    token_[p]->setObjectName("Panel" + QString::number(p + 2));
+    token_[p]->setGeometry(40, top + 4, 28, 28);
+    token_[p]->setAlignment(Qt::AlignCenter);
+    pictures_->Add(token_[p], pictures::Token(p));
+    token_[p]->setAccessibleName(QString("게임자 %1의 색").arg(p));
 
-    P_Name_[p] = new QLineEdit(QString("Player %1").arg(p), this);
-    P_Name_[p]->setObjectName("P_Name" + QString::number(p));
-    P_Name_[p]->setGeometry(96, top, 220, 36);
-    P_Name_[p]->setMaxLength(kMaxPlayerNameLength);
-    P_Name_[p]->setValidator(new PlayerNameValidator(P_Name_[p]));
-    P_Name_[p]->setAccessibleName(QString("게임자 %1 이름").arg(p));
+    nameEdit_[p] = new QLineEdit(QString("Player %1").arg(p), this);
+    nameEdit_[p]->setObjectName("P_Name" + QString::number(p));
+    nameEdit_[p]->setGeometry(96, top, 220, 36);
+    nameEdit_[p]->setMaxLength(kMaxPlayerNameLength);
+    nameEdit_[p]->setValidator(new PlayerNameValidator(nameEdit_[p]));
+    nameEdit_[p]->setAccessibleName(QString("게임자 %1 이름").arg(p));
 
-    P_Type_[p] = new QComboBox(this);
-    P_Type_[p]->setObjectName("P_Type" + QString::number(p));
-    P_Type_[p]->addItems({"사람", "컴퓨터", "컴퓨터(고수)"});
-    P_Type_[p]->setGeometry(328, top, 120, 36);
-    P_Type_[p]->setAccessibleName(QString("게임자 %1 종류").arg(p));
-    NameWithChoice(P_Type_[p]);
+    seatKind_[p] = new QComboBox(this);
+    seatKind_[p]->setObjectName("P_Type" + QString::number(p));
+    seatKind_[p]->addItems({"사람", "컴퓨터", "컴퓨터(고수)"});
+    seatKind_[p]->setGeometry(328, top, 120, 36);
+    seatKind_[p]->setAccessibleName(QString("게임자 %1 종류").arg(p));
+    NameWithChoice(seatKind_[p]);
 
-    P_Money_[p] = new QSpinBox(this);
-    P_Money_[p]->setObjectName("P_Money" + QString::number(p));
-    P_Money_[p]->setRange(300, 1000);
-    P_Money_[p]->setSingleStep(5);
-    P_Money_[p]->setValue(kDefaultMoney);
-    P_Money_[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    P_Money_[p]->setGeometry(460, top, 146, 36);
-    P_Money_[p]->setAccessibleName(QString("게임자 %1 돈(만원)").arg(p));
+    startingCash_[p] = new QSpinBox(this);
+    startingCash_[p]->setObjectName("P_Money" + QString::number(p));
+    startingCash_[p]->setRange(300, 1000);
+    startingCash_[p]->setSingleStep(5);
+    startingCash_[p]->setValue(kDefaultMoney);
+    startingCash_[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    startingCash_[p]->setGeometry(460, top, 146, 36);
+    startingCash_[p]->setAccessibleName(QString("게임자 %1 돈(만원)").arg(p));
   }
 
   chkBuyStat_ = new QCheckBox("토지독점이 되어야 기지건설 가능!!!", this);
@@ -131,30 +131,31 @@ void NewGameDialog::showEvent(QShowEvent* event) {
 void NewGameDialog::OnShown() {
   move(host_.CentredOnMain(frameGeometry().size()));
   game_.PlayCue(Cue::kEnterNames);
-  cboP_Count_->setCurrentIndex(0);
-  for (int p = 1; p <= 3; ++p) P_Type_[p]->setCurrentIndex(0);
+  playerCount_->setCurrentIndex(0);
+  for (int p = 1; p <= 3; ++p) seatKind_[p]->setCurrentIndex(0);
   UpdatePlayerRows();
-  P_Name_[1]->setFocus();
+  nameEdit_[1]->setFocus();
 }
 
 void NewGameDialog::onPlayerCountChanged() { UpdatePlayerRows(); }
 
 void NewGameDialog::UpdatePlayerRows() {
-  const bool three = cboP_Count_->currentText() == "3 명";
-  for (QWidget* w : std::initializer_list<QWidget*>{Panel_[3], P_Name_[3], P_Type_[3], P_Money_[3], thirdRowFrame_}) {
+  const bool three = playerCount_->currentText() == "3 명";
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{token_[3], nameEdit_[3], seatKind_[3], startingCash_[3], thirdRowFrame_}) {
     w->setVisible(three);
   }
 }
 
 void NewGameDialog::onEqualMoneyClicked() {
-  for (int p = 1; p <= 3; ++p) P_Money_[p]->setValue(kDefaultMoney);
+  for (int p = 1; p <= 3; ++p) startingCash_[p]->setValue(kDefaultMoney);
 }
 
 void NewGameDialog::onCloseClicked() { reject(); }
 
 void NewGameDialog::OfferSeatsElsewhere(bool offered) {
   for (int p = 1; p <= 3; ++p) {
-    QComboBox* type = P_Type_[p];
+    QComboBox* type = seatKind_[p];
     if (offered && type->count() == 3) type->addItem(kElsewhereItem);
     if (!offered && type->count() == 4) type->removeItem(3);
   }
@@ -162,25 +163,25 @@ void NewGameDialog::OfferSeatsElsewhere(bool offered) {
 
 void NewGameDialog::onStartClicked() {
   NewGameSetup setup;
-  setup.players = cboP_Count_->currentText() == "2 명" ? 2 : 3;
+  setup.players = playerCount_->currentText() == "2 명" ? 2 : 3;
   // The validator sees only typing; a name set from outside (accessibility
   // tools) is checked here before it can reach a saved game.
   for (int p = 1; p <= setup.players; ++p) {
-    if (!IsAcceptablePlayerName(P_Name_[p]->text().toStdString())) {
+    if (!IsAcceptablePlayerName(nameEdit_[p]->text().toStdString())) {
       game_.Warn("게임자 " + std::to_string(p) + "의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요.");
-      P_Name_[p]->setFocus();
+      nameEdit_[p]->setFocus();
       return;
     }
   }
   for (int p = 1; p <= 3; ++p) {
-    setup.names[p] = P_Name_[p]->text().toStdString();
+    setup.names[p] = nameEdit_[p]->text().toStdString();
     // The third item is the strong computer: a computer seat of its own
     // level; the fourth a person at another computer.
-    const int item = P_Type_[p]->currentIndex();
+    const int item = seatKind_[p]->currentIndex();
     setup.types[p] = item == 0 || item == 3 ? kHuman : kComputer;
     setup.levels[p] = item == 2 ? kStrongLevel : 0;
     setup.elsewhere[p] = item == 3;
-    setup.money[p] = P_Money_[p]->value();
+    setup.money[p] = startingCash_[p]->value();
   }
   setup.monopoly = chkBuyStat_->isChecked();
   emit gameSetUp(setup);

@@ -46,11 +46,11 @@ class NewGameDialog : public QDialog {
   GameHost& game_;
   DialogHost& host_;
   PicturesOnFirstShow* pictures_;
-  QComboBox* cboP_Count_ = nullptr;
-  QLabel* Panel_[4] = {};  // token pictures of players 1..3
-  QLineEdit* P_Name_[4] = {};
-  QComboBox* P_Type_[4] = {};
-  QSpinBox* P_Money_[4] = {};
+  QComboBox* playerCount_ = nullptr;
+  QLabel* token_[4] = {};  // token pictures of players 1..3
+  QLineEdit* nameEdit_[4] = {};
+  QComboBox* seatKind_[4] = {};
+  QSpinBox* startingCash_[4] = {};
   QFrame* thirdRowFrame_ = nullptr;
   QCheckBox* chkBuyStat_ = nullptr;
   QPushButton* btnStart_ = nullptr;

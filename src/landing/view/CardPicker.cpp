@@ -20,8 +20,7 @@
 namespace zelvanta {
 namespace {
 
-constexpr int kTimer1Ms = 500;
-constexpr int kHelpTopic = 5;  // "지구와 달"
+constexpr int kComputerClockMs = 500;
 constexpr int kWidth = 708;
 // With the dialog's frame these are windows 293 and 480 pixels high: the
 // title and the cards alone, and everything with the drawn card below.
@@ -112,7 +111,7 @@ CardPicker::CardPicker(const DialogContext& context)
     card->setToolButtonStyle(Qt::ToolButtonIconOnly);
     card->setAccessibleName(QStringLiteral("카드 %1").arg(k));
     connect(card, &SpeedButton::activated, this, &CardPicker::onCardClicked);
-    if (k == 1) btnMoon1_ = card;
+    if (k == 1) firstCard_ = card;
   }
 
   BevelPanel* Panel3 = MakePanel(this, "Panel3", QRect(0, 266, kWidth, 187), kPickerPink);
@@ -148,12 +147,12 @@ CardPicker::CardPicker(const DialogContext& context)
   QWidget::setTabOrder(help, ok);
   announcer_ = new Announcer(this);
 
-  Timer1_ = new GameTimer(kTimer1Ms, this);
-  Timer1_->setObjectName("Timer1");
-  connect(Timer1_, &GameTimer::tick, this, &CardPicker::onTimer);
+  computerClock_ = new GameTimer(kComputerClockMs, this);
+  computerClock_->setObjectName("Timer1");
+  connect(computerClock_, &GameTimer::tick, this, &CardPicker::onTimer);
 }
 
-int CardPicker::PickCard(int deck, int computerCard) {
+int CardPicker::PickCard(Deck deck, int computerCard) {
   computerCard_ = computerCard;
   SetupDeck(deck);
   if (computerCard != 0) {
@@ -164,18 +163,18 @@ int CardPicker::PickCard(int deck, int computerCard) {
   return card_;
 }
 
-void CardPicker::SetupDeck(int deck) {
+void CardPicker::SetupDeck(Deck deck) {
   // The cards copy the deck's back from a hidden button: its picture first.
   pictures_->Load();
   deck_ = deck;
   setWindowTitle(deck == kMoonDeck ? "달 보너스 카드 고르기" : "지구 보너스 카드 고르기");
   imgMoon_->setAccessibleDescription(QString());
-  btnMoon1_->copyPictureFrom(deck == kMoonDeck ? btnGlyphMoon_ : btnGlyphEarth_);
+  firstCard_->copyPictureFrom(deck == kMoonDeck ? btnGlyphMoon_ : btnGlyphEarth_);
   panTitle_->setText(QString::fromStdString(DeckTitle(deck)));
   for (int k = 1; k <= 15; ++k) {
     auto* card = findChild<SpeedButton*>(QStringLiteral("btnMoon%1").arg(k));
     if (!card) continue;
-    if (k > 1) card->copyPictureFrom(btnMoon1_);
+    if (k > 1) card->copyPictureFrom(firstCard_);
     // Last landing's card lies face down again with the others.
     card->setChecked(false);
   }
@@ -195,13 +194,13 @@ void CardPicker::showEvent(QShowEvent* event) {
 
 void CardPicker::OnShown() {
   move(host_.CentredOnMain(frameGeometry().size()));
-  Timer1_->setEnabled(true);
+  computerClock_->setEnabled(true);
   clock_.Reset();
   game_.PlayCue(Cue::kHello);
   panButton_->setEnabled(true);
   panTitle_->setText(QString::fromStdString(DeckTitle(deck_)));
   // The keyboard starts on the first card; the arrows move over the others.
-  btnMoon1_->setFocus();
+  firstCard_->setFocus();
 }
 
 void CardPicker::onCardClicked() {
@@ -252,7 +251,7 @@ void CardPicker::onOkClicked() {
   if (computerCard_ == 0) done(QDialog::Accepted);
 }
 
-void CardPicker::onHelpClicked() { host_.OpenHelp(kHelpTopic); }
+void CardPicker::onHelpClicked() { host_.OpenHelp(kEarthAndMoonTopic); }
 
 void CardPicker::reject() {}
 
@@ -265,7 +264,7 @@ void CardPicker::done(int result) {
 }
 
 void CardPicker::OnClosed() {
-  Timer1_->setEnabled(false);
+  computerClock_->setEnabled(false);
   clock_.Reset();
   game_.PlayCue(Cue::kGoodbye);
 }

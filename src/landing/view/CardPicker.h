@@ -30,11 +30,11 @@ class CardPicker : public QDialog {
   // and returns the card drawn, 1..13.
   // A person picks a card by hand; a computer's `computerCard` (1..13) is
   // turned over once its pause is over.
-  int PickCard(int deck, int computerCard = 0);
+  int PickCard(Deck deck, int computerCard = 0);
   // Where the game is hosted on another computer the host draws the card a
   // person's pick turns over; by default the pick draws it here.
   void DrawCardsWith(std::function<int()> draw) { draw_ = std::move(draw); }
-  void SetupDeck(int deck);
+  void SetupDeck(Deck deck);
 
   // Handlers.
   void onCardClicked();
@@ -65,7 +65,7 @@ class CardPicker : public QDialog {
   GameHost& game_;
   DialogHost& host_;
   CardPickerClock clock_;
-  int deck_ = 0;
+  Deck deck_ = kMoonDeck;
   int card_ = 0;
   int computerCard_ = 0;  // 0 while a person picks
   std::function<int()> draw_;
@@ -73,12 +73,12 @@ class CardPicker : public QDialog {
 
   QLabel* panTitle_ = nullptr;
   BevelPanel* panButton_ = nullptr;
-  SpeedButton* btnMoon1_ = nullptr;
+  SpeedButton* firstCard_ = nullptr;
   QLabel* imgMoon_ = nullptr;
   SpeedButton* btnGlyphMoon_ = nullptr;
   SpeedButton* btnGlyphEarth_ = nullptr;
   SpeedButton* okButton_ = nullptr;
-  GameTimer* Timer1_ = nullptr;
+  GameTimer* computerClock_ = nullptr;
   Announcer* announcer_ = nullptr;
   PicturesOnFirstShow* pictures_;
 };

@@ -28,7 +28,6 @@ namespace zelvanta {
 namespace {
 
 constexpr int kTimerMoveMs = 500;
-constexpr int kHelpTopic = 4;  // "기지/호텔 짓기"
 constexpr int kMessageWidthWithYesNo = 345;
 constexpr int kMessageWidthWithNext = 397;
 
@@ -151,14 +150,14 @@ void LandingDialog::BuildHeader(QWidget* panel) {
   panPName_ = TextPanel(panel, "panPName", QRect(28, 162, 143, 31), DialogFont(16, true));
 
   panDice_ = MakePanel(panel, "panDice", QRect(28, 198, 143, 82), PlayerColour(1));
-  RxDice1_ = new DiceWidget(50, random_, panDice_);
-  RxDice1_->setObjectName("RxDice1");
-  RxDice1_->setGeometry(6, 6, 66, 66);
-  RxDice2_ = new DiceWidget(100, random_, panDice_);
-  RxDice2_->setObjectName("RxDice2");
-  RxDice2_->setGeometry(70, 6, 66, 66);
-  RxDice1_->setAccessibleName("주사위 1");
-  RxDice2_->setAccessibleName("주사위 2");
+  die1_ = new DiceWidget(50, random_, panDice_);
+  die1_->setObjectName("RxDice1");
+  die1_->setGeometry(6, 6, 66, 66);
+  die2_ = new DiceWidget(100, random_, panDice_);
+  die2_->setObjectName("RxDice2");
+  die2_->setGeometry(70, 6, 66, 66);
+  die1_->setAccessibleName("주사위 1");
+  die2_->setAccessibleName("주사위 2");
 
   panCount_ = TextPanel(panel, "panCount", QRect(28, 280, 143, 27), DialogFont(19, true));
   panDouble_ = TextPanel(panel, "panDouble", QRect(28, 307, 143, 27), DialogFont(16, true));
@@ -189,22 +188,22 @@ void LandingDialog::BuildNotebook(QWidget* panel) {
   aNotebook1->addWidget(page);
 
   MoneyLine(page, "panPrice_1", QRect(4, 6, 275, 19), "현재금액 ");
-  panPrice_H_ = MoneyLine(page, "panPrice_H", QRect(280, 6, 173, 19), "");
-  panPrice_2_ = MoneyLine(page, "panPrice_2", QRect(4, 26, 275, 19), "구매금액 ");
-  panPrice_B_ = MoneyLine(page, "panPrice_B", QRect(280, 26, 173, 19), "");
+  cashLine_ = MoneyLine(page, "panPrice_H", QRect(280, 6, 173, 19), "");
+  amountCaption_ = MoneyLine(page, "panPrice_2", QRect(4, 26, 275, 19), "구매금액 ");
+  amountLine_ = MoneyLine(page, "panPrice_B", QRect(280, 26, 173, 19), "");
   MoneyLine(page, "panPrice_3", QRect(4, 46, 275, 19), "잔액 ");
-  panPrice_R_ = MoneyLine(page, "panPrice_R", QRect(280, 46, 173, 19), "");
+  remainderLine_ = MoneyLine(page, "panPrice_R", QRect(280, 46, 173, 19), "");
 
-  lblMass1_ = new QLabel(page);
-  lblMass1_->setObjectName("lblMass1");
-  lblMass1_->setGeometry(4, 84, kMessageWidthWithNext, 21);
+  message_ = new QLabel(page);
+  message_->setObjectName("lblMass1");
+  message_->setGeometry(4, 84, kMessageWidthWithNext, 21);
   QFont message = DialogFont(13, true);
   message.setUnderline(true);
-  lblMass1_->setFont(message);
-  lblMass1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QPalette red = lblMass1_->palette();
+  message_->setFont(message);
+  message_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QPalette red = message_->palette();
   red.setColor(QPalette::WindowText, Qt::red);
-  lblMass1_->setPalette(red);
+  message_->setPalette(red);
 
   btnYes_ = Button(page, "btnYes", QRect(354, 68, 48, 43), QDialogButtonBox::Yes);
   btnYes_->setAccessibleName("예");
@@ -290,9 +289,8 @@ void LandingDialog::Present(LandingSheet& sheet, bool computer) {
 void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
   const int p = sheet.player == 2 || sheet.player == 3 ? sheet.player : 1;
   const QColor colour = PlayerColour(p);
-  for (QWidget* w :
-       {static_cast<QWidget*>(panPName_), static_cast<QWidget*>(panCount_), static_cast<QWidget*>(panDouble_),
-        static_cast<QWidget*>(RxDice1_), static_cast<QWidget*>(RxDice2_)}) {
+  for (QWidget* w : {static_cast<QWidget*>(panPName_), static_cast<QWidget*>(panCount_),
+                     static_cast<QWidget*>(panDouble_), static_cast<QWidget*>(die1_), static_cast<QWidget*>(die2_)}) {
     Paint(w, colour, Qt::black);
   }
   panDice_->setColour(colour);
@@ -313,18 +311,18 @@ void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
     imgStat_->setAccessibleDescription(QtText(BuildingsText(sheet.buildingCount)));
   }
 
-  RxDice1_->setFace(sheet.die1);
-  RxDice2_->setFace(sheet.die2);
+  die1_->setFace(sheet.die1);
+  die2_->setFace(sheet.die2);
   panCount_->setText(QtText(texts.countLine));
   panDouble_->setText(QtText(texts.doubleLine));
   panMove_->setText(QtText(texts.moveLine));
   panOName_->setText(QtText(texts.ownerLine));
   panFOwner_->setText(QtText(texts.monopolyMark));
-  panPrice_H_->setText(QtText(texts.cashText));
-  panPrice_2_->setText(QtText(texts.amountLabel));
-  panPrice_B_->setText(QtText(texts.amountText));
-  panPrice_R_->setText(QtText(texts.remainderText));
-  lblMass1_->setText(QtText(texts.message));
+  cashLine_->setText(QtText(texts.cashText));
+  amountCaption_->setText(QtText(texts.amountLabel));
+  amountLine_->setText(QtText(texts.amountText));
+  remainderLine_->setText(QtText(texts.remainderText));
+  message_->setText(QtText(texts.message));
   spoken_ = QtText(MessageWithAmounts(
       texts.message,
       {{"현재금액", texts.cashText}, {texts.amountLabel, texts.amountText}, {"잔액", texts.remainderText}}));
@@ -333,7 +331,7 @@ void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
   btnYes_->setVisible(offer);
   btnNo_->setVisible(offer);
   btnNext_->setVisible(!offer);
-  lblMass1_->resize(offer ? kMessageWidthWithYesNo : kMessageWidthWithNext, lblMass1_->height());
+  message_->resize(offer ? kMessageWidthWithYesNo : kMessageWidthWithNext, message_->height());
 }
 
 // Enter on a control that is no answer answers yes (or next), as the
@@ -410,7 +408,7 @@ void LandingDialog::ShowWhoAnswers(bool computer) {
 // clock waits until the help window is closed.
 void LandingDialog::onHelpClicked() {
   TimerMove_->setEnabled(false);
-  host_.OpenHelpOver(kHelpTopic);
+  host_.OpenHelpOver(kBuildingTopic);
   if (isVisible()) TimerMove_->setEnabled(true);
 }
 

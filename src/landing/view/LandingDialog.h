@@ -77,8 +77,8 @@ class LandingDialog : public QDialog {
   SpeedButton* btnPlayerNum_ = nullptr;
   QLabel* panPName_ = nullptr;
   BevelPanel* panDice_ = nullptr;
-  DiceWidget* RxDice1_ = nullptr;
-  DiceWidget* RxDice2_ = nullptr;
+  DiceWidget* die1_ = nullptr;
+  DiceWidget* die2_ = nullptr;
   QLabel* panCount_ = nullptr;
   QLabel* panDouble_ = nullptr;
   QLabel* panMove_ = nullptr;
@@ -86,11 +86,11 @@ class LandingDialog : public QDialog {
   QLabel* panFOwner_ = nullptr;
   QLabel* imgStat_ = nullptr;
   QLabel* imgStar_ = nullptr;
-  QLabel* panPrice_2_ = nullptr;
-  QLabel* panPrice_H_ = nullptr;
-  QLabel* panPrice_B_ = nullptr;
-  QLabel* panPrice_R_ = nullptr;
-  QLabel* lblMass1_ = nullptr;
+  QLabel* amountCaption_ = nullptr;
+  QLabel* cashLine_ = nullptr;
+  QLabel* amountLine_ = nullptr;
+  QLabel* remainderLine_ = nullptr;
+  QLabel* message_ = nullptr;
   SpeedButton* btnYes_ = nullptr;
   SpeedButton* btnNo_ = nullptr;
   SpeedButton* btnNext_ = nullptr;

@@ -44,7 +44,7 @@ SaveDialog::SaveDialog(const DialogContext& context)
   panTitle_->setStyleSheet("background: #0e1230; color: #ffd040; font: bold 18px;");
 
   MakeCaption(this, "Label1", "제목", {16, 50, 300, 22}, kHeadingStyle);
-  Label2_ = MakeCaption(this, "Label2", "저장", {324, 50, 74, 22}, kHeadingStyle);
+  actionHeading_ = MakeCaption(this, "Label2", "저장", {324, 50, 74, 22}, kHeadingStyle);
   MakeCaption(this, "Label3", "Del", {404, 50, 72, 22}, kHeadingStyle);
 
   btnSaveGlyph_ = new SpeedButton(this);
@@ -87,14 +87,14 @@ SaveDialog::SaveDialog(const DialogContext& context)
   btnMemo_[1]->setDownState(true);
 
   MakeCaption(this, "Label4", "게임 내용", {16, 290, 460, 22}, kHeadingStyle);
-  Memo1_ = new QPlainTextEdit(this);
-  Memo1_->setObjectName("Memo1");
-  Memo1_->setGeometry(16, 316, 400, 130);
-  Memo1_->setReadOnly(true);
-  Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1_->setStyleSheet("background: #fbf8ee; color: #181820;");
-  Memo1_->setAccessibleName("게임 내용");
-  Memo1_->setTabChangesFocus(true);
+  memoView_ = new QPlainTextEdit(this);
+  memoView_->setObjectName("Memo1");
+  memoView_->setGeometry(16, 316, 400, 130);
+  memoView_->setReadOnly(true);
+  memoView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memoView_->setStyleSheet("background: #fbf8ee; color: #181820;");
+  memoView_->setAccessibleName("게임 내용");
+  memoView_->setTabChangesFocus(true);
 
   auto* close = new SpeedButton(this);
   close->setObjectName("RxSpeedButton16");
@@ -105,7 +105,7 @@ SaveDialog::SaveDialog(const DialogContext& context)
   connect(close, &SpeedButton::activated, this, &QDialog::reject);
 }
 
-void SaveDialog::Open(int mode) {
+void SaveDialog::Open(Mode mode) {
   mode_ = mode;
   exec();
 }
@@ -117,16 +117,16 @@ void SaveDialog::showEvent(QShowEvent* event) {
 
 void SaveDialog::OnShown() {
   move(host_.MainTopLeft() + QPoint(95, 131));
-  const bool saving = mode_ == 1;
+  const bool saving = mode_ == Mode::kSave;
   panTitle_->setText(saving ? "게임 저장(Save)" : "게임 불러오기(Restore)");
   setWindowTitle(saving ? "게임 저장" : "게임 불러오기");
-  Label2_->setText(saving ? "저장" : "불러오기");
+  actionHeading_->setText(saving ? "저장" : "불러오기");
   for (int n = 1; n <= kSlotCount; ++n) {
     btnSave_[n]->copyPictureFrom(saving ? btnSaveGlyph_ : btnOpenGlyph_);
     btnSave_[n]->setToolTip(saving ? "이 칸에 현재 게임 저장" : "이 칸의 게임 불러오기");
     btnSave_[n]->setAccessibleName(QString(saving ? "슬롯 %1에 저장" : "슬롯 %1 불러오기").arg(n));
   }
-  Memo1_->clear();
+  memoView_->clear();
   // A file that cannot be read holds games nobody can see: not empty slots.
   const bool unreadable = IniReadProblem(state_.configFile).has_value();
   const auto captions = SlotCaptions(state_.configFile);
@@ -145,12 +145,12 @@ void SaveDialog::ShowSlotCaption(int n, const QString& caption) {
 void SaveDialog::ShowSlotSummary(int n) {
   // The slot shown is the slot marked, however it came to be shown.
   btnMemo_[n]->setDownState(true);
-  Memo1_->clear();
+  memoView_->clear();
   for (const std::string& line : SlotSummaryLines(state_.configFile, n)) {
-    Memo1_->appendPlainText(QtText(line));
+    memoView_->appendPlainText(QtText(line));
   }
-  Memo1_->moveCursor(QTextCursor::Start);
-  Memo1_->ensureCursorVisible();
+  memoView_->moveCursor(QTextCursor::Start);
+  memoView_->ensureCursorVisible();
 }
 
 void SaveDialog::onSlotClicked(int n) { ShowSlotSummary(n); }
@@ -167,7 +167,7 @@ void SaveDialog::onClearClicked(int n) {
 }
 
 void SaveDialog::onSaveOrRestoreClicked(int n) {
-  if (mode_ == 1) {
+  if (mode_ == Mode::kSave) {
     SaveInto(n);
   } else {
     RestoreFrom(n);

@@ -17,10 +17,12 @@ class SpeedButton;
 class SaveDialog : public QDialog {
   Q_OBJECT
  public:
+  enum class Mode { kSave, kRestore };
+
   explicit SaveDialog(const DialogContext& context);
 
-  // Shows the dialog modally: 1 save mode, anything else restore mode.
-  void Open(int mode);
+  // Shows the dialog modally.
+  void Open(Mode mode);
 
   void OnShown();
   void ShowSlotSummary(int n);
@@ -28,7 +30,7 @@ class SaveDialog : public QDialog {
   void onClearClicked(int n);
   void onSaveOrRestoreClicked(int n);
 
-  int mode_ = 2;
+  Mode mode_ = Mode::kRestore;
 
  signals:
   // A saved game was read into the state: the main window shows it.
@@ -48,13 +50,13 @@ class SaveDialog : public QDialog {
   DialogHost& host_;
   PicturesOnFirstShow* pictures_;
   QLabel* panTitle_ = nullptr;
-  QLabel* Label2_ = nullptr;
+  QLabel* actionHeading_ = nullptr;
   SpeedButton* btnMemo_[6] = {};
   SpeedButton* btnSave_[6] = {};
   SpeedButton* btnDel_[6] = {};
   SpeedButton* btnSaveGlyph_ = nullptr;
   SpeedButton* btnOpenGlyph_ = nullptr;
-  QPlainTextEdit* Memo1_ = nullptr;
+  QPlainTextEdit* memoView_ = nullptr;
 };
 
 }  // namespace zelvanta

@@ -26,7 +26,6 @@
 namespace zelvanta {
 namespace {
 
-constexpr int kSaleHelpTopic = 8;  // "권리증서매매/파산"
 constexpr int kTimerMs = 1000;
 // Lines tall enough for the "_" padding to stay inside them, the chosen
 // line's too.
@@ -93,7 +92,7 @@ SaleDialog::SaleDialog(const DialogContext& context)
       game_(context.game),
       host_(context.host),
       session_(context.state, context.game),
-      Timer1_(kTimerMs, this),
+      computerClock_(kTimerMs, this),
       pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
   setObjectName("frmSale");
   setWindowTitle(" ");
@@ -110,14 +109,13 @@ SaleDialog::SaleDialog(const DialogContext& context)
   BuildPrice();
   BuildButtons();
 
-  Timer1_.setObjectName("Timer1");
-  connect(&Timer1_, &GameTimer::tick, this, &SaleDialog::onTimer);
+  computerClock_.setObjectName("Timer1");
+  connect(&computerClock_, &GameTimer::tick, this, &SaleDialog::onTimer);
   // Tab reads the dialog row by row: sellers and buyers, the deeds and the
   // price, the four buttons.
   QWidget* previous = btnPlayer_[kMaxPlayers];
-  for (QWidget* next :
-       std::initializer_list<QWidget*>{btnBuy_[kBank], btnBuy_[1], btnBuy_[2], btnBuy_[3], lstOwner1_, P_SelMoney_,
-                                       btnYes_, btnPasan_, btnHelp_, btnClose_, btnHint_}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{btnBuy_[kBank], btnBuy_[1], btnBuy_[2], btnBuy_[3], deedList_,
+                                                       priceBox_, btnYes_, btnPasan_, btnHelp_, btnClose_, btnHint_}) {
     QWidget::setTabOrder(previous, next);
     previous = next;
   }
@@ -156,31 +154,31 @@ void SaleDialog::BuildSeller() {
   QLabel* plate = MakePicture(group, "Image2", QRect(150, 27, 176, 28), "이름판");
   pictures_->Add(plate, pictures::kNamePlate);
   MarkDecorative(plate);
-  panName1_ = new QLabel(group);
-  panName1_->setObjectName("panName1");
-  panName1_->setGeometry(plate->geometry().adjusted(12, 0, -12, 0));
-  panName1_->setFont(GulimChe(14, true));
-  panName1_->setAlignment(Qt::AlignCenter);
+  sellerName_ = new QLabel(group);
+  sellerName_->setObjectName("panName1");
+  sellerName_->setGeometry(plate->geometry().adjusted(12, 0, -12, 0));
+  sellerName_->setFont(GulimChe(14, true));
+  sellerName_->setAlignment(Qt::AlignCenter);
 
   CaptionPanel(this, "Panel4", QRect(6, 118, 336, 22), "권리증서", QFrame::Raised, kHeading, kGold)
       ->setFont(GulimChe(14, true));
 
-  lstOwner1_ = new QListWidget(this);
-  lstOwner1_->setObjectName("lstOwner1");
-  lstOwner1_->setGeometry(6, 140, 336, kListHeight);
-  lstOwner1_->setFont(GulimChe(16));
-  lstOwner1_->setItemDelegate(new FixedLineDelegate(lstOwner1_));
-  lstOwner1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lstOwner1_->setToolTip("팔 권리증서를 고르세요");
-  lstOwner1_->setAccessibleName("권리증서 목록");
-  lstOwner1_->viewport()->installEventFilter(this);
+  deedList_ = new QListWidget(this);
+  deedList_->setObjectName("lstOwner1");
+  deedList_->setGeometry(6, 140, 336, kListHeight);
+  deedList_->setFont(GulimChe(16));
+  deedList_->setItemDelegate(new FixedLineDelegate(deedList_));
+  deedList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  deedList_->setToolTip("팔 권리증서를 고르세요");
+  deedList_->setAccessibleName("권리증서 목록");
+  deedList_->viewport()->installEventFilter(this);
   // Arrow keys choose a line as a click does; a mouse click is taken on release.
-  connect(lstOwner1_, &QListWidget::currentRowChanged, this, [this](int row) {
+  connect(deedList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!listPressed_) onDeedLineClicked(row);
   });
 
-  panMoney1_ = CaptionPanel(this, "panMoney1", QRect(6, 372, 336, 26), QString(), QFrame::Sunken, kCashFace, kInk);
-  panMoney1_->setFont(GulimChe(15, true));
+  sellerCash_ = CaptionPanel(this, "panMoney1", QRect(6, 372, 336, 26), QString(), QFrame::Sunken, kCashFace, kInk);
+  sellerCash_->setFont(GulimChe(15, true));
 
   BevelPanel* notes = PicturePanel(this, "Panel6", QRect(6, 402, 336, 66));
   mon_ = BuildNotes(notes, "imgMon_", "lblMon_", 16, 9);
@@ -217,25 +215,25 @@ void SaleDialog::BuildBuyer() {
   panBuyName_->setGeometry(plate->geometry().adjusted(10, 0, -10, 0));
   panBuyName_->setFont(GulimChe(14, true));
   panBuyName_->setAlignment(Qt::AlignCenter);
-  panMoney2_ = CaptionPanel(group, "panMoney2", QRect(192, 45, 139, 20), QString(), QFrame::Sunken, kCashFace, kInk);
-  panMoney2_->setFont(GulimChe(13, true));
+  buyerCash_ = CaptionPanel(group, "panMoney2", QRect(192, 45, 139, 20), QString(), QFrame::Sunken, kCashFace, kInk);
+  buyerCash_->setFont(GulimChe(13, true));
 }
 
 void SaleDialog::BuildPrice() {
   QGroupBox* group = Group(this, "GroupBox3", QRect(350, 287, 339, 112), "판매금액");
-  P_SelMoney_ = new QSpinBox(group);
-  P_SelMoney_->setObjectName("P_SelMoney");
-  P_SelMoney_->setGeometry(16, 20, 150, 30);
-  P_SelMoney_->setRange(0, kMaxSalePrice);
-  P_SelMoney_->setSingleStep(1);
-  P_SelMoney_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  OnFirstShow(P_SelMoney_, [this] { P_SelMoney_->setFont(GulimChe(18, true)); });
-  P_SelMoney_->setToolTip("판매자가 받을 금액");
-  P_SelMoney_->setAccessibleName("판매금액");
-  P_SelMoney_->installEventFilter(this);
-  priceField_ = P_SelMoney_->findChild<QLineEdit*>();
+  priceBox_ = new QSpinBox(group);
+  priceBox_->setObjectName("P_SelMoney");
+  priceBox_->setGeometry(16, 20, 150, 30);
+  priceBox_->setRange(0, kMaxSalePrice);
+  priceBox_->setSingleStep(1);
+  priceBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  OnFirstShow(priceBox_, [this] { priceBox_->setFont(GulimChe(18, true)); });
+  priceBox_->setToolTip("판매자가 받을 금액");
+  priceBox_->setAccessibleName("판매금액");
+  priceBox_->installEventFilter(this);
+  priceField_ = priceBox_->findChild<QLineEdit*>();
   if (priceField_) priceField_->installEventFilter(this);
-  connect(P_SelMoney_, &QSpinBox::valueChanged, this, [this](int value) {
+  connect(priceBox_, &QSpinBox::valueChanged, this, [this](int value) {
     // Nothing of a sale changes in the middle of a wait: the field goes back.
     if (Pace::IsWaiting()) {
       Refresh();
@@ -355,7 +353,7 @@ void SaleDialog::Refresh() {
     btnBuy_[b]->setDownState(session_.Buyer() == b);
     btnBuy_[b]->setEnabled(session_.BuyerEnabled(b));
   }
-  ShowElided(panName1_, QtText(session_.SellerTitle()));
+  ShowElided(sellerName_, QtText(session_.SellerTitle()));
   const int seller = session_.Seller();
   setWindowTitle(IsPlayer(seller) ? QtText("권리증서 판매 - " + state_.playerName[seller]) : "권리증서 판매");
   for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -367,22 +365,22 @@ void SaleDialog::Refresh() {
     btnPlayer_[p]->setVisible(p <= state_.playerCount);
     btnBuy_[p]->setVisible(p <= state_.playerCount);
   }
-  panMoney1_->setText(QtText(session_.SellerCash()));
+  sellerCash_->setText(QtText(session_.SellerCash()));
   ShowElided(panBuyName_, QtText(session_.BuyerName()));
-  panMoney2_->setText(QtText(session_.BuyerCash()));
+  buyerCash_->setText(QtText(session_.BuyerCash()));
 
   const std::vector<std::string>& lines = session_.Lines();
-  const QSignalBlocker listQuiet(lstOwner1_);
-  bool same = lstOwner1_->count() == static_cast<int>(lines.size());
-  for (int i = 0; same && i < lstOwner1_->count(); ++i) same = lstOwner1_->item(i)->text() == QtText(lines[i]);
+  const QSignalBlocker listQuiet(deedList_);
+  bool same = deedList_->count() == static_cast<int>(lines.size());
+  for (int i = 0; same && i < deedList_->count(); ++i) same = deedList_->item(i)->text() == QtText(lines[i]);
   if (!same) {
-    lstOwner1_->clear();
-    for (const std::string& line : lines) lstOwner1_->addItem(QtText(line));
+    deedList_->clear();
+    for (const std::string& line : lines) deedList_->addItem(QtText(line));
   }
-  lstOwner1_->setCurrentRow(session_.SelectedLine());
+  deedList_->setCurrentRow(session_.SelectedLine());
 
-  const QSignalBlocker priceQuiet(P_SelMoney_);
-  P_SelMoney_->setValue(session_.Price());
+  const QSignalBlocker priceQuiet(priceBox_);
+  priceBox_->setValue(session_.Price());
 
   ShowNotes(mon_, session_.CashNotes());
   ShowNotes(don_, session_.PriceNotes());
@@ -429,11 +427,11 @@ void SaleDialog::showEvent(QShowEvent* event) {
 void SaleDialog::OnShown() {
   const QSize own = frameGeometry().size();
   move(host_.CentredOnMain(own));
-  Timer1_.setEnabled(true);
+  computerClock_.setEnabled(true);
   session_.Shown();
   Refresh();
   // The keyboard starts on the deeds to sell.
-  lstOwner1_->setFocus();
+  deedList_->setFocus();
 }
 
 void SaleDialog::done(int result) {
@@ -445,7 +443,7 @@ void SaleDialog::done(int result) {
 }
 
 void SaleDialog::OnClosed() {
-  Timer1_.setEnabled(false);
+  computerClock_.setEnabled(false);
   session_.Closed();
   parentWidget()->repaint();
 }
@@ -505,7 +503,7 @@ void SaleDialog::onTimer() {
   if (outcome == TickOutcome::kClose) reject();
 }
 
-void SaleDialog::onHelpClicked() { host_.OpenHelp(kSaleHelpTopic); }
+void SaleDialog::onHelpClicked() { host_.OpenHelp(kSaleTopic); }
 
 void SaleDialog::onHintClicked() {
   if (!btnHint_->isVisible()) return;
@@ -526,24 +524,24 @@ bool SaleDialog::eventFilter(QObject* watched, QEvent* event) {
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const bool left = mouse->button() == Qt::LeftButton;
 
-  if (watched == lstOwner1_->viewport()) {
+  if (watched == deedList_->viewport()) {
     if (type == QEvent::MouseButtonPress) {
       listPressed_ = true;
     } else if (listPressed_) {
       // The line under the press is current by now; the click itself follows.
       listPressed_ = false;
-      if (left && lstOwner1_->viewport()->rect().contains(mouse->position().toPoint())) {
-        onDeedLineClicked(lstOwner1_->currentRow());
+      if (left && deedList_->viewport()->rect().contains(mouse->position().toPoint())) {
+        onDeedLineClicked(deedList_->currentRow());
       }
     }
-  } else if (watched == P_SelMoney_ && type == QEvent::MouseButtonPress && left && P_SelMoney_->isEnabled()) {
+  } else if (watched == priceBox_ && type == QEvent::MouseButtonPress && left && priceBox_->isEnabled()) {
     QStyleOptionSpinBox option;
-    option.initFrom(P_SelMoney_);
+    option.initFrom(priceBox_);
     option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.buttonSymbols = P_SelMoney_->buttonSymbols();
-    option.frame = P_SelMoney_->hasFrame();
-    const QStyle::SubControl hit = P_SelMoney_->style()->hitTestComplexControl(
-        QStyle::CC_SpinBox, &option, mouse->position().toPoint(), P_SelMoney_);
+    option.buttonSymbols = priceBox_->buttonSymbols();
+    option.frame = priceBox_->hasFrame();
+    const QStyle::SubControl hit =
+        priceBox_->style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, mouse->position().toPoint(), priceBox_);
     if (hit == QStyle::SC_SpinBoxUp) onPriceUpClicked();
     if (hit == QStyle::SC_SpinBoxDown) onPriceDownClicked();
   } else if (watched == priceField_ && type == QEvent::MouseButtonRelease && left) {

@@ -85,20 +85,20 @@ class SaleDialog : public QDialog {
   GameHost& game_;
   DialogHost& host_;
   SaleSession session_;
-  GameTimer Timer1_;
+  GameTimer computerClock_;
   PicturesOnFirstShow* pictures_;
 
   std::array<SpeedButton*, kMaxPlayers + 1> btnPlayer_{};
   std::array<SpeedButton*, kMaxPlayers + 1> btnBuy_{};  // [0] is btnBuy4, the bank
-  QLabel* panName1_ = nullptr;
-  QListWidget* lstOwner1_ = nullptr;
-  QLabel* panMoney1_ = nullptr;
+  QLabel* sellerName_ = nullptr;
+  QListWidget* deedList_ = nullptr;
+  QLabel* sellerCash_ = nullptr;
   NoteRow mon_;
   QLabel* imgStar_ = nullptr;
   QLabel* imgStat_ = nullptr;
   QLabel* panBuyName_ = nullptr;
-  QLabel* panMoney2_ = nullptr;
-  QSpinBox* P_SelMoney_ = nullptr;
+  QLabel* buyerCash_ = nullptr;
+  QSpinBox* priceBox_ = nullptr;
   QObject* priceField_ = nullptr;  // the spin edit's text field
   NoteRow don_;
   SpeedButton* btnYes_ = nullptr;

@@ -8,6 +8,7 @@
 #include "effects/Seat.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
+#include "ui/view/HelpTexts.h"
 
 class QWidget;
 
@@ -24,10 +25,10 @@ class DialogHost {
   // Top-left corner of the main window's frame.
   virtual QPoint MainTopLeft() const = 0;
   // The help window on a topic, opened from a dialog.
-  virtual void OpenHelp(int topic) = 0;
+  virtual void OpenHelp(HelpTopic topic) = 0;
   // The help window on a topic over a dialog that stays open meanwhile;
   // returns once the help window is closed.
-  virtual void OpenHelpOver(int topic) = 0;
+  virtual void OpenHelpOver(HelpTopic topic) = 0;
   // The strong computer's hint for a person's landing offer or sale, in
   // words: the answer it would take and each answer's chance of winning.
   // It decides nothing.

@@ -117,7 +117,7 @@ const std::vector<std::string> kKeyLines = {
 
 const std::vector<std::string>& KeyboardHelpLines() { return kKeyLines; }
 
-const char* HelpTopicCaption(int topic) { return topic >= 1 && topic <= kHelpTopics ? kCaptions[topic] : ""; }
+const char* HelpTopicCaption(HelpTopic topic) { return topic >= 1 && topic <= kHelpTopics ? kCaptions[topic] : ""; }
 
 const std::vector<std::string>& HelpPageLines(int page) {
   static const std::vector<std::string> kNone;

@@ -112,7 +112,8 @@ HelpWindow::HelpWindow(QWidget* mainWindow, GameDisplay& effects, const std::str
   left->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
   Picture(left, QRect(4, 5, 177, 31), *pictures_, pictures::kHelpContents, "차례");
 
-  for (int topic = 1; topic <= kHelpTopics; ++topic) {
+  for (int k = kAimTopic; k <= kHelpTopics; ++k) {
+    const auto topic = static_cast<HelpTopic>(k);
     auto* button = new SpeedButton(left);
     button->setObjectName(QStringLiteral("btnHelp%1").arg(topic));
     button->setGeometry(4, 36 + 30 * (topic - 1), 176, 28);
@@ -156,7 +157,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow, GameDisplay& effects, const std::str
   BuildWindow();
 }
 
-void HelpWindow::BuildWindow() { SelectTopic(1); }
+void HelpWindow::BuildWindow() { SelectTopic(kAimTopic); }
 
 QTextEdit* HelpWindow::AddMemo(QWidget* page, int pageIndex) {
   auto* memo = new QTextEdit(page);
@@ -171,7 +172,7 @@ QTextEdit* HelpWindow::AddMemo(QWidget* page, int pageIndex) {
   palette.setColor(QPalette::Base, kGreen);
   palette.setColor(QPalette::Text, Qt::black);
   memo->setPalette(palette);
-  memo->setAccessibleName(HelpTopicCaption(pageIndex + 1));
+  memo->setAccessibleName(HelpTopicCaption(static_cast<HelpTopic>(pageIndex + 1)));
   // Tab moves on rather than typing into the page.
   memo->setTabChangesFocus(true);
   const QString text = QString::fromStdString(HelpPageText(pageIndex));
@@ -255,8 +256,9 @@ void HelpWindow::BuildPages() {
     const int top = memoBottom(4) + 6;
     Card(pages[4], kMemoLeft, top, later, 8);
     Card(pages[4], 120, top + 40, later, 14);
-    Picture(pages[4], QRect(300, top, 321, 173), later, pictures::BonusCard(1, 13), "행운권 카드");
-    Picture(pages[4], QRect(306, 418 - 173 - 2, 321, 173), later, pictures::BonusCard(2, 1), "블랙홀 탈출 카드");
+    Picture(pages[4], QRect(300, top, 321, 173), later, pictures::BonusCard(kMoonDeck, 13), "행운권 카드");
+    Picture(pages[4], QRect(306, 418 - 173 - 2, 321, 173), later, pictures::BonusCard(kEarthDeck, 1),
+            "블랙홀 탈출 카드");
   }
   // Page 6: the Red Cross dues and the environment fund.
   {
@@ -329,7 +331,7 @@ void HelpWindow::BuildKeysPage() {
   memo->moveCursor(QTextCursor::Start);
 }
 
-void HelpWindow::SelectTopic(int topic) {
+void HelpWindow::SelectTopic(HelpTopic topic) {
   if (topic == kKeysTopic) {
     btnKeys->setDownState(true);
     Notebook1->setCurrentIndex(Notebook1->count() - 1);
@@ -341,7 +343,7 @@ void HelpWindow::SelectTopic(int topic) {
   Notebook1->setCurrentIndex(topic - 1);
 }
 
-void HelpWindow::OpenTopic(int topic, bool cueFirst) {
+void HelpWindow::OpenTopic(HelpTopic topic, bool cueFirst) {
   SelectTopic(topic);
   if (cueFirst) effects_.PlayCue(Cue::kSeeHelp);
   show();
@@ -354,7 +356,7 @@ void HelpWindow::OpenTopic(int topic, bool cueFirst) {
   if (!cueFirst) effects_.PlayCue(Cue::kSeeHelp);
 }
 
-void HelpWindow::OpenOverDialog(int topic) {
+void HelpWindow::OpenOverDialog(HelpTopic topic) {
   SelectTopic(topic);
   // A window opened before from the menu comes back on top, answering.
   hide();
@@ -366,7 +368,7 @@ void HelpWindow::OpenOverDialog(int topic) {
   exec();
 }
 
-void HelpWindow::onTopicClicked(int topic) {
+void HelpWindow::onTopicClicked(HelpTopic topic) {
   effects_.PlayCue(Cue::kDing);
   Notebook1->setCurrentIndex(topic == kKeysTopic ? Notebook1->count() - 1 : topic - 1);
 }

@@ -25,21 +25,21 @@ class HelpWindow : public QDialog {
   // Opens the window without waiting for it, or brings it forward. Topic
   // 1..8 is selected first (no "띵"); 0 keeps the page last shown. The cue
   // "도움말을보세요" plays before showing when cueFirst, after it otherwise.
-  void OpenTopic(int topic, bool cueFirst = false);
+  void OpenTopic(HelpTopic topic, bool cueFirst = false);
   // The openers: a help menu item (select, cue, show), the board's help
   // button (cue, show) and a dialog's help button (select, show, cue).
-  void OpenFromMenu(int topic) { OpenTopic(topic, true); }
-  void OpenFromBoard() { OpenTopic(0, true); }
-  void OpenFromDialog(int topic) { OpenTopic(topic, false); }
+  void OpenFromMenu(HelpTopic topic) { OpenTopic(topic, true); }
+  void OpenFromBoard() { OpenTopic(kNoTopic, true); }
+  void OpenFromDialog(HelpTopic topic) { OpenTopic(topic, false); }
   // Over a dialog that stays open (and would keep it from answering):
   // selects the topic, shows the window modally, plays the cue and returns
   // once the window is closed.
-  void OpenOverDialog(int topic);
+  void OpenOverDialog(HelpTopic topic);
   // Puts the topic's button down and shows its page, silently.
-  void SelectTopic(int topic);
+  void SelectTopic(HelpTopic topic);
 
   // Handlers.
-  void onTopicClicked(int topic);
+  void onTopicClicked(HelpTopic topic);
   void onCloseClicked();
 
   std::array<SpeedButton*, kHelpTopics + 1> btnHelp{};

@@ -167,7 +167,7 @@ class AccessibilityTest : public QObject {
     StartTwoPeople(w);
 
     HelpWindow& help = w.frmHelp();
-    help.OpenFromMenu(1);
+    help.OpenFromMenu(kAimTopic);
     Act(help.btnHelp[3], QAccessibleActionInterface::toggleAction());
     QCOMPARE(help.Notebook1->currentIndex(), 2);
     QVERIFY(help.btnHelp[3]->downState());
@@ -254,7 +254,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(title, QString("권리증서 판매 - 샛별지기"));
     QCOMPARE(cardText, QString::fromStdString(DeedCardText(2)));
 
-    for (int mode : {1, 2}) {
+    for (const SaveDialog::Mode mode : {SaveDialog::Mode::kSave, SaveDialog::Mode::kRestore}) {
       testing::WhenModalOpens<SaveDialog>([&](SaveDialog* d) {
         check(d);
         title += d->windowTitle();
@@ -265,9 +265,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(title, QString("권리증서 판매 - 샛별지기게임 저장게임 불러오기"));
 
     HelpWindow& help = w.frmHelp();
-    help.OpenFromMenu(1);
+    help.OpenFromMenu(kAimTopic);
     for (int topic = 1; topic <= kHelpTextPages; ++topic) {
-      help.SelectTopic(topic);
+      help.SelectTopic(static_cast<HelpTopic>(topic));
       check(&help);
     }
     help.SelectTopic(kKeysTopic);

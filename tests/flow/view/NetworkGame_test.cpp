@@ -115,8 +115,8 @@ class Replay : public HeadlessGame {
     mutableState().playerType = start.playerType;
     for (size_t i = 0; i < record.size(); ++i) {
       const GameEvent& e = record.Event(i);
-      if (e.kind == EventKind::kRoll) dice_.push_back({e.a, e.b});
-      if (e.kind == EventKind::kCard) cards_.push_back({e.b, e.to});
+      if (e.kind == EventKind::kRoll) dice_.push_back({e.die1, e.die2});
+      if (e.kind == EventKind::kCard) cards_.push_back({e.card, e.to});
     }
   }
   void StartRoll() override {
@@ -125,7 +125,7 @@ class Replay : public HeadlessGame {
     dice_.pop_front();
     ResolveRoll(mutableState(), *this, random(), sheet_, die1, die2);
   }
-  int PickCard(int) override {
+  int PickCard(Deck) override {
     if (cards_.empty()) return 1;
     const auto [card, to] = cards_.front();
     cards_.pop_front();

@@ -25,7 +25,7 @@ class CardPickerTest : public QObject {
   static QWidget* Widget(QWidget* dialog, const char* name) { return dialog->findChild<QWidget*>(name); }
 
   // The picker shows the title and the cards only, ready for a pick.
-  static void CheckReadyToPick(CardPicker* d, int deck) {
+  static void CheckReadyToPick(CardPicker* d, Deck deck) {
     QCOMPARE(d->height(), 266);
     QCOMPARE(d->width(), 708);
     QCOMPARE(d->findChild<QLabel*>("panTitle")->text(), QString::fromStdString(DeckTitle(deck)));

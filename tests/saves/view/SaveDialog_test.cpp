@@ -169,7 +169,7 @@ class SaveDialogTest : public QObject {
       Button(*dialog, "btnSave1")->click();
       dialog->reject();
     });
-    fresh.frmSave.Open(1);
+    fresh.frmSave.Open(SaveDialog::Mode::kSave);
     QCOMPARE(notice, QString("진행 중인 게임이 없어 저장할 수 없습니다."));
     QCOMPARE(ReadConfig(folder), before);
 
@@ -190,7 +190,7 @@ class SaveDialogTest : public QObject {
       for (int n = 1; n <= kSlotCount; ++n) captions << Button(*dialog, QString("btnMemo%1").arg(n))->text();
       dialog->reject();
     });
-    windows.frmSave.Open(2);
+    windows.frmSave.Open(SaveDialog::Mode::kRestore);
     QCOMPARE(captions, QStringList(kSlotCount, "읽을 수 없음..."));
   }
 

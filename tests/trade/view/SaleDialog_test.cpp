@@ -276,7 +276,7 @@ class SaleDialogTest : public QObject {
   // dialog goes away.
   void helpButtonOpensTheSaleTopic() {
     Game g(3);
-    g.help.SelectTopic(2);
+    g.help.SelectTopic(kLandTopic);
     g.sale.PrepareSale(2);
     g.sale.open();
     Click(g.sale, "btnHelp");

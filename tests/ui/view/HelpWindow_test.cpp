@@ -81,7 +81,7 @@ class HelpWindowTest : public QObject {
     help.show();
     for (int page = 0; page < 10; ++page) {
       QCOMPARE(help.Notebook1->widget(page)->objectName(), QStringLiteral("Help%1").arg(page + 1));
-      if (page < kHelpTextPages) help.SelectTopic(page + 1);
+      if (page < kHelpTextPages) help.SelectTopic(static_cast<HelpTopic>(page + 1));
       QTextEdit* memo = screen.Memo(page);
       QCOMPARE(memo != nullptr, page < 8);
       if (!memo) continue;
@@ -127,7 +127,7 @@ class HelpWindowTest : public QObject {
     QCOMPARE(screen.Page(), 0);
     help.hide();
 
-    help.OpenFromMenu(8);
+    help.OpenFromMenu(kSaleTopic);
     QCOMPARE(screen.DownTopic(), 8);
     QCOMPARE(screen.Page(), 7);
     help.hide();
@@ -135,10 +135,10 @@ class HelpWindowTest : public QObject {
     QCOMPARE(screen.Page(), 7);
 
     // A dialog's help button switches the open window to its topic.
-    help.OpenFromDialog(5);
+    help.OpenFromDialog(kEarthAndMoonTopic);
     QCOMPARE(screen.DownTopic(), 5);
     QCOMPARE(screen.Page(), 4);
-    help.OpenTopic(4);
+    help.OpenTopic(kBuildingTopic);
     QCOMPARE(screen.DownTopic(), 4);
     QCOMPARE(screen.Page(), 3);
 
