@@ -31,7 +31,6 @@ GameState MidGame() {
     s.position[p] = s.previousPosition[p] = 10 * p + 1;
     s.startingCash[p] = 680;
     s.cash[p] = s.previousCash[p] = 680 - 150 * p;
-    s.totalAssets[p] = 1200 + p;
   }
   for (int i = 1; i <= kSquares; ++i) {
     const int kind = Catalogue().kind[i];

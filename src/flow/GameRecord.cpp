@@ -10,16 +10,6 @@
 namespace zelvanta {
 namespace {
 
-// Cash plus deeds and buildings at the bank's value, as the scoreboard counts
-// them (without touching the state, which the record only reads).
-int32_t TotalAssets(const GameState& s, int p) {
-  int32_t total = s.cash[p];
-  for (int i = 1; i <= kSquares; ++i) {
-    if (s.owner[i] == p) total += DeedValue(s, i);
-  }
-  return total;
-}
-
 std::string Money(int64_t amount) { return Grouped(amount) + "만원"; }
 
 std::string Signed(int64_t amount) { return (amount > 0 ? "+" : "") + Money(amount); }

@@ -56,7 +56,6 @@ HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
     PlayComputerTurn(s_, *this);
     Check();
   }
-  for (int p = 1; p <= s_.playerCount; ++p) CalcAssets(s_, p);
   result_.finished = s_.gameOver;
   result_.winner = s_.gameOver ? Winner(s_) : 0;
   return result_;

@@ -28,7 +28,6 @@ void SetUpNewGame(GameState& s, const NewGameSetup& setup) {
     s.startingCash[p] = setup.money[p];
     s.cash[p] = setup.money[p];
     s.previousCash[p] = setup.money[p];
-    s.totalAssets[p] = setup.money[p];
     s.rentTicket[p] = false;
     s.visitedStation[p] = false;
     s.escapeTicket[p] = false;

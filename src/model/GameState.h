@@ -38,7 +38,6 @@ struct GameState {
   PlayerArray startingCash{};
   PlayerArray cash{};  // may fall to 0 or below after a payment
   PlayerArray previousCash{};
-  PlayerArray totalAssets{};     // cash plus deeds and buildings at the bank's value
   PlayerFlags rentTicket{};      // holds the ticket that pays one rent
   PlayerFlags visitedStation{};  // has landed on the space station this game
   PlayerFlags escapeTicket{};    // holds the black-hole escape ticket

@@ -1,6 +1,24 @@
 #include "model/Money.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zelvanta {
+
+int32_t DeedsValue(const GameState& s, int p) {
+  int32_t sum = 0;
+  for (int i = 1; i <= kSquares; ++i) {
+    if (s.owner[i] == p) sum += DeedValue(s, i);
+  }
+  return sum;
+}
+
+int32_t TotalAssets(const GameState& s, int p) {
+  // Cash near the limit of its type plus the deeds must not wrap round.
+  constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp(int64_t{s.cash[p]} + DeedsValue(s, p), kLow, kHigh));
+}
 
 std::string Grouped(int64_t n) {
   const bool negative = n < 0;

@@ -36,4 +36,11 @@ inline int32_t DeedValue(const GameState& s, int square) {
   return Catalogue().price[square] + stat * base;
 }
 
+// Every deed player p owns at the bank's value.
+int32_t DeedsValue(const GameState& s, int p);
+
+// Cash plus the deeds: what the scoreboard, the panels and a saved game show
+// as a player's total assets, held to the range of its type.
+int32_t TotalAssets(const GameState& s, int p);
+
 }  // namespace zelvanta

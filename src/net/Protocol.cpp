@@ -296,7 +296,6 @@ void VisitState(State& s, Visitor& v) {
   v.Seats("startCash", s.startingCash, -kMaxHeldMoney, kMaxHeldMoney);
   v.Seats("cash", s.cash, -kMaxHeldMoney, kMaxHeldMoney);
   v.Seats("prevCash", s.previousCash, -kMaxHeldMoney, kMaxHeldMoney);
-  v.Seats("assets", s.totalAssets, -kMaxHeldMoney, kMaxHeldMoney);
   v.Seats("rentTicket", s.rentTicket);
   v.Seats("station", s.visitedStation);
   v.Seats("escapeTicket", s.escapeTicket);

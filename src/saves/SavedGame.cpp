@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/Board.h"
+#include "model/Money.h"
 #include "model/StateCheck.h"
 #include "platform/Ini.h"
 #include "saves/ConfigBackup.h"
@@ -40,7 +41,8 @@ void VisitGameFields(State& s, Visitor& v) {
   ints("aMoney_Start", s.startingCash, 680);
   ints("aMoney_Hyn", s.cash, 680);
   ints("aMoney_Pre", s.previousCash, 680);
-  ints("aMoney_JaBon", s.totalAssets, 680);
+  // Computed when written; a restore computes it afresh from the deeds.
+  for (int p = 1; p <= kMaxPlayers; ++p) v.Derived(Indexed("aMoney_JaBon", p), [&s, p] { return TotalAssets(s, p); });
   flags("flagLucky", s.rentTicket);
   flags("flagWooJu", s.visitedStation);
   flags("flagExitBlackHall", s.escapeTicket);
@@ -53,6 +55,10 @@ struct FieldWriter {
   IniEdit& edit;
   const std::string& section;
   void Int(const std::string& key, int32_t value, int32_t) { edit.WriteInteger(section, key, value); }
+  template <class Compute>
+  void Derived(const std::string& key, const Compute& compute) {
+    edit.WriteInteger(section, key, compute());
+  }
   void Bool(const std::string& key, bool value, bool) { edit.WriteBool(section, key, value); }
   void Text(const std::string& key, const std::string& value, const std::string&) {
     edit.WriteString(section, key, value);
@@ -65,6 +71,8 @@ struct FieldReader {
   void Int(const std::string& key, int32_t& field, int32_t fallback) {
     field = file.ReadInteger(section, key, fallback);
   }
+  template <class Compute>
+  void Derived(const std::string&, const Compute&) {}
   void Bool(const std::string& key, bool& field, bool fallback) { field = file.ReadBool(section, key, fallback); }
   void Text(const std::string& key, std::string& field, const std::string& fallback) {
     field = file.ReadString(section, key, fallback);

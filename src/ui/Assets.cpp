@@ -1,26 +1,13 @@
 #include "ui/Assets.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "model/Money.h"
 
 namespace zelvanta {
 
-int32_t CalcAssets(GameState& s, int p) {
-  int32_t sum = 0;
-  for (int i = 1; i <= kSquares; ++i) {
-    if (s.owner[i] == p) sum += DeedValue(s, i);
-  }
-  // Cash near the limit of its type plus the deeds must not wrap round.
-  constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
-  constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
-  s.totalAssets[p] = static_cast<int32_t>(std::clamp(int64_t{s.cash[p]} + sum, kLow, kHigh));
-  return sum;
-}
-
-Scoreboard Ranking(GameState& s) {
+Scoreboard Ranking(const GameState& s) {
   static const char* const kMarks[] = {"①", "②", "③"};
   const int n = std::clamp(s.playerCount, 0, kMaxPlayers);
 
@@ -31,7 +18,7 @@ Scoreboard Ranking(GameState& s) {
     row.name = s.playerName[i];
     row.player = i;
     row.cash = s.cash[i];
-    row.deedValue = CalcAssets(s, i);
+    row.deedValue = DeedsValue(s, i);
     row.total = int64_t{row.cash} + row.deedValue;
     board.rows.push_back(row);
   }

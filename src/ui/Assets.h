@@ -8,11 +8,6 @@
 
 namespace zelvanta {
 
-// Value of every deed player p owns (price plus half the buildings); stores
-// cash plus that value in totalAssets[p] (held to the range of its type) and
-// returns the deed value alone.
-int32_t CalcAssets(GameState& s, int p);
-
 // One row of the scoreboard, richest first.
 struct RankingRow {
   std::string mark;  // lblTop: "①".."③", tied rows share one; "ⅹ" for a bankrupt player
@@ -31,8 +26,7 @@ struct Scoreboard {
   bool thirdRowShown = false;
 };
 
-// Brings every player's total assets up to date and ranks the players the way
-// ShowRanking fills the scoreboard.
-Scoreboard Ranking(GameState& s);
+// The players ranked the way ShowRanking fills the scoreboard.
+Scoreboard Ranking(const GameState& s);
 
 }  // namespace zelvanta

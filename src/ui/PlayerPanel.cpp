@@ -37,8 +37,7 @@ PlayerPanelTexts PanelTexts(GameState& s, int p) {
     panel.orderMark = "[파산]";
     return panel;
   }
-  CalcAssets(s, p);
-  panel.money = Grouped(s.cash[p]) + "/" + Grouped(s.totalAssets[p]);
+  panel.money = Grouped(s.cash[p]) + "/" + Grouped(TotalAssets(s, p));
   panel.positionNumber = TwoDigits(s.position[p]);
   panel.positionName = PositionName(s, p);
   panel.luckyTicket = s.rentTicket[p];

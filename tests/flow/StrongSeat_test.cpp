@@ -26,7 +26,6 @@ class StrongSeatTest : public ::testing::Test {
     s.playerType = {0, kComputer, kComputer, 0};
     s.playerLevel = {0, kStrongLevel, 0, 0};
     s.cash = {0, 500, 500, 0};
-    s.totalAssets = s.cash;
     s.position = {0, 1, 1, 1};
     s.bankrupt[3] = true;
   }

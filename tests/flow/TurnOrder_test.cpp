@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/NewGame.h"
+#include "model/Money.h"
 #include "support/RecordingEffects.h"
 
 namespace zelvanta {
@@ -38,7 +39,7 @@ TEST(TurnOrder, TwoPlayersAlternate) {
   SetUpNewGame(s, setup);
   EXPECT_TRUE(s.bankrupt[3]);
   EXPECT_EQ(s.playerName[1], "가");
-  EXPECT_EQ(s.totalAssets[2], 500);
+  EXPECT_EQ(TotalAssets(s, 2), 500);
   EXPECT_EQ(s.startingCash[3], 300);
   testing::RecordingEffects fx;
   std::vector<int> order;

@@ -209,7 +209,7 @@ def state(players, turn, names, types, cash, owners, bankrupt=(), over=False, bl
         "name": names, "type": types, "level": [0, 2 if types[1] == 2 else 0, 0],
         "bankrupt": [p in bankrupt for p in (1, 2, 3)],
         "pos": [5, 12, 31], "prevPos": [2, 9, 28], "startCash": [680] * 3, "cash": cash,
-        "prevCash": [c + 40 for c in cash], "assets": [c + 300 for c in cash],
+        "prevCash": [c + 40 for c in cash],
         "rentTicket": [True, False, False], "station": [False, True, False], "escapeTicket": [False, False, True],
         "blackHole": list(black_hole),
         "owner": [owners.get(i, (0, 0))[0] for i in range(1, 41)],
@@ -220,7 +220,7 @@ def state(players, turn, names, types, cash, owners, bankrupt=(), over=False, bl
 NO_GAME = {
     "players": 0, "turn": 0, "doubles": 0, "monopoly": False, "over": False, "name": ["", "", ""],
     "type": [0] * 3, "level": [0] * 3, "bankrupt": [False] * 3, "pos": [0] * 3, "prevPos": [0] * 3,
-    "startCash": [0] * 3, "cash": [0] * 3, "prevCash": [0] * 3, "assets": [0] * 3, "rentTicket": [False] * 3,
+    "startCash": [0] * 3, "cash": [0] * 3, "prevCash": [0] * 3, "rentTicket": [False] * 3,
     "station": [False] * 3, "escapeTicket": [False] * 3, "blackHole": [0] * 3, "owner": [0] * 40,
     "buildings": [0] * 40,
 }

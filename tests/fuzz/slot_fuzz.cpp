@@ -29,9 +29,8 @@ using zelvanta::fuzzing::FuzzFolder;
 
 auto SavedFields(const GameState& s) {
   return std::tie(s.playerCount, s.currentPlayer, s.playerName, s.playerType, s.bankrupt, s.position,
-                  s.previousPosition, s.startingCash, s.cash, s.previousCash, s.totalAssets, s.rentTicket,
-                  s.visitedStation, s.escapeTicket, s.doublesInARow, s.blackHoleStay, s.buildingNeedsMonopoly, s.owner,
-                  s.buildings);
+                  s.previousPosition, s.startingCash, s.cash, s.previousCash, s.rentTicket, s.visitedStation,
+                  s.escapeTicket, s.doublesInARow, s.blackHoleStay, s.buildingNeedsMonopoly, s.owner, s.buildings);
 }
 
 const GameState& FreshBoard() {
@@ -127,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(CheckGameState(s).empty());
   // What the window does right after a restore.
   Ranking(s);
-  for (int p = 1; p <= kMaxPlayers; ++p) CalcAssets(s, p);
+  for (int p = 1; p <= kMaxPlayers; ++p) TotalAssets(s, p);
 
   const std::string copy = folder.File("Copy.INI");
   try {

@@ -54,7 +54,6 @@ GameState GameWon() {
   s.bankrupt = {false, false, true, false};
   s.position = s.previousPosition = {0, 1, 40, 0};
   s.cash = {0, 10'000'000, -1'000'000'000, 0};
-  s.totalAssets = {0, 1'000'000'000, 0, 0};
   return s;
 }
 
@@ -202,7 +201,7 @@ TEST(Protocol, SnapshotsStaySmall) {
   std::string longest;
   for (int i = 0; i < kMaxPlayerNameLength; ++i) longest += "똠";
   s.playerName = {"", longest, longest, longest};
-  s.cash = s.previousCash = s.totalAssets = {0, -1'000'000'000, -1'000'000'000, -1'000'000'000};
+  s.cash = s.previousCash = {0, -1'000'000'000, -1'000'000'000, -1'000'000'000};
   EXPECT_LT(Encode(HostMessage{Welcome{3, 10'000, Snapshot{s}}}).size(), 20 * 1024);
 }
 

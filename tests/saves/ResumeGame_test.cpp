@@ -26,7 +26,6 @@ GameState TwoPlayersUnderWay() {
   s.cash = {0, 620, 655, 680};
   s.previousCash = {0, 680, 680, 680};
   s.startingCash = {0, 680, 680, 680};
-  s.totalAssets = {0, 680, 680, 680};
   s.owner[12] = 1;
   return s;
 }

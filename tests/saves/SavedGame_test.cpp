@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "model/Board.h"
+#include "model/Money.h"
 #include "platform/Cp949.h"
 #include "platform/Ini.h"
 #include "saves/ConfigBackup.h"
@@ -44,9 +45,8 @@ std::vector<std::string> KeysOf(const std::string& content, const std::string& s
 
 auto SavedFields(const GameState& s) {
   return std::tie(s.playerCount, s.currentPlayer, s.playerName, s.playerType, s.bankrupt, s.position,
-                  s.previousPosition, s.startingCash, s.cash, s.previousCash, s.totalAssets, s.rentTicket,
-                  s.visitedStation, s.escapeTicket, s.doublesInARow, s.blackHoleStay, s.buildingNeedsMonopoly, s.owner,
-                  s.buildings);
+                  s.previousPosition, s.startingCash, s.cash, s.previousCash, s.rentTicket, s.visitedStation,
+                  s.escapeTicket, s.doublesInARow, s.blackHoleStay, s.buildingNeedsMonopoly, s.owner, s.buildings);
 }
 
 GameState FreshBoard() {
@@ -106,6 +106,9 @@ TEST_F(SavedGameTest, MidGameRoundTripsThroughConfigIni) {
   const std::string file = ReadBytes(ini_);
   EXPECT_NE(file.find("aPlayer_Name[1]=" + *Utf8ToCp949("똠돌이") + "\n"), std::string::npos);
   EXPECT_NE(file.find("aMoney_Hyn[1]=-35\n"), std::string::npos);
+  // Total assets are worked out when saved, whatever was shown last.
+  EXPECT_NE(file.find("aMoney_JaBon[1]=" + std::to_string(-35 + DeedsValue(saved, 1)) + "\n"), std::string::npos);
+  EXPECT_NE(file.find("aMoney_JaBon[3]=0\n"), std::string::npos);
 }
 
 TEST_F(SavedGameTest, WritesTheKeysInTheirOrder) {
@@ -216,7 +219,7 @@ TEST_F(SavedGameTest, NeverWrittenSlotReadsAsAFreshTwoPlayerGameButIsNotRestored
   EXPECT_EQ(s.playerType, (PlayerArray{0, kHuman, kHuman, kHuman}));
   EXPECT_EQ(s.position, (PlayerArray{0, 1, 1, 1}));
   EXPECT_EQ(s.previousPosition, (PlayerArray{0, 1, 1, 1}));
-  for (const PlayerArray& money : {s.startingCash, s.cash, s.previousCash, s.totalAssets}) {
+  for (const PlayerArray& money : {s.startingCash, s.cash, s.previousCash}) {
     EXPECT_EQ(money, (PlayerArray{0, 680, 680, 680}));
   }
   for (const PlayerFlags& flags : {s.bankrupt, s.rentTicket, s.visitedStation, s.escapeTicket}) {

@@ -12,8 +12,8 @@ namespace zelvanta::net {
 inline auto TiedFields(const GameState& s) {
   return std::tie(s.playerCount, s.currentPlayer, s.doublesInARow, s.buildingNeedsMonopoly, s.gameOver, s.playerName,
                   s.playerType, s.playerLevel, s.bankrupt, s.position, s.previousPosition, s.startingCash, s.cash,
-                  s.previousCash, s.totalAssets, s.rentTicket, s.visitedStation, s.escapeTicket, s.blackHoleStay,
-                  s.owner, s.buildings);
+                  s.previousCash, s.rentTicket, s.visitedStation, s.escapeTicket, s.blackHoleStay, s.owner,
+                  s.buildings);
 }
 
 inline auto TiedFields(const LandingSheet& s) {

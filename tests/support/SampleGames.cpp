@@ -19,7 +19,6 @@ GameState MidGame() {
   s.startingCash = {0, 680, 500, 1000};
   s.cash = {0, -35, 1234, 0};
   s.previousCash = {0, 45, 1300, -12};
-  s.totalAssets = {0, 300, 2100, 0};
   s.rentTicket = {false, true, false, false};
   s.visitedStation = {false, false, false, true};
   s.escapeTicket = {false, true, true, false};

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/Board.h"
+#include "model/Money.h"
 
 namespace zelvanta {
 namespace {
@@ -30,8 +31,8 @@ class AssetsTest : public ::testing::Test {
 
 TEST_F(AssetsTest, DeedValueIsPricePlusHalfTheBuildings) {
   s.cash[1] = -35;
-  EXPECT_EQ(CalcAssets(s, 1), 0);
-  EXPECT_EQ(s.totalAssets[1], -35);
+  EXPECT_EQ(DeedsValue(s, 1), 0);
+  EXPECT_EQ(TotalAssets(s, 1), -35);
 
   s.owner[2] = 1;
   s.buildings[2] = 2;
@@ -39,9 +40,9 @@ TEST_F(AssetsTest, DeedValueIsPricePlusHalfTheBuildings) {
   s.buildings[40] = 4;
   s.owner[32] = 1;
   s.owner[6] = 2;
-  EXPECT_EQ(CalcAssets(s, 1), 44 + 360 + 60);
-  EXPECT_EQ(s.totalAssets[1], -35 + 464);
-  EXPECT_EQ(s.totalAssets[2], 0);
+  EXPECT_EQ(DeedsValue(s, 1), 44 + 360 + 60);
+  EXPECT_EQ(TotalAssets(s, 1), -35 + 464);
+  EXPECT_EQ(TotalAssets(s, 2), 80) << "the ship is player 2's alone";
 }
 
 TEST_F(AssetsTest, RowsAreRichestFirstAndTiesShareAMark) {
@@ -93,9 +94,7 @@ TEST_F(AssetsTest, RowsCarryTheirAmountsAndRefreshTotalAssets) {
   const RankingRow& last = board.rows[2];
   EXPECT_EQ(last.cashText, "-35");
   EXPECT_EQ(last.totalText, "-35");
-  EXPECT_EQ(s.totalAssets[1], 1250);
-  EXPECT_EQ(s.totalAssets[2], -35);
-  EXPECT_EQ(s.totalAssets[3], 1094);
+  for (const RankingRow& row : board.rows) EXPECT_EQ(row.total, TotalAssets(s, row.player)) << row.player;
 }
 
 TEST_F(AssetsTest, BankruptRowShowsACrossAndZerosButKeepsItsPlace) {
@@ -117,15 +116,12 @@ TEST_F(AssetsTest, BankruptRowShowsACrossAndZerosButKeepsItsPlace) {
 TEST_F(AssetsTest, TwoPlayerGameHidesTheThirdRowAndIgnoresPlayerThree) {
   Totals(300, 400, 9999);
   s.playerCount = 2;
-  s.totalAssets[3] = 7;
-
   const Scoreboard board = Ranking(s);
 
   EXPECT_FALSE(board.thirdRowShown);
   ASSERT_EQ(board.rows.size(), 2u);
   EXPECT_EQ(board.rows[0].player, 2);
   EXPECT_EQ(board.rows[1].player, 1);
-  EXPECT_EQ(s.totalAssets[3], 7);
 }
 
 TEST_F(AssetsTest, SumsAtTheLimitsOfCashDoNotWrapRound) {
@@ -142,8 +138,8 @@ TEST_F(AssetsTest, SumsAtTheLimitsOfCashDoNotWrapRound) {
   EXPECT_EQ(board.rows[1].player, 3);
   EXPECT_EQ(board.rows[2].player, 2);
   EXPECT_EQ(board.rows[2].totalText, "-2,147,483,288");
-  EXPECT_EQ(s.totalAssets[1], INT32_MAX);
-  EXPECT_EQ(s.totalAssets[2], INT32_MIN + 360);
+  EXPECT_EQ(TotalAssets(s, 1), INT32_MAX);
+  EXPECT_EQ(TotalAssets(s, 2), INT32_MIN + 360);
 }
 
 }  // namespace

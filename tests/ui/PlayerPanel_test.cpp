@@ -49,7 +49,6 @@ TEST_F(PlayerPanelTest, PanelShowsMoneyPositionTicketsAndDeedsInSquareOrder) {
   EXPECT_FALSE(panel.bankrupt);
   EXPECT_EQ(panel.name, "하나");
   EXPECT_EQ(panel.money, "800/1,034");  // 160 + 24 + 3 × 10 + 20 in deeds
-  EXPECT_EQ(s.totalAssets[1], 1034);
   EXPECT_EQ(panel.positionNumber, "07");
   EXPECT_EQ(panel.positionName, "사자자리");
   EXPECT_FALSE(panel.luckyTicket);
@@ -74,11 +73,10 @@ TEST_F(PlayerPanelTest, BlackHoleShowsTheRollsSpentThere) {
   EXPECT_EQ(PositionName(s, 3), "쌍둥이자리");
 }
 
-TEST_F(PlayerPanelTest, BankruptPanelIsEmptiedAndNothingIsRecomputed) {
+TEST_F(PlayerPanelTest, BankruptPanelIsEmptied) {
   s.bankrupt[3] = true;
   s.owner[2] = 3;
   s.rentTicket[3] = true;
-  s.totalAssets[3] = 42;
 
   const PlayerPanelTexts panel = PanelTexts(s, 3);
 
@@ -90,7 +88,6 @@ TEST_F(PlayerPanelTest, BankruptPanelIsEmptiedAndNothingIsRecomputed) {
   EXPECT_FALSE(panel.luckyTicket);
   EXPECT_TRUE(panel.deedLines.empty());
   EXPECT_EQ(panel.orderMark, "[파산]");
-  EXPECT_EQ(s.totalAssets[3], 42);
 }
 
 TEST(OwnerMarks, OneCircledNumberPerPlayerNoneForTheBank) {

@@ -164,7 +164,6 @@ class MainViewTest : public QObject {
 
     QCOMPARE(screen.Text("panName1"), QString("하나"));
     // Deeds 488 at price, buildings half of 420.
-    QCOMPARE(s.totalAssets[1], 1234567 + 488 + 210);
     QCOMPARE(screen.Text("panMoney1"), QString("1,234,567/1,235,265"));
     QCOMPARE(screen.Text("panW_Num1"), QString("31"));
     QCOMPARE(screen.Text("panW_Name1"), QString("블랙홀[1]"));
@@ -198,7 +197,6 @@ class MainViewTest : public QObject {
     QCOMPARE(screen.Text("lblOwner9"), QString("②"));
 
     s.bankrupt[2] = true;
-    s.totalAssets[2] = -1;
     screen.view->ShowPlayer(2);
 
     QCOMPARE(screen.Text("panName2"), QString("두리"));
@@ -210,7 +208,6 @@ class MainViewTest : public QObject {
     QCOMPARE(screen.Find<QListWidget>("lstOwner2")->count(), 0);
     QCOMPARE(screen.Find<SpeedButton>("btnP_Order2")->text(), QString("두리[파산]"));
     QVERIFY(screen.Find<SpeedButton>("btnHor2")->isHidden());
-    QCOMPARE(s.totalAssets[2], -1);
     QCOMPARE(screen.Text("lblOwner9"), QString("②"));
   }
 
