@@ -2,11 +2,16 @@
 
 #include "effects/GameDisplay.h"
 #include "effects/GameRequests.h"
+#include "effects/TurnControl.h"
 
 namespace zelvanta {
 
-// Both sides at once: what the turn cycle, the landing rules and the sale need
-// of the world around them. The main window and the headless runner are hosts.
-class GameHost : public GameDisplay, public GameRequests {};
+// What the rules of a landing, a card and a sale need of the world around
+// them: what they show and what they ask. The dialogs are given this much.
+class GameEffects : public GameDisplay, public GameRequests {};
+
+// The effects and the table's controls: what the turn cycle needs. The main
+// window and the headless runner are hosts.
+class GameHost : public GameEffects, public TurnControl {};
 
 }  // namespace zelvanta

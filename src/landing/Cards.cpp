@@ -7,18 +7,18 @@ namespace {
 
 // A card move is a jump: no walk, no passing bonus of the walk, and the
 // destination's own rule does not run.
-void JumpTo(GameState& s, GameHost& fx, int p, int square) {
+void JumpTo(GameState& s, GameEffects& fx, int p, int square) {
   fx.PlaceToken(p, square);
   RecordPosition(s, p, square);
 }
 
 // A forward jump that passes the start pays the start bonus with the card.
-int32_t AdvanceTo(GameState& s, GameHost& fx, int p, int from, int square) {
+int32_t AdvanceTo(GameState& s, GameEffects& fx, int p, int from, int square) {
   JumpTo(s, fx, p, square);
   return from > square ? kStartBonus : 0;
 }
 
-void HoldInBlackHole(GameState& s, GameHost& fx, int p) {
+void HoldInBlackHole(GameState& s, GameEffects& fx, int p) {
   fx.PlayCue(Cue::kOops);
   s.blackHoleStay[p] = 1;
   RecordPosition(s, p, kBlackHoleSquare);
@@ -26,7 +26,7 @@ void HoldInBlackHole(GameState& s, GameHost& fx, int p) {
 
 // Each applies card n of its deck for player p drawn on square sq and returns
 // the amount credited to the drawer (negative for a charge).
-int32_t ApplyMoonCard(GameState& s, GameHost& fx, int p, int sq, int n) {
+int32_t ApplyMoonCard(GameState& s, GameEffects& fx, int p, int sq, int n) {
   switch (n) {
     case 1:
       return -28;
@@ -76,7 +76,7 @@ int32_t ApplyMoonCard(GameState& s, GameHost& fx, int p, int sq, int n) {
   }
 }
 
-int32_t ApplyEarthCard(GameState& s, GameHost& fx, Random& random, int p, int sq, int n) {
+int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int sq, int n) {
   switch (n) {
     case 1:
       s.escapeTicket[p] = true;
@@ -131,7 +131,7 @@ int32_t ApplyEarthCard(GameState& s, GameHost& fx, Random& random, int p, int sq
 
 }  // namespace
 
-void ResolveCard(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
+void ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
   const Deck deck = DeckOfSquare(sq);
   const int n = fx.PickCard(deck);
   const int32_t amount = deck == kMoonDeck ? ApplyMoonCard(s, fx, p, sq, n) : ApplyEarthCard(s, fx, random, p, sq, n);

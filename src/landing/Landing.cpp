@@ -25,7 +25,7 @@ void FillHeader(const GameState& s, int p, int sq, int die1, int die2, LandingSh
 
 }  // namespace
 
-void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int die2, LandingSheet& sheet) {
+void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet) {
   const int p = s.currentPlayer;
   const int sq = s.position[p];
   FillHeader(s, p, sq, die1, die2, sheet);

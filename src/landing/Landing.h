@@ -23,7 +23,7 @@ enum AnswerKind : int32_t {
 // Fills the landing dialog for the player to move, standing on the square
 // just reached, and runs that square's rule: fees, rent and card effects are
 // applied at once, purchases and buildings are left as an offer for Yes.
-void ResolveLanding(GameState& s, GameHost& fx, Random& random, int die1, int die2, LandingSheet& sheet);
+void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet);
 
 // The offer a sheet shows, as a seat is asked it.
 Offer OfferOf(const LandingSheet& sheet);

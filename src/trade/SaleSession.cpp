@@ -120,7 +120,7 @@ DeedList ListDeedsForSale(const GameState& s, int p) {
   return list;
 }
 
-SaleSession::SaleSession(GameState& state, GameHost& effects) : s_(state), fx_(effects) {}
+SaleSession::SaleSession(GameState& state, GameEffects& effects) : s_(state), fx_(effects) {}
 
 void SaleSession::AskSeat(int p, const SaleAnswer& answer) {
   PrepareSale(p);

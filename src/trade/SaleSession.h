@@ -85,7 +85,7 @@ enum class TickOutcome {
 //   sale.Closed();
 class SaleSession {
  public:
-  SaleSession(GameState& state, GameHost& effects);
+  SaleSession(GameState& state, GameEffects& effects);
 
   // The sale list, entries 1..entryCount in display order (entry k is line
   // k-1 of the list box). Read freely; change only through the operations.
@@ -176,7 +176,7 @@ class SaleSession {
   void ShowDeedPicture(int square) { shownDeed_ = square; }
 
   GameState& s_;
-  GameHost& fx_;
+  GameEffects& fx_;
   int seller_ = 1;
   int askedSeat_ = 0;  // the computer whose answer the timer carries out
   SaleAnswer answer_;

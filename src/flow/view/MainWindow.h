@@ -151,6 +151,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   // DialogHost.
   QPoint CentredOnMain(const QSize& frame) const override;
   QPoint MainTopLeft() const override;
+  void LandingClosed() override;
   void OpenHelp(HelpTopic topic) override;
   void OpenHelpOver(HelpTopic topic) override;
   std::string HintForOffer(const Offer& offer) override;

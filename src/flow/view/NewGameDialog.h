@@ -43,7 +43,7 @@ class NewGameDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  GameHost& game_;
+  GameEffects& game_;
   DialogHost& host_;
   PicturesOnFirstShow* pictures_;
   QComboBox* playerCount_ = nullptr;

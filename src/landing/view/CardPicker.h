@@ -62,7 +62,7 @@ class CardPicker : public QDialog {
 
   GameState& state_;
   Random& random_;
-  GameHost& game_;
+  GameEffects& game_;
   DialogHost& host_;
   CardPickerClock clock_;
   Deck deck_ = kMoonDeck;

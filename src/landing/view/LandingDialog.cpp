@@ -452,7 +452,7 @@ void LandingDialog::done(int result) {
   if (isVisible()) {
     TimerMove_->setEnabled(false);
     if (session_) session_->Close();
-    game_.SetHeartbeat(true);
+    host_.LandingClosed();
   }
   QDialog::done(result);
 }

@@ -68,7 +68,7 @@ class LandingDialog : public QDialog {
 
   GameState& state_;
   Random& random_;
-  GameHost& game_;
+  GameEffects& game_;
   DialogHost& host_;
   LandingDialogClock clock_;
   std::optional<LandingSession> session_;  // while a landing is shown

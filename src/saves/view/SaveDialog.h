@@ -46,7 +46,7 @@ class SaveDialog : public QDialog {
   void RestoreFrom(int n);
 
   GameState& state_;
-  GameHost& game_;
+  GameEffects& game_;
   DialogHost& host_;
   PicturesOnFirstShow* pictures_;
   QLabel* panTitle_ = nullptr;

@@ -82,7 +82,7 @@ class SaleDialog : public QDialog {
   void ShowDeedPictures();
 
   GameState& state_;
-  GameHost& game_;
+  GameEffects& game_;
   DialogHost& host_;
   SaleSession session_;
   GameTimer computerClock_;

@@ -24,6 +24,8 @@ class DialogHost {
   virtual QPoint CentredOnMain(const QSize& frame) const = 0;
   // Top-left corner of the main window's frame.
   virtual QPoint MainTopLeft() const = 0;
+  // The landing dialog went: the name to move blinks again.
+  virtual void LandingClosed() = 0;
   // The help window on a topic, opened from a dialog.
   virtual void OpenHelp(HelpTopic topic) = 0;
   // The help window on a topic over a dialog that stays open meanwhile;
@@ -51,7 +53,7 @@ struct DialogContext {
   QWidget* parent;
   GameState& state;
   Random& random;
-  GameHost& game;
+  GameEffects& game;  // what a dialog shows and asks; never the dice or the heartbeat
   DialogHost& host;
 };
 
