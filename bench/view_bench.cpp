@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   const QString folder = argc > 1 ? QString(argv[1]) : QDir(QCoreApplication::applicationDirPath()).filePath("../bin");
 
   zelvanta::GameState state;
-  state.appDir = QDir(folder).absolutePath().toStdString() + "/";
+  zelvanta::ProgramSettings settings;
+  settings.appDir = QDir(folder).absolutePath().toStdString() + "/";
   zelvanta::InitBoard(state);
   state.playerCount = 3;
   state.playerName = {"", "하나", "두리", "세나"};
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
 
   zelvanta::Random random(1);
   QMainWindow window;
-  zelvanta::MainView view(window, state, random);
+  zelvanta::MainView view(window, state, settings, random);
   window.resize(1016, 705);
   window.show();
   state.playerCount = 3;
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   const double player = MedianMicroseconds(1000, [&] { view.ShowPlayer(1); });
   const double ranking = MedianMicroseconds(1000, [&] { view.ShowRanking(); });
 
-  std::printf("pictures from %s\n", state.appDir.c_str());
+  std::printf("pictures from %s\n", settings.appDir.c_str());
   std::printf("board painted with all marks and buildings (grab of panBoard): median %8.1f us\n", paint);
   std::printf("ShowBoardMarks, 28 marks and 22 building pictures:           median %8.1f us\n", marks);
   std::printf("ShowPlayer with seven deeds:                                 median %8.1f us\n", player);

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         MoveToken(w.state(), w, 1, squares);
         runs.push_back(clock.nsecsElapsed() / 1e6);
       }
-      const double expected = squares * w.state().stepDelay;
+      const double expected = squares * w.settings().stepDelay;
       std::printf("walk level %d, %2d squares: median %.1f ms, expected %.0f ms (%+.2f %%)\n", level, squares,
                   Median(runs), expected, (Median(runs) - expected) / expected * 100);
     }

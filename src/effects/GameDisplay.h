@@ -18,15 +18,18 @@ class GameDisplay {
   virtual void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) = 0;
   // Blocking wait: nothing else of the game runs meanwhile.
   virtual void Wait(int ms) = 0;
-  // Timed notice over the board; returns when it has been taken away.
-  virtual void ShowNotice(const std::string& text, const std::string& caption, int ms) = 0;
+  // The same, as long as `steps` walked squares take at the chosen speed.
+  virtual void WaitSteps(int steps) = 0;
+  // Timed notice over the board, shown as long as `steps` walked squares
+  // take; returns when it has been taken away.
+  virtual void ShowNotice(const std::string& text, const std::string& caption, int steps) = 0;
   // A refusal, shown until the player acknowledges it.
   virtual void Warn(const std::string& text) = 0;
   // Good news (a bonus, a lucky escape; the winner) told like a notice or a
   // warning but under a friendly sign. A display that makes no difference
   // tells it like any other.
-  virtual void ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
-    ShowNotice(text, caption, ms);
+  virtual void ShowGoodNews(const std::string& text, const std::string& caption, int steps) {
+    ShowNotice(text, caption, steps);
   }
   virtual void Congratulate(const std::string& text) { Warn(text); }
   // The status line, painted at once.

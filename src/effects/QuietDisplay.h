@@ -12,6 +12,7 @@ class ShowsNothing : public Shows {
  public:
   void PlayCue(Cue, CueStep) override {}
   void Wait(int) override {}
+  void WaitSteps(int) override {}
   void ShowNotice(const std::string&, const std::string&, int) override {}
   void Warn(const std::string&) override {}
   void SetStatus(const std::string&) override {}

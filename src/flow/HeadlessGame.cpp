@@ -27,11 +27,9 @@ HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly)
     setup.money[p] = money;
   }
   SetUpNewGame(s_, setup);
-  s_.stepDelay = 0;
 }
 
 HeadlessGame::HeadlessGame(const GameState& s, uint64_t seed) : s_(s), random_(seed) {
-  s_.stepDelay = 0;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     s_.playerType[p] = kComputer;
     s_.playerLevel[p] = 0;

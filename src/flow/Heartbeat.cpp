@@ -54,7 +54,7 @@ void PlayComputerTurn(GameState& s, GameHost& fx) {
     fx.RaiseCash(q);
     fx.SetHeartbeat(true);
   }
-  fx.Wait(4 * s.stepDelay);
+  fx.WaitSteps(4);
   // A pause pressed while the computer was thinking holds this roll too.
   if (fx.IsPaused()) return;
   if (IsPlayer(s.currentPlayer) && s.cash[s.currentPlayer] > 0) fx.StartRoll();

@@ -18,10 +18,10 @@ void MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
       Credit(s, p, kStartBonus);
       fx.Record(events::PassStart, p, kStartBonus);
       const int current = IsPlayer(s.currentPlayer) ? s.currentPlayer : p;
-      const int ms = (s.playerType[current] == kComputer ? 4 : 2) * s.stepDelay;
-      fx.ShowGoodNews("축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!", "출발통과", ms);
+      const int steps = s.playerType[current] == kComputer ? 4 : 2;
+      fx.ShowGoodNews("축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!", "출발통과", steps);
     }
-    fx.Wait(s.stepDelay);
+    fx.WaitSteps(1);
     at = next;
   }
   fx.EndWalk();

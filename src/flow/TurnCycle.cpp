@@ -20,7 +20,7 @@ void WalkLandAndPass(GameState& s, GameHost& fx, Random& random, LandingSheet& s
 void StayInBlackHole(GameState& s, GameHost& fx, int p) {
   fx.Record(events::BlackHoleStay, p, s.blackHoleStay[p] - 1);
   fx.ShowPlayer(p);
-  fx.ShowNotice("죄송합니다!!!  더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!", "블랙홀 탈출", 4 * s.stepDelay);
+  fx.ShowNotice("죄송합니다!!!  더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!", "블랙홀 탈출", 4);
   fx.PlayCue(Cue::kSigh);
   fx.SetStatus("죄송합니다!!!   더블이 나올때 까지 3회 블랙홀에서 머물러야 합니다!!!");
   NextPlayer(s, fx);
@@ -49,7 +49,7 @@ void RollFromBlackHole(GameState& s, GameHost& fx, Random& random, LandingSheet&
     fx.PlayCue(Cue::kHumming);
     fx.Wait(2000);
     // The others are told what a computer chose; a person knows.
-    if (s.playerType[p] == kComputer) fx.ShowGoodNews(kEscapedByTicket, "블랙홀 탈출", 4 * s.stepDelay);
+    if (s.playerType[p] == kComputer) fx.ShowGoodNews(kEscapedByTicket, "블랙홀 탈출", 4);
     s.escapeTicket[p] = false;
     s.blackHoleStay[p] = 0;
     fx.SetStatus(kEscapedByTicket);
@@ -92,7 +92,7 @@ void ResolveRoll(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet
   const bool isDouble = die1 == die2;
   if (isDouble) {
     ++s.doublesInARow;
-    fx.Wait(s.stepDelay);
+    fx.WaitSteps(1);
   }
   fx.Record(events::Roll, p, die1, die2, isDouble ? s.doublesInARow : 0);
 
@@ -103,8 +103,7 @@ void ResolveRoll(GameState& s, GameHost& fx, Random& random, LandingSheet& sheet
     s.blackHoleStay[p] = 1;
     fx.ShowPlayer(p);
     fx.PlayCue(Cue::kChildrenLaugh);
-    fx.ShowNotice("더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다.!!!", "더블 연속3회",
-                  4 * s.stepDelay);
+    fx.ShowNotice("더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다.!!!", "더블 연속3회", 4);
     fx.SetStatus(
         "더블 연속3회=>블랙홀로 이동합니다. 더블이 나올때 까지 3회 머무릅니다. 행운권(블랙홀탈출) 사용가능!!!");
     NextPlayer(s, fx);

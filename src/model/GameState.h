@@ -50,12 +50,6 @@ struct GameState {
   // Ownership, changed during play.
   SquareArray owner{};      // 0 the bank, 1..3 a player
   SquareArray buildings{};  // 0..3 bases, 4 the hotel
-
-  // Settings and presentation of the running program (not saved).
-  std::string appDir;      // the program's folder, with a trailing separator
-  std::string configFile;  // settings and saved games
-  bool soundOn = false;
-  int32_t stepDelay = 0;  // ms per walked square at the chosen speed
 };
 
 enum PlayerType : int32_t { kHuman = 1, kComputer = 2 };

@@ -50,9 +50,7 @@ using ClientMessage = std::variant<JoinRequest, RollRequest, Answer, SaleRequest
 
 // Host to joiner -----------------------------------------------------------------
 
-// The game's state as the windows show it: every field of GameState but the
-// program's settings (appDir, configFile, soundOn, stepDelay), which are each
-// program's own.
+// The game's state as the windows show it.
 struct Snapshot {
   GameState state;
 };

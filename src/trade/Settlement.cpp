@@ -18,13 +18,13 @@ SellOutcome SaleSession::Sell() {
 
 SellOutcome SaleSession::SellSelected() {
   if (entryCount == 0) {
-    fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6 * s_.stepDelay);
+    fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6);
     return SellOutcome::kNoDeeds;
   }
   // Whose turn it is decides between telling and asking, not who sells; a
   // seat's answer was decided where that seat sits.
   if (askedSeat_ != 0 || (IsPlayer(s_.currentPlayer) && s_.playerType[s_.currentPlayer] == kComputer)) {
-    fx_.ShowNotice("현재의 권리증서를 판매합니다!!!", "권리증서 판매", 4 * s_.stepDelay);
+    fx_.ShowNotice("현재의 권리증서를 판매합니다!!!", "권리증서 판매", 4);
   } else if (!fx_.Confirm(kSellQuestion, kSellCaption)) {
     return SellOutcome::kDeclined;
   }
@@ -34,7 +34,7 @@ SellOutcome SaleSession::SellSelected() {
   const int buyer = buyer_;
   // Across computers nobody watches a sale: the buyer's seat must take it.
   if (buyer != kBank && (s_.elsewhere[seller] || s_.elsewhere[buyer]) && !fx_.BuyerAccepts(buyer, seller, q, price_)) {
-    fx_.ShowNotice(s_.playerName[buyer] + "님이 사지 않았습니다.", "권리증서 판매", 4 * s_.stepDelay);
+    fx_.ShowNotice(s_.playerName[buyer] + "님이 사지 않았습니다.", "권리증서 판매", 4);
     return SellOutcome::kDeclined;
   }
   Credit(s_, seller, price_);
@@ -75,7 +75,7 @@ bool SaleSession::GiveUpToSend() {
 std::optional<SaleAnswer> SaleSession::SaleToSend() {
   if (!PersonMayDecide()) return std::nullopt;
   if (entryCount == 0) {
-    fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6 * s_.stepDelay);
+    fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6);
     return std::nullopt;
   }
   if (!fx_.Confirm(kSellQuestion, kSellCaption)) return std::nullopt;
@@ -109,7 +109,7 @@ TickOutcome SaleSession::Tick() {
   ++ticksShown;
   if (ticksShown == kFirstTick) {
     if (answer_.kind == SaleAnswer::kGiveUp) {
-      fx_.ShowNotice(s_.playerName[q] + "님은 파산(게임포기)했습니다.", "파산신청", 4 * s_.stepDelay);
+      fx_.ShowNotice(s_.playerName[q] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
       s_.bankrupt[q] = true;
       fx_.Record(events::Of, EventKind::kBankrupt, q);
       fx_.ShowPlayer(q);

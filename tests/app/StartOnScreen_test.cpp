@@ -170,7 +170,7 @@ class StartOnScreenTest : public QObject {
     testing::AnswerNextMessageBox(QMessageBox::Ok);
     QVERIFY(main_.close());
 
-    ProgramWindows again(main_.state().appDir, Random(2), main_.state().configFile);
+    ProgramWindows again(main_.settings().appDir, Random(2), main_.settings().configFile);
     again.frmMainform.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again.frmMainform));
     // Where the window only just fits, or scrolls, the next start may pull it

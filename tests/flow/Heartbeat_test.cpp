@@ -79,7 +79,7 @@ TEST(Heartbeat, AComputerWithoutCashSellsBeforeItRolls) {
   testing::RecordingEffects fx;
   fx.onSaleDialog = [&](int seller) { s.cash[seller] = 30; };
   Tick(s, fx);
-  EXPECT_EQ(fx.log, (std::vector<std::string>{"heartbeat:off", "sale:1", "heartbeat:on", "wait:0", "roll"}));
+  EXPECT_EQ(fx.log, (std::vector<std::string>{"heartbeat:off", "sale:1", "heartbeat:on", "wait:400", "roll"}));
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ TEST(Movement, WalksAndPaysTheStartBonusOnTheStepOntoSquareOne) {
     InitBoard(s);
     s.currentPlayer = 2;
     s.playerType[2] = kHuman;
-    s.stepDelay = 100;
     s.position[2] = w.from;
     s.cash[2] = 500;
     testing::RecordingEffects fx;
@@ -42,9 +41,9 @@ TEST(Movement, MoverFramesCycleAndTheNoticeLastsByPlayerType) {
   InitBoard(s);
   s.currentPlayer = 1;
   s.playerType[1] = kComputer;
-  s.stepDelay = 300;
   s.position[1] = 36;
   testing::RecordingEffects fx;
+  fx.stepDelay = 300;
   MoveToken(s, fx, 1, 5);
   EXPECT_EQ(fx.Lines("step:"),
             (std::vector<std::string>{"step:1:37:1", "step:1:38:2", "step:1:39:3", "step:1:40:1", "step:1:1:2"}));

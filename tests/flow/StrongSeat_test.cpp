@@ -55,7 +55,6 @@ TEST_F(StrongSeatTest, JudgesASituationAloneAndAlike) {
   s.position[1] = 4;
   const Offer offer{kBuyLand, 1, 4, Catalogue().price[4]};
   GameState elsewhere = s;
-  elsewhere.appDir = "/another/place/";
   elsewhere.previousCash = {0, 1, 2, 3};
   const Judgement first = seat.JudgeOffer(s, offer);
   const Judgement again = StrongSeat(kTiny).JudgeOffer(elsewhere, offer);

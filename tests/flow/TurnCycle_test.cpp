@@ -17,7 +17,6 @@ class TurnCycle : public ::testing::Test {
     setup.types = {0, kHuman, kHuman, kHuman};
     setup.money = {0, 680, 680, 680};
     SetUpNewGame(s, setup);
-    s.stepDelay = 100;
   }
 
   void Roll(int d1, int d2) { ResolveRoll(s, fx, random, sheet, d1, d2); }

@@ -8,8 +8,9 @@ void RecordingEffects::PlayCue(Cue cue, CueStep step) {
   log.push_back("wave:" + std::string(CueWord(cue)) + ":" + std::to_string(static_cast<int>(step)));
 }
 void RecordingEffects::Wait(int ms) { log.push_back("wait:" + std::to_string(ms)); }
-void RecordingEffects::ShowNotice(const std::string& text, const std::string& caption, int ms) {
-  log.push_back("notice:" + text + "|" + caption + "|" + std::to_string(ms));
+void RecordingEffects::WaitSteps(int steps) { Wait(steps * stepDelay); }
+void RecordingEffects::ShowNotice(const std::string& text, const std::string& caption, int steps) {
+  log.push_back("notice:" + text + "|" + caption + "|" + std::to_string(steps * stepDelay));
 }
 bool RecordingEffects::Confirm(const std::string& text, const std::string& caption) {
   log.push_back("ask:" + text + "|" + caption);
@@ -27,8 +28,8 @@ bool RecordingEffects::BuyerAccepts(int buyer, int seller, int square, int32_t p
   return answer;
 }
 void RecordingEffects::Warn(const std::string& text) { log.push_back("warn:" + text); }
-void RecordingEffects::ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
-  log.push_back("goodnews:" + text + "|" + caption + "|" + std::to_string(ms));
+void RecordingEffects::ShowGoodNews(const std::string& text, const std::string& caption, int steps) {
+  log.push_back("goodnews:" + text + "|" + caption + "|" + std::to_string(steps * stepDelay));
 }
 void RecordingEffects::Congratulate(const std::string& text) { log.push_back("congratulate:" + text); }
 void RecordingEffects::SetStatus(const std::string& text) { log.push_back("status:" + text); }

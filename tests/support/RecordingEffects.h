@@ -20,6 +20,7 @@ class RecordingEffects : public GameHost {
   std::deque<bool> buyerAnswers;  // empty: the buyer declines
   bool paused = false;
   bool heartbeat = false;
+  int stepDelay = 100;  // ms a walked square takes, as at a speed the menu offers
   int currentOrderButton = 0;
   std::function<void(LandingSheet&)> onLandingDialog;
   std::function<void(int)> onSaleDialog;
@@ -27,10 +28,11 @@ class RecordingEffects : public GameHost {
 
   void PlayCue(Cue cue, CueStep step) override;
   void Wait(int ms) override;
-  void ShowNotice(const std::string& text, const std::string& caption, int ms) override;
+  void WaitSteps(int steps) override;
+  void ShowNotice(const std::string& text, const std::string& caption, int steps) override;
   bool Confirm(const std::string& text, const std::string& caption) override;
   void Warn(const std::string& text) override;
-  void ShowGoodNews(const std::string& text, const std::string& caption, int ms) override;
+  void ShowGoodNews(const std::string& text, const std::string& caption, int steps) override;
   void Congratulate(const std::string& text) override;
   void SetStatus(const std::string& text) override;
   void ShowRollResult(int p, int die1, int die2) override;

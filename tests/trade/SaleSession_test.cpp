@@ -20,7 +20,6 @@ class SaleListTest : public ::testing::Test {
     s.playerName = {"", "하나", "두리", "세나"};
     s.playerType = {0, kHuman, kHuman, kComputer};
     s.cash = {0, 500, 1250, 300};
-    s.stepDelay = 100;
   }
 
   void Own(int p, int square, int stat = 0) {

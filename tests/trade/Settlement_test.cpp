@@ -23,7 +23,6 @@ class SettlementTest : public ::testing::Test {
     s.playerType = {0, kHuman, kHuman, kComputer};
     s.cash = {0, 500, 300, 0};
     s.previousCash = s.cash;
-    s.stepDelay = 100;
   }
 
   void Own(int p, int square, int stat = 0) {

@@ -19,7 +19,7 @@ GameKeeper::GameKeeper(MainWindow& window, QAction* resumeItem) : window_(window
 
 void GameKeeper::Refresh() {
   const GameState& s = window_.state();
-  resumeItem_->setEnabled(!HasGameToSave(s) && KeptGameLine(s.configFile).has_value());
+  resumeItem_->setEnabled(!HasGameToSave(s) && KeptGameLine(window_.settings().configFile).has_value());
 }
 
 void GameKeeper::AfterRoll() {
@@ -27,7 +27,7 @@ void GameKeeper::AfterRoll() {
   rollsSinceKept_ = 0;
   // A file that refuses the write loses only this keeping; the exit says so.
   try {
-    KeepRunningGame(window_.state(), window_.state().configFile, std::time(nullptr));
+    KeepRunningGame(window_.state(), window_.settings().configFile, std::time(nullptr));
   } catch (const IniWriteError&) {
   }
 }
@@ -35,24 +35,24 @@ void GameKeeper::AfterRoll() {
 void GameKeeper::GameEnded() {
   rollsSinceKept_ = 0;
   try {
-    ForgetRunningGame(window_.state().configFile);
+    ForgetRunningGame(window_.settings().configFile);
   } catch (const IniWriteError&) {
   }
   Refresh();
 }
 
 void GameKeeper::AtExit(bool rollUnderWay) {
-  if (!rollUnderWay) KeepRunningGame(window_.state(), window_.state().configFile, std::time(nullptr));
+  if (!rollUnderWay) KeepRunningGame(window_.state(), window_.settings().configFile, std::time(nullptr));
 }
 
 void GameKeeper::OfferAtStart() {
-  const std::optional<std::string> kept = KeptGameLine(window_.state().configFile);
+  const std::optional<std::string> kept = KeptGameLine(window_.settings().configFile);
   if (!kept) return;
   QMessageBox box(&window_);
   box.setWindowTitle("이어하기");
   box.setText(QtText("지난번에 하던 게임이 있습니다.\n" + *kept + "\n\n이어서 할까요???"));
   DressAsGameBox(box);
-  ShowSign(box, window_.state().appDir, MessageSign::kQuestion);
+  ShowSign(box, window_.settings().appDir, MessageSign::kQuestion);
   QPushButton* resume = box.addButton("이어하기", QMessageBox::AcceptRole);
   box.addButton("나중에", QMessageBox::RejectRole);
   box.setDefaultButton(resume);
@@ -64,7 +64,7 @@ void GameKeeper::Resume() {
   GameState& s = window_.state();
   // Never over a game being played: that game is the one kept.
   if (HasGameToSave(s)) return;
-  if (const auto refusal = ResumeRunningGame(s, s.configFile)) {
+  if (const auto refusal = ResumeRunningGame(s, window_.settings().configFile)) {
     window_.Warn(ResumeRefusalText(*refusal));
     Refresh();
     return;

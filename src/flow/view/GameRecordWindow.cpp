@@ -17,7 +17,7 @@
 namespace zelvanta {
 
 GameRecordWindow::GameRecordWindow(const DialogContext& context, const GameRecord& record)
-    : QDialog(context.parent), record_(record), host_(context.host), appDir_(context.state.appDir) {
+    : QDialog(context.parent), record_(record), host_(context.host), appDir_(context.settings.appDir) {
   setObjectName("frmRecord");
   setWindowTitle("게임 기록");
   setModal(false);

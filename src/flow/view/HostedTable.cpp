@@ -76,7 +76,7 @@ int HostedTable::ChooseSeat(const std::string& name) {
 net::Welcome HostedTable::WelcomeFor(int seat) {
   net::Welcome welcome;
   welcome.seat = seat;
-  welcome.stepDelay = s_.stepDelay;
+  welcome.stepDelay = window_.settings().stepDelay;
   welcome.snapshot.state = s_;
   return welcome;
 }

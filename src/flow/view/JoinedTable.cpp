@@ -96,7 +96,7 @@ void JoinedTable::Play() {
 void JoinedTable::Apply(const net::HostMessage& message) {
   if (const auto* welcome = std::get_if<net::Welcome>(&message)) {
     seat_ = welcome->seat;
-    s_.stepDelay = welcome->stepDelay;
+    window_.settings().stepDelay = welcome->stepDelay;
     ApplyState(welcome->snapshot.state, true);
     ComputerTurnSoon();
   } else if (const auto* snapshot = std::get_if<net::Snapshot>(&message)) {
@@ -111,16 +111,10 @@ void JoinedTable::Apply(const net::HostMessage& message) {
   }
 }
 
-// The host's game, with this program's own settings and every seat but this
-// one played elsewhere.
+// The host's game, every seat but this one played elsewhere.
 void JoinedTable::ApplyState(const GameState& state, bool whole) {
-  GameState next = state;
-  next.appDir = s_.appDir;
-  next.configFile = s_.configFile;
-  next.soundOn = s_.soundOn;
-  next.stepDelay = s_.stepDelay;
-  for (int p = 1; p <= kMaxPlayers; ++p) next.elsewhere[p] = p != seat_;
-  s_ = std::move(next);
+  s_ = state;
+  for (int p = 1; p <= kMaxPlayers; ++p) s_.elsewhere[p] = p != seat_;
   if (whole) window_.ShowJoinedGame();
 }
 
@@ -131,10 +125,10 @@ void JoinedTable::ApplyDisplay(const net::Display& d) {
       w.PlayCue(static_cast<Cue>(d.a), static_cast<CueStep>(d.b));
       break;
     case net::Shown::kNotice:
-      w.ShowNotice(d.text, d.caption, d.a);
+      w.ShowNoticeFor(d.text, d.caption, d.a, false);
       break;
     case net::Shown::kGoodNews:
-      w.ShowGoodNews(d.text, d.caption, d.a);
+      w.ShowNoticeFor(d.text, d.caption, d.a, true);
       break;
     case net::Shown::kCongratulate:
       // Nobody sits at a table the computer answers for to close the box.
@@ -200,7 +194,7 @@ void JoinedTable::ApplyDisplay(const net::Display& d) {
 
 void JoinedTable::ComputerTurnSoon() {
   if (computerAnswers_ && s_.currentPlayer == seat_)
-    computerTurn_.start(Pace::Scaled(kComputerPauseSteps * s_.stepDelay));
+    computerTurn_.start(Pace::Scaled(kComputerPauseSteps * window_.settings().stepDelay));
 }
 
 // The rules' computer's turn for this seat: cash raised first, then the roll.

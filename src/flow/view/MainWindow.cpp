@@ -71,12 +71,12 @@ constexpr int kPendingActionPollMs = 50;
 
 MainWindow::MainWindow(const std::string& appDir, Random random, const std::string& configFile)
     : random_(std::move(random)), cues_(std::make_unique<CuePlayer>()), heartbeat_(kHeartbeatMs, this) {
-  state_.appDir = appDir;
-  state_.configFile = configFile;
+  settings_.appDir = appDir;
+  settings_.configFile = configFile;
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
-  cues_->WhenLibraryMissing([this] { TellSoundLibraryMissing(this, state_.appDir); });
-  view_ = std::make_unique<MainView>(*this, state_, random_);
+  cues_->WhenLibraryMissing([this] { TellSoundLibraryMissing(this, settings_.appDir); });
+  view_ = std::make_unique<MainView>(*this, state_, settings_, random_);
   BuildMenu();
   OfferSaving();
   // 1024 x 730 with its frame: the board and panels (1016 x 662), the status
@@ -87,8 +87,8 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   record_.KeepChances(kChanceBudget);
   KeepRecordIn(&record_);
   record_.SetListener([this](const GameEvent& e) { OnRecorded(e); });
-  if (!state_.appDir.empty() && state_.appDir.back() != '/') state_.appDir += '/';
-  if (state_.configFile.empty()) state_.configFile = state_.appDir + "Config.INI";
+  if (!settings_.appDir.empty() && settings_.appDir.back() != '/') settings_.appDir += '/';
+  if (settings_.configFile.empty()) settings_.configFile = settings_.appDir + "Config.INI";
   keeper_ = std::make_unique<GameKeeper>(*this, mnResume_);
   SetStatus("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!");
   pendingActionPoll_.setInterval(kPendingActionPollMs);
@@ -106,14 +106,14 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::onFirstShow() {
-  PutWhereItWas(*this, state_.configFile);
+  PutWhereItWas(*this, settings_.configFile);
   view_->ClearBoardMarks();
   InitBoard(state_);
-  RemoveLeftoverTemporaryFiles(state_.configFile);
-  SetSpeed(IniReadInteger(state_.configFile, "Main", "Speed", 3));
-  softSound_ = IniReadBool(state_.configFile, "Main", "SoftSound", false);
+  RemoveLeftoverTemporaryFiles(settings_.configFile);
+  SetSpeed(IniReadInteger(settings_.configFile, "Main", "Speed", 3));
+  softSound_ = IniReadBool(settings_.configFile, "Main", "SoftSound", false);
   cues_->SetSoft(softSound_);
-  SetSound(IniReadBool(state_.configFile, "Main", "Sound", true));
+  SetSound(IniReadBool(settings_.configFile, "Main", "Sound", true));
   view_->FocusMainButton();
   keeper_->Refresh();
   // Asked once the window is up, over it.
@@ -149,7 +149,7 @@ bool MainWindow::ConfirmExit() {
   if (host_) host_->Close("호스트가 게임을 끝냈습니다.");
   if (joined_) joined_->Leave();
   const auto farewell = [this](Cue cue) {
-    if (cues_->Play(state_.appDir, state_.soundOn, cue, CueStep::kOpenAndPlay)) SetSound(false);
+    if (cues_->Play(settings_.appDir, settings_.soundOn, cue, CueStep::kOpenAndPlay)) SetSound(false);
     Pace::Wait(1000);
   };
   farewell(Cue::kGoodbye);
@@ -186,15 +186,15 @@ void MainWindow::SaveSettings(bool tellInBox) {
     }
   }
   try {
-    WriteSettings(state_.configFile, level, state_.soundOn);
-    IniWriteBool(state_.configFile, "Main", "SoftSound", softSound_);
-    KeepWhereItIs(*this, state_.configFile);
+    WriteSettings(settings_.configFile, level, settings_.soundOn);
+    IniWriteBool(settings_.configFile, "Main", "SoftSound", softSound_);
+    KeepWhereItIs(*this, settings_.configFile);
     // The game of another computer is that computer's to keep.
     if (!joined_) keeper_->AtExit(busy_);
   } catch (const IniWriteError& error) {
     const std::string text = IniWriteFailureText("설정을 저장하지 못했습니다.", error);
     if (tellInBox) {
-      AskInBox(this, state_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
+      AskInBox(this, settings_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
     } else {
       std::fprintf(stderr, "zelvanta: %s\n", text.c_str());
     }
@@ -343,7 +343,7 @@ void MainWindow::BuildMenu() {
   connect(mnSEnable_, &QAction::triggered, this, [this] { SetSoundLevel(false); });
   connect(mnSSoft_, &QAction::triggered, this, [this] { SetSoundLevel(true); });
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
-  AddScreenSizeMenu(*game, *this, state_);
+  AddScreenSizeMenu(*game, *this, settings_);
   ShowNetworkItems();
 
   QMenu* help = bar->addMenu("도움말(&H)");
@@ -439,11 +439,11 @@ void MainWindow::AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPi
 
 void MainWindow::SetSpeed(int level) {
   for (int i = 1; i <= 5; ++i) speedItems_[i]->setChecked(i == level);
-  state_.stepDelay = level >= 1 && level <= 5 ? kSpeedDelays[level] : 800;
+  settings_.stepDelay = level >= 1 && level <= 5 ? kSpeedDelays[level] : 800;
 }
 
 void MainWindow::SetSound(bool on) {
-  state_.soundOn = on;
+  settings_.soundOn = on;
   mnSEnable_->setChecked(on && !softSound_);
   mnSSoft_->setChecked(on && softSound_);
   mnSDisable_->setChecked(!on);
@@ -472,31 +472,34 @@ void MainWindow::Tell(net::Shown what, int a, int b, int c, const std::string& t
 void MainWindow::PlayCue(Cue cue, CueStep step) {
   if (leaving_) return;
   Tell(net::Shown::kCue, static_cast<int>(cue), static_cast<int>(step));
-  if (cues_->Play(state_.appDir, state_.soundOn, cue, step)) SetSound(false);
+  if (cues_->Play(settings_.appDir, settings_.soundOn, cue, step)) SetSound(false);
 }
 
 void MainWindow::Wait(int ms) {
   if (!leaving_) Pace::Wait(ms);
 }
 
-void MainWindow::ShowNotice(const std::string& text, const std::string& caption, int ms) {
-  if (leaving_) return;
-  Tell(net::Shown::kNotice, ms, 0, 0, text, caption);
-  frmMessage_->ShowNotice(QtText(text), QtText(caption), ms);
-  if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
+void MainWindow::WaitSteps(int steps) { Wait(steps * settings_.stepDelay); }
+
+void MainWindow::ShowNotice(const std::string& text, const std::string& caption, int steps) {
+  ShowNoticeFor(text, caption, steps * settings_.stepDelay, false);
 }
 
-void MainWindow::ShowGoodNews(const std::string& text, const std::string& caption, int ms) {
+void MainWindow::ShowGoodNews(const std::string& text, const std::string& caption, int steps) {
+  ShowNoticeFor(text, caption, steps * settings_.stepDelay, true);
+}
+
+void MainWindow::ShowNoticeFor(const std::string& text, const std::string& caption, int ms, bool goodNews) {
   if (leaving_) return;
-  Tell(net::Shown::kGoodNews, ms, 0, 0, text, caption);
-  frmMessage_->ShowNotice(QtText(text), QtText(caption), ms, true);
+  Tell(goodNews ? net::Shown::kGoodNews : net::Shown::kNotice, ms, 0, 0, text, caption);
+  frmMessage_->ShowNotice(QtText(text), QtText(caption), ms, goodNews);
   if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
 }
 
 void MainWindow::Warn(const std::string& text) {
   if (leaving_) return;
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  AskInBox(parent, state_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
+  AskInBox(parent, settings_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
 }
 
 // The winner's message, which offers the record of the game just ended.
@@ -509,7 +512,7 @@ void MainWindow::Congratulate(const std::string& text) {
   box.setText(QtText(text));
   box.setStandardButtons(QMessageBox::Ok);
   DressAsGameBox(box);
-  ShowSign(box, state_.appDir, MessageSign::kGoodNews);
+  ShowSign(box, settings_.appDir, MessageSign::kGoodNews);
   QPushButton* showRecord = box.addButton("게임 기록 보기", QMessageBox::ActionRole);
   box.exec();
   if (box.clickedButton() == showRecord) OpenRecord(GameRecordWindow::kChartTab);
@@ -587,7 +590,7 @@ void MainWindow::OnRecorded(const GameEvent& e) {
 bool MainWindow::Confirm(const std::string& text, const std::string& caption) {
   if (leaving_) return false;
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  return AskInBox(parent, state_.appDir, QtText(caption), QtText(text), MessageSign::kQuestion,
+  return AskInBox(parent, settings_.appDir, QtText(caption), QtText(text), MessageSign::kQuestion,
                   QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
@@ -823,7 +826,7 @@ void MainWindow::SellFromElsewhere(int seller, const SaleAnswer& answer) {
 
 void MainWindow::GiveUpFromElsewhere(int seller) {
   SaleSession session(state_, *this);
-  ShowNotice(state_.playerName[seller] + "님은 파산(게임포기)했습니다.", "파산신청", 4 * state_.stepDelay);
+  ShowNotice(state_.playerName[seller] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
   session.GiveUp(seller);
   ShowRanking();
   if (host_) host_->TurnSettled();
@@ -986,7 +989,7 @@ void MainWindow::onHostMenu() {
   if (const std::optional<HostChoice> choice = AskWhereToHost(this)) {
     QString reason;
     if (StartHosting({}, choice->port, choice->code, &reason)) {
-      TellHowToJoin(this, state_.appDir, host_->Port(), host_->Code());
+      TellHowToJoin(this, settings_.appDir, host_->Port(), host_->Code());
     } else {
       Warn(reason.toStdString());
     }

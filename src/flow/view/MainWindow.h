@@ -58,12 +58,13 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   ~MainWindow() override;
 
   // What every dialog is made with.
-  DialogContext dialogContext() { return {this, state_, random_, *this, *this}; }
+  DialogContext dialogContext() { return {this, state_, settings_, random_, *this, *this}; }
   // The dialogs, created after the main window in their fixed order.
   void AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPicker* moon, SaleDialog* sale, HelpWindow* help,
                      SaveDialog* save, NoticeWindow* message);
 
   GameState& state() { return state_; }
+  ProgramSettings& settings() { return settings_; }
   MainView& view() { return *view_; }
   GameTimer& heartbeat() { return heartbeat_; }
   NewGameDialog& frmStart() { return *frmStart_; }
@@ -121,9 +122,12 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   // GameDisplay.
   void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override;
   void Wait(int ms) override;
-  void ShowNotice(const std::string& text, const std::string& caption, int ms) override;
+  void WaitSteps(int steps) override;
+  void ShowNotice(const std::string& text, const std::string& caption, int steps) override;
   void Warn(const std::string& text) override;
-  void ShowGoodNews(const std::string& text, const std::string& caption, int ms) override;
+  void ShowGoodNews(const std::string& text, const std::string& caption, int steps) override;
+  // A notice for a time in milliseconds, as another computer tells it.
+  void ShowNoticeFor(const std::string& text, const std::string& caption, int ms, bool goodNews);
   void Congratulate(const std::string& text) override;
   void SetStatus(const std::string& text) override;
   void PlaceToken(int p, int square) override;
@@ -232,6 +236,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   void OnRecorded(const GameEvent& e);
 
   GameState state_;
+  ProgramSettings settings_;
   Random random_;
   ComputerSeat computer_;
   StrongSeat strong_{kWindowBudget};

@@ -33,7 +33,7 @@ NewGameDialog::NewGameDialog(const DialogContext& context)
     : QDialog(context.parent),
       game_(context.game),
       host_(context.host),
-      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
+      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
   setObjectName("frmStart");
   setWindowTitle("Zelvanta 게임을 시작합니다!!!");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

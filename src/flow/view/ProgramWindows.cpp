@@ -40,9 +40,9 @@ ProgramDialogs::ProgramDialogs(MainWindow& main)
       frmMove(main.dialogContext()),
       frmMoon(main.dialogContext()),
       frmSale(main.dialogContext()),
-      frmHelp(&main, main, main.state().appDir),
+      frmHelp(&main, main, main.settings().appDir),
       frmSave(main.dialogContext()),
-      frmMessage(&main, main.state().appDir) {
+      frmMessage(&main, main.settings().appDir) {
   main.AttachDialogs(&frmStart, &frmMove, &frmMoon, &frmSale, &frmHelp, &frmSave, &frmMessage);
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/GameState.h"
 #include "platform/Ini.h"
+#include "platform/ProgramSettings.h"
 #include "platform/ScreenFit.h"
 #include "platform/view/Look.h"
 #include "platform/view/MessageBoxes.h"
@@ -13,26 +14,26 @@
 namespace zelvanta {
 namespace {
 
-int StoredSize(const GameState& state) {
-  return ScreenSizeOrFit(IniReadInteger(state.configFile, "Main", kScreenSizeKey, kFitScreen));
+int StoredSize(const ProgramSettings& settings) {
+  return ScreenSizeOrFit(IniReadInteger(settings.configFile, "Main", kScreenSizeKey, kFitScreen));
 }
 
-void Choose(QWidget& window, const GameState& state, int size) {
-  if (size == StoredSize(state)) return;
+void Choose(QWidget& window, const ProgramSettings& settings, int size) {
+  if (size == StoredSize(settings)) return;
   try {
-    IniWriteInteger(state.configFile, "Main", kScreenSizeKey, size);
+    IniWriteInteger(settings.configFile, "Main", kScreenSizeKey, size);
   } catch (const IniWriteError& error) {
-    AskInBox(&window, state.appDir, "화면 크기", QtText(IniWriteFailureText("화면 크기를 저장하지 못했습니다.", error)),
-             MessageSign::kWarning);
+    AskInBox(&window, settings.appDir, "화면 크기",
+             QtText(IniWriteFailureText("화면 크기를 저장하지 못했습니다.", error)), MessageSign::kWarning);
     return;
   }
-  AskInBox(&window, state.appDir, "화면 크기", "화면 크기는 게임을 다음에 시작할 때부터 바뀝니다.",
+  AskInBox(&window, settings.appDir, "화면 크기", "화면 크기는 게임을 다음에 시작할 때부터 바뀝니다.",
            MessageSign::kGoodNews);
 }
 
 }  // namespace
 
-void AddScreenSizeMenu(QMenu& game, QWidget& window, const GameState& state) {
+void AddScreenSizeMenu(QMenu& game, QWidget& window, const ProgramSettings& settings) {
   QMenu* menu = game.addMenu("화면 크기(&W)");
   menu->setObjectName("mnScreenSize");
   auto* group = new QActionGroup(menu);
@@ -42,7 +43,8 @@ void AddScreenSizeMenu(QMenu& game, QWidget& window, const GameState& state) {
     action->setCheckable(true);
     action->setData(size);
     group->addAction(action);
-    QObject::connect(action, &QAction::triggered, &window, [&window, &state, size] { Choose(window, state, size); });
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window, &settings, size] { Choose(window, settings, size); });
   };
   add(kFitScreen, "화면에 맞춤(&F)", "mnScreenFit");
   menu->addSeparator();
@@ -51,8 +53,8 @@ void AddScreenSizeMenu(QMenu& game, QWidget& window, const GameState& state) {
     const std::string name = "mnScreen" + std::to_string(size);
     add(size, QString("%1 %(&%2)").arg(size).arg(key++), name.c_str());
   }
-  QObject::connect(menu, &QMenu::aboutToShow, menu, [group, &state] {
-    const int stored = StoredSize(state);
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [group, &settings] {
+    const int stored = StoredSize(settings);
     for (QAction* action : group->actions()) action->setChecked(action->data().toInt() == stored);
   });
 }

@@ -5,12 +5,12 @@ class QWidget;
 
 namespace zelvanta {
 
-struct GameState;
+struct ProgramSettings;
 
 // 게임 → 화면 크기: 100 to 200 per cent of the desktop's size, or fitted to the
 // screen. The choice is written to the settings file at once and takes effect
 // at the next start, which the player is told. The check mark shows what the
 // file holds.
-void AddScreenSizeMenu(QMenu& game, QWidget& window, const GameState& state);
+void AddScreenSizeMenu(QMenu& game, QWidget& window, const ProgramSettings& settings);
 
 }  // namespace zelvanta

@@ -73,10 +73,11 @@ SpeedButton* CardBack(QWidget* parent, const char* name, PicturesOnFirstShow& pi
 CardPicker::CardPicker(const DialogContext& context)
     : QDialog(context.parent),
       state_(context.state),
+      settings_(context.settings),
       random_(context.random),
       game_(context.game),
       host_(context.host),
-      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
+      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
   setObjectName("frmMoon");
   setWindowTitle("  ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -219,7 +220,7 @@ void CardPicker::TurnOver(int card) {
   game_.PlayCue(Cue::kDing);
   panButton_->setEnabled(false);
   card_ = card;
-  if (PictureLoad card = LoadPicture(state_.appDir, pictures::BonusCard(deck_, card_)); card.picture) {
+  if (PictureLoad card = LoadPicture(settings_.appDir, pictures::BonusCard(deck_, card_)); card.picture) {
     imgMoon_->setPixmap(*card.picture);
   }
   const QString text = QString::fromStdString(CardText(deck_, card_));

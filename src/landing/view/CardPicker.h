@@ -61,6 +61,7 @@ class CardPicker : public QDialog {
   void SetClientHeight(int height);
 
   GameState& state_;
+  const ProgramSettings& settings_;
   Random& random_;
   GameEffects& game_;
   DialogHost& host_;

@@ -82,10 +82,11 @@ SpeedButton* Button(QWidget* parent, const QString& name, const QRect& place, in
 LandingDialog::LandingDialog(const DialogContext& context)
     : QDialog(context.parent),
       state_(context.state),
+      settings_(context.settings),
       random_(context.random),
       game_(context.game),
       host_(context.host),
-      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
+      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
   setObjectName("frmMove");
   setWindowTitle("   ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -301,7 +302,7 @@ void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
       QtText(Catalogue().squareName[IsSquare(sheet.square) ? sheet.square : 0] + "에 도착 - " + texts.playerName));
   btnPlayerNum_->setAccessibleName(QtText(texts.playerName + "의 말"));
 
-  const std::string& dir = state_.appDir;
+  const std::string& dir = settings_.appDir;
   if (PictureLoad card = LoadPicture(dir, pictures::DeedCard(sheet.cardSquare)); card.picture) {
     imgStar_->setPixmap(*card.picture);
     imgStar_->setAccessibleDescription(QtText(DeedCardText(sheet.cardSquare)));

@@ -67,6 +67,7 @@ class LandingDialog : public QDialog {
   void ShowColourSet(LandingDialogClock::ColourSet colours);
 
   GameState& state_;
+  const ProgramSettings& settings_;
   Random& random_;
   GameEffects& game_;
   DialogHost& host_;

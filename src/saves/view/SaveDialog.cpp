@@ -26,9 +26,10 @@ constexpr int kRowStep = 40;
 SaveDialog::SaveDialog(const DialogContext& context)
     : QDialog(context.parent),
       state_(context.state),
+      settings_(context.settings),
       game_(context.game),
       host_(context.host),
-      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
+      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
   setObjectName("frmSave");
   setWindowTitle(" ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -128,8 +129,8 @@ void SaveDialog::OnShown() {
   }
   memoView_->clear();
   // A file that cannot be read holds games nobody can see: not empty slots.
-  const bool unreadable = IniReadProblem(state_.configFile).has_value();
-  const auto captions = SlotCaptions(state_.configFile);
+  const bool unreadable = IniReadProblem(settings_.configFile).has_value();
+  const auto captions = SlotCaptions(settings_.configFile);
   for (int n = 1; n <= kSlotCount; ++n) ShowSlotCaption(n, unreadable ? "읽을 수 없음..." : QtText(captions[n]));
   // The keyboard starts on the slot that is down; the arrows move between slots.
   for (int n = 1; n <= kSlotCount; ++n) {
@@ -146,7 +147,7 @@ void SaveDialog::ShowSlotSummary(int n) {
   // The slot shown is the slot marked, however it came to be shown.
   btnMemo_[n]->setDownState(true);
   memoView_->clear();
-  for (const std::string& line : SlotSummaryLines(state_.configFile, n)) {
+  for (const std::string& line : SlotSummaryLines(settings_.configFile, n)) {
     memoView_->appendPlainText(QtText(line));
   }
   memoView_->moveCursor(QTextCursor::Start);
@@ -158,7 +159,7 @@ void SaveDialog::onSlotClicked(int n) { ShowSlotSummary(n); }
 void SaveDialog::onClearClicked(int n) {
   if (!game_.Confirm("   현재 저장된 게임을 삭제(Delete)할까요???   ", "게임 삭제")) return;
   try {
-    ClearSlot(state_.configFile, n);
+    ClearSlot(settings_.configFile, n);
     ShowSlotCaption(n, kEmptySlotCaption);
   } catch (const IniWriteError& error) {
     game_.Warn(IniWriteFailureText("게임을 삭제하지 못했습니다.", error));
@@ -182,7 +183,7 @@ void SaveDialog::SaveInto(int n) {
   }
   if (!game_.Confirm("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
   try {
-    ShowSlotCaption(n, QtText(WriteSlot(state_, state_.configFile, n, std::time(nullptr))));
+    ShowSlotCaption(n, QtText(WriteSlot(state_, settings_.configFile, n, std::time(nullptr))));
   } catch (const IniWriteError& error) {
     game_.Warn(IniWriteFailureText("게임을 저장하지 못했습니다.", error));
   }
@@ -193,9 +194,9 @@ void SaveDialog::RestoreFrom(int n) {
   if (!game_.Confirm("   현재 게임을 불러(Restore)올까요???   ", "게임 불러오기")) return;
   // The slot is checked before anything changes: an empty or damaged slot
   // leaves the running game as it was.
-  if (const auto refusal = RestoreSlot(state_, state_.configFile, n)) {
+  if (const auto refusal = RestoreSlot(state_, settings_.configFile, n)) {
     // A damaged slot may still be whole in the backup the saves keep.
-    const auto offer = OfferFromBackup(state_, state_.configFile, *refusal);
+    const auto offer = OfferFromBackup(state_, settings_.configFile, *refusal);
     if (!offer) {
       game_.Warn(RefusalText(*refusal));
       return;

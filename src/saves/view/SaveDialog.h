@@ -46,6 +46,7 @@ class SaveDialog : public QDialog {
   void RestoreFrom(int n);
 
   GameState& state_;
+  const ProgramSettings& settings_;
   GameEffects& game_;
   DialogHost& host_;
   PicturesOnFirstShow* pictures_;

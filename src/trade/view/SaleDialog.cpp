@@ -89,11 +89,12 @@ class FixedLineDelegate : public QStyledItemDelegate {
 SaleDialog::SaleDialog(const DialogContext& context)
     : QDialog(context.parent),
       state_(context.state),
+      settings_(context.settings),
       game_(context.game),
       host_(context.host),
       session_(context.state, context.game),
       computerClock_(kTimerMs, this),
-      pictures_(new PicturesOnFirstShow(this, context.state.appDir)) {
+      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
   setObjectName("frmSale");
   setWindowTitle(" ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -408,7 +409,7 @@ void SaleDialog::ShowDeedPictures() {
   imgStar_->setAccessibleDescription(QString());
   imgStat_->setAccessibleDescription(QString());
   if (!IsSquare(square)) return;
-  const std::string& dir = state_.appDir;
+  const std::string& dir = settings_.appDir;
   if (const auto card = LoadPicture(dir, pictures::DeedCard(square)).picture) imgStar_->setPixmap(*card);
   imgStar_->setAccessibleDescription(QtText(DeedCardText(square)));
   imgStat_->setAccessibleDescription(QtText(BuildingsText(stat)));

@@ -82,6 +82,7 @@ class SaleDialog : public QDialog {
   void ShowDeedPictures();
 
   GameState& state_;
+  const ProgramSettings& settings_;
   GameEffects& game_;
   DialogHost& host_;
   SaleSession session_;

@@ -7,6 +7,7 @@
 #include "effects/GameHost.h"
 #include "effects/Seat.h"
 #include "model/GameState.h"
+#include "platform/ProgramSettings.h"
 #include "platform/Random.h"
 #include "ui/view/HelpTexts.h"
 
@@ -46,12 +47,13 @@ class DialogHost {
 // game state, the random source, the game's effects and the host. A dialog
 // holds nothing of the game beyond its own transient choices.
 //
-//   SaleDialog sale(DialogContext{&main, state, random, game, host});
+//   SaleDialog sale(DialogContext{&main, state, settings, random, game, host});
 //   sale.PrepareSale(2);
 //   sale.exec();
 struct DialogContext {
   QWidget* parent;
   GameState& state;
+  const ProgramSettings& settings;
   Random& random;
   GameEffects& game;  // what a dialog shows and asks; never the dice or the heartbeat
   DialogHost& host;

@@ -179,12 +179,13 @@ struct MainView::Controls {
   Announcer* announcer = nullptr;
 };
 
-MainView::MainView(QMainWindow& window, GameState& state, Random& random)
+MainView::MainView(QMainWindow& window, GameState& state, const ProgramSettings& settings, Random& random)
     : window_(window),
       state_(state),
+      settings_(settings),
       random_(random),
       c_(std::make_unique<Controls>()),
-      pictures_(new PicturesOnFirstShow(&window, state.appDir, PicturesOnFirstShow::Decoding::kAhead)) {
+      pictures_(new PicturesOnFirstShow(&window, settings.appDir, PicturesOnFirstShow::Decoding::kAhead)) {
   auto* central = new QWidget(&window_);
   central->setObjectName("frmMainformClient");
   central->setFont(GulimChe(13));
@@ -228,7 +229,7 @@ MainView::MainView(QMainWindow& window, GameState& state, Random& random)
 
 MainView::~MainView() = default;
 
-QPixmap MainView::DesignPicture(const std::string& path) const { return PictureOrEmpty(state_.appDir, path); }
+QPixmap MainView::DesignPicture(const std::string& path) const { return PictureOrEmpty(settings_.appDir, path); }
 
 void MainView::BuildBoard(QWidget* central) {
   Controls& c = *c_;
@@ -607,7 +608,7 @@ void MainView::ShowSquareMark(int i) {
   const int buildings = state_.buildings[i];
   if (buildings > 0 && Catalogue().kind[i] == kLand && c.ImgStat[i]) {
     // A picture that cannot be loaded is skipped: the control keeps what it showed.
-    const PictureLoad load = LoadPicture(state_.appDir, pictures::BoardBuilding(i, buildings));
+    const PictureLoad load = LoadPicture(settings_.appDir, pictures::BoardBuilding(i, buildings));
     if (load.picture) {
       c.ImgStat[i]->setPixmap(*load.picture);
       c.ImgStat[i]->setAccessibleDescription(QtText(BuildingsText(buildings)));
@@ -634,7 +635,7 @@ void MainView::ShowSquareCard(int square) {
   const std::optional<CardPlace> place = CardPosition(square);
   if (!place) return;
   Controls& c = *c_;
-  const PictureLoad load = LoadPicture(state_.appDir, pictures::DeedCard(square));
+  const PictureLoad load = LoadPicture(settings_.appDir, pictures::DeedCard(square));
   if (load.exists && !load.picture) {
     c.panStar->hide();
     return;

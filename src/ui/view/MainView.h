@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/GameState.h"
+#include "platform/ProgramSettings.h"
 #include "platform/Random.h"
 
 class QMainWindow;
@@ -29,7 +30,7 @@ class PicturesOnFirstShow;
 class MainView : public QObject {
   Q_OBJECT
  public:
-  MainView(QMainWindow& window, GameState& state, Random& random);
+  MainView(QMainWindow& window, GameState& state, const ProgramSettings& settings, Random& random);
   ~MainView() override;
 
   // The view operations the rules ask for.
@@ -127,6 +128,7 @@ class MainView : public QObject {
 
   QMainWindow& window_;
   GameState& state_;
+  const ProgramSettings& settings_;
   Random& random_;
   std::unique_ptr<Controls> c_;
   PicturesOnFirstShow* pictures_;

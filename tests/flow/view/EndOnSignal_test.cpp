@@ -59,7 +59,7 @@ class EndOnSignalTest : public QObject {
     QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });
     QCOMPARE(QApplication::exec(), 0);
 
-    QVERIFY(w.state().soundOn);
+    QVERIFY(w.settings().soundOn);
     QVERIFY(!w.isVisible());
     QVERIFY(!windows.frmStart.isVisible());
     QCOMPARE(IniReadInteger(config, "Main", "Speed", 0), 1);

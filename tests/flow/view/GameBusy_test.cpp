@@ -195,10 +195,12 @@ class GameBusyTest : public QObject {
     testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
     const GameState before = w.state();
     bool landingOpened = false;
-    testing::WhenModalOpens<LandingDialog>([&](LandingDialog* dialog) {
-      landingOpened = true;
-      dialog->close();
-    });
+    testing::WhenModalOpens<LandingDialog>(
+        [&](LandingDialog* dialog) {
+          landingOpened = true;
+          dialog->close();
+        },
+        &w);
     testing::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
       QTest::qWait(500);
       box->button(QMessageBox::Ok)->click();

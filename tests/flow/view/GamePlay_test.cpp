@@ -194,7 +194,7 @@ class GamePlayTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     StartGame(w, kHuman, kHuman);
-    w.state().stepDelay = 20;
+    w.settings().stepDelay = 20;
     Pace::SetScale(1.0);
     Watcher watcher;
 
@@ -259,7 +259,7 @@ class GamePlayTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     StartGame(w, kComputer, kComputer);
-    w.state().stepDelay = 25;
+    w.settings().stepDelay = 25;
     Pace::SetScale(1.0);
     auto* pause = testing::Find<SpeedButton>(w, "btnPause");
     QVERIFY(pause->isVisible());

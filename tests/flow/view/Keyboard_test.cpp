@@ -386,7 +386,7 @@ class KeyboardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
 
-    const std::string firstSlot = SlotCaption(w.state().configFile, 1);
+    const std::string firstSlot = SlotCaption(w.settings().configFile, 1);
     QStringList path;
     QString title;
     testing::WhenModalOpens<SaveDialog>([&](SaveDialog* d) {
@@ -412,8 +412,8 @@ class KeyboardTest : public QObject {
     QCOMPARE(title, QString("게임 저장"));
     QCOMPARE(path, QStringList({"btnMemo1", "btnMemo2", "btnSave2", "btnSave3"}));
     QVERIFY(!w.frmSave().isVisible());
-    QVERIFY(QString::fromStdString(SlotCaption(w.state().configFile, 2)).contains(QRegularExpression("^\\d{4}-")));
-    QCOMPARE(SlotCaption(w.state().configFile, 1), firstSlot);
+    QVERIFY(QString::fromStdString(SlotCaption(w.settings().configFile, 2)).contains(QRegularExpression("^\\d{4}-")));
+    QCOMPARE(SlotCaption(w.settings().configFile, 1), firstSlot);
   }
 
   // Help: F1 opens it; the arrows walk the topics and Space shows one, down

@@ -99,7 +99,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(testing::Find<QLabel>(w, "statusMessage")->text(),
                QString("Zelvanta 게임을 시작합니다. 아래의 버튼을 눌러 시작하세요!!!"));
       QCOMPARE(CheckedSpeed(w), 3);
-      QCOMPARE(w.state().stepDelay, 300);
+      QCOMPARE(w.settings().stepDelay, 300);
       QVERIFY(Item(w, "mnSEnable")->isChecked());
       QVERIFY(!Item(w, "mnSDisable")->isChecked());
       QVERIFY(testing::Find<SpeedButton>(w, "btnGo")->isVisible());
@@ -113,7 +113,7 @@ class MainWindowTest : public QObject {
 
       Item(w, "HSpeed1")->trigger();
       QCOMPARE(CheckedSpeed(w), 1);
-      QCOMPARE(w.state().stepDelay, 100);
+      QCOMPARE(w.settings().stepDelay, 100);
       Item(w, "HSpeed3")->trigger();
 
       QString question;
@@ -169,8 +169,8 @@ class MainWindowTest : public QObject {
       MainWindow& w = windows.frmMainform;
       w.show();
       QCOMPARE(CheckedSpeed(w), checked);
-      QCOMPARE(w.state().stepDelay, delay);
-      QCOMPARE(w.state().soundOn, sound);
+      QCOMPARE(w.settings().stepDelay, delay);
+      QCOMPARE(w.settings().soundOn, sound);
       testing::AnswerNextMessageBox(QMessageBox::Ok);
       QVERIFY(w.close());
     }
@@ -389,13 +389,13 @@ class MainWindowTest : public QObject {
     ProgramWindows windows(folder.path(), Random(1));
     MainWindow& w = windows.frmMainform;
     w.show();
-    QVERIFY(w.state().soundOn);
+    QVERIFY(w.settings().soundOn);
     w.PlayCue(Cue::kDing);
-    QVERIFY(!w.state().soundOn);
+    QVERIFY(!w.settings().soundOn);
     QVERIFY(Item(w, "mnSDisable")->isChecked());
     QVERIFY(!Item(w, "mnSEnable")->isChecked());
     Item(w, "mnSEnable")->trigger();
-    QVERIFY(w.state().soundOn);
+    QVERIFY(w.settings().soundOn);
   }
 };
 

@@ -107,7 +107,7 @@ class ResumeTest : public QObject {
     testing::AnswerNextMessageBox(QMessageBox::Ok);
     AnnounceWinnerIfWon(s, w);
     QVERIFY(!ResumeItem(w)->isEnabled());
-    QCOMPARE(KeptGameLine(s.configFile), std::nullopt);
+    QCOMPARE(KeptGameLine(w.settings().configFile), std::nullopt);
   }
 
   // Every few rolls the game is kept without leaving.
@@ -135,7 +135,7 @@ class ResumeTest : public QObject {
       w.state().cash[w.state().currentPlayer] = 680;
       testing::Find<SpeedButton>(w, "btnGoStart")->click();
       QTRY_VERIFY_WITH_TIMEOUT(!w.view().IsRolling(), 10000);
-      kept << KeptGameLine(w.state().configFile).has_value();
+      kept << KeptGameLine(w.settings().configFile).has_value();
     }
     w.heartbeat().setEnabled(false);
     QList<bool> expected(kRollsBetweenKeeps, false);

@@ -39,7 +39,7 @@ class SettingsTest : public QObject {
       QCOMPARE(Checked(w), QStringList({"mnSEnable"}));
       testing::Find<QAction>(w, "mnSSoft")->trigger();
       QCOMPARE(Checked(w), QStringList({"mnSSoft"}));
-      QVERIFY(w.state().soundOn);
+      QVERIFY(w.settings().soundOn);
       testing::Find<QAction>(w, "mnSDisable")->trigger();
       QCOMPARE(Checked(w), QStringList({"mnSDisable"}));
       testing::Find<QAction>(w, "mnSSoft")->trigger();

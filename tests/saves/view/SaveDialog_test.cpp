@@ -88,7 +88,7 @@ class SaveDialogTest : public QObject {
     s.position[1] = 17;
     s.owner[17] = 1;
     s.buildings[17] = 2;
-    WriteSlot(s, s.configFile, 4, 0);
+    WriteSlot(s, w.settings().configFile, 4, 0);
 
     // Another game is running with a deed the saved game does not have.
     StartThreePlayerGame(w);
@@ -156,7 +156,7 @@ class SaveDialogTest : public QObject {
     QVERIFY(!save->isEnabled());
     StartThreePlayerGame(w);
     QVERIFY(save->isEnabled());
-    WriteSlot(w.state(), w.state().configFile, 1, 0);
+    WriteSlot(w.state(), w.settings().configFile, 1, 0);
     const QByteArray before = ReadConfig(folder);
 
     // A fresh start of the program: the slot holds the earlier game.
@@ -254,9 +254,9 @@ class SaveDialogTest : public QObject {
     StartThreePlayerGame(w);
     GameState& s = w.state();
     s.cash[1] = 777;
-    WriteSlot(s, s.configFile, 4, 0);
-    WriteSlot(s, s.configFile, 5, 0);
-    IniWriteInteger(s.configFile, "Game4", "aBoard_StatNum[2]", 1);  // a building on the bank's land
+    WriteSlot(s, w.settings().configFile, 4, 0);
+    WriteSlot(s, w.settings().configFile, 5, 0);
+    IniWriteInteger(w.settings().configFile, "Game4", "aBoard_StatNum[2]", 1);  // a building on the bank's land
     StartThreePlayerGame(w);
 
     QString first;

@@ -90,10 +90,12 @@ T* OpenDialog() {
   return nullptr;
 }
 
-// Runs `action` once the next dialog of type T is open.
+// Runs `action` once the next dialog of type T is open. A hook that may
+// outlive its test (the dialog never opens) is given the test's window as
+// `owner`, and goes with it rather than acting in the next test.
 template <typename T>
-void WhenModalOpens(std::function<void(T*)> action) {
-  auto* timer = new QTimer;
+void WhenModalOpens(std::function<void(T*)> action, QObject* owner = nullptr) {
+  auto* timer = new QTimer(owner);
   auto tries = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
     if (auto* dialog = OpenDialog<T>()) {

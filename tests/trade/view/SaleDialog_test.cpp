@@ -28,8 +28,8 @@ struct Game {
   ProgramFolder folder{false};
   MainWindow main{folder.path(), Random(1)};
   SaleDialog sale{main.dialogContext()};
-  HelpWindow help{&main, main, main.state().appDir};
-  NoticeWindow message{&main, main.state().appDir};
+  HelpWindow help{&main, main, main.settings().appDir};
+  NoticeWindow message{&main, main.settings().appDir};
 
   explicit Game(int players) {
     main.AttachDialogs(nullptr, nullptr, nullptr, &sale, &help, nullptr, &message);

@@ -61,13 +61,13 @@ bool SameColour(const QColor& a, const QColor& b) {
 // A bare main window with the view over a fresh board.
 struct Screen {
   explicit Screen(const std::string& appDir) {
-    state.appDir = appDir;
+    settings.appDir = appDir;
     InitBoard(state);
     state.playerCount = 3;
     state.playerName = {"", "하나", "두리", "세나"};
     state.cash = {0, 800, 800, 800};
     state.position = {0, 1, 1, 1};
-    view = std::make_unique<MainView>(window, state, random);
+    view = std::make_unique<MainView>(window, state, settings, random);
   }
   template <typename T = QWidget>
   T* Find(const QString& name) {
@@ -78,6 +78,7 @@ struct Screen {
 
   QMainWindow window;
   GameState state;
+  ProgramSettings settings;
   Random random{7};
   std::unique_ptr<MainView> view;
 };
