@@ -108,7 +108,7 @@ std::string GameRecord::Line(size_t i) const {
   const Entry& entry = entries_.at(i);
   const GameEvent& e = entry.event;
   if (e.kind == EventKind::kRecordBegun || e.kind == EventKind::kRoundEnded) return Describe(e);
-  const std::string who = IsPlayer(e.player) ? fortune_.names[e.player] : std::string();
+  const std::string who = IsPlayer(e.player) ? fortune_.names[e.player].str() : std::string();
   return "[" + std::to_string(entry.turn) + "턴] " + who + ": " + Describe(e);
 }
 
@@ -134,7 +134,7 @@ std::string GameRecord::Fortunes(const FortunePoint& point) const {
 }
 
 std::string GameRecord::Describe(const GameEvent& e) const {
-  const auto name = [this](int p) { return IsPlayer(p) ? fortune_.names[p] : std::string("우주 은행"); };
+  const auto name = [this](int p) { return IsPlayer(p) ? fortune_.names[p].str() : std::string("우주 은행"); };
   const std::string& square = IsSquare(e.square) ? Catalogue().squareName[e.square] : std::string();
   switch (e.kind) {
     case EventKind::kRecordBegun:

@@ -27,7 +27,7 @@ struct FortunePoint {
 // What the fortune chart draws.
 struct Fortune {
   int players = 0;
-  PlayerTexts names{};
+  PlayerNames names{};
   // One point when the record began, one after every round, and one more
   // for a round the winner cut short.
   std::vector<FortunePoint> points;

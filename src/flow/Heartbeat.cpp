@@ -22,7 +22,7 @@ int Winner(const GameState& s) {
 void AnnounceWinnerIfWon(GameState& s, GameDisplay& fx) {
   if (s.gameOver || !IsGameWon(s)) return;
   const int winner = Winner(s);
-  const std::string name = winner > 0 ? s.playerName[winner] : std::string();
+  const std::string name = winner > 0 ? s.playerName[winner].str() : std::string();
   // Set before anything is shown: a tick arriving while the message is open
   // must stop early, and the window shows a game that is over.
   s.gameOver = true;

@@ -108,7 +108,7 @@ std::string RentWords(int32_t built, bool monopoly) {
 LandingTexts DescribeLanding(const GameState& s, const LandingSheet& sheet) {
   LandingTexts t;
   const bool player = IsPlayer(sheet.player);
-  t.playerName = player ? s.playerName[sheet.player] : std::string();
+  t.playerName = player ? s.playerName[sheet.player].str() : std::string();
   t.countLine = "  " + std::to_string(sheet.die1) + "+" + std::to_string(sheet.die2) + "=" +
                 std::to_string(sheet.die1 + sheet.die2);
   if (sheet.die1 == sheet.die2) t.countLine += " 더블!!!";

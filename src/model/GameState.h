@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/PlayerName.h"
+
 namespace zelvanta {
 
 constexpr int kMaxPlayers = 3;
@@ -12,14 +14,15 @@ constexpr int kStartBonus = 80;
 
 using PlayerArray = std::array<int32_t, kMaxPlayers + 1>;
 using PlayerFlags = std::array<bool, kMaxPlayers + 1>;
-using PlayerTexts = std::array<std::string, kMaxPlayers + 1>;
+using PlayerNames = std::array<PlayerName, kMaxPlayers + 1>;
 using SquareArray = std::array<int32_t, kSquares + 1>;
 using SquareTexts = std::array<std::string, kSquares + 1>;
 
-// The one record of a running program. A saved game keeps most of these
-// fields under keys of their own (see saves/SavedGame.cpp). Slot 0 of every
-// array is never a player or a square. Texts are UTF-8 in memory; they are
-// converted to code page 949 only where they meet a file.
+// The one record of a game, a small value copied without allocating. A saved
+// game keeps most of these fields under keys of their own (see
+// saves/SavedGame.cpp). Slot 0 of every array is never a player or a square.
+// Names are UTF-8 in memory; they are converted to code page 949 only where
+// they meet a file.
 struct GameState {
   // Game-wide.
   int32_t playerCount = 0;             // 2 or 3; 0 before the first game
@@ -29,7 +32,7 @@ struct GameState {
   bool gameOver = false;               // the winner has been announced
 
   // Per player, index 1..3.
-  PlayerTexts playerName{};
+  PlayerNames playerName{};
   PlayerArray playerType{};   // kHuman or kComputer
   PlayerArray playerLevel{};  // of a computer: kStrongLevel for the strong one, else 0
   PlayerFlags bankrupt{};     // out of the game

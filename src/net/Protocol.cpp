@@ -123,9 +123,8 @@ class Reader {
   void Seats(const char* key, std::array<bool, N>& field) {
     List(key, field, [&](const QJsonValue& v) { return BoolOf(v); });
   }
-  template <size_t N>
-  void Names(const char* key, std::array<std::string, N>& field) {
-    List(key, field, [&](const QJsonValue& v) { return NameOf(v); });
+  void Names(const char* key, PlayerNames& field) {
+    List(key, field, [&](const QJsonValue& v) { return PlayerName(NameOf(v)); });
   }
 
  private:
@@ -215,9 +214,10 @@ class Writer {
     for (size_t i = 1; i < N; ++i) items.append(Json(field[i]));
     object.insert(Key(key), items);
   }
-  template <size_t N>
-  void Names(const char* key, const std::array<std::string, N>& field) {
-    Seats(key, field);
+  void Names(const char* key, const PlayerNames& field) {
+    QJsonArray items;
+    for (size_t i = 1; i < field.size(); ++i) items.append(Json(field[i].str()));
+    object.insert(Key(key), items);
   }
 
   QJsonObject object;

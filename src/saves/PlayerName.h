@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace zelvanta {
+#include "model/PlayerName.h"
 
-constexpr int kMaxPlayerNameLength = 20;
+namespace zelvanta {
 
 // Whether a name typed in the new-game dialog can be saved and read back
 // exactly: text code page 949 can hold, no line break or other control

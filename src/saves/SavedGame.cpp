@@ -32,7 +32,7 @@ void VisitGameFields(State& s, Visitor& v) {
   v.Int("nPlayer_Hyn", s.currentPlayer, 1);
   for (int p = 1; p <= kMaxPlayers; ++p) {
     // The default name is misspelt on purpose: saved games have always read so.
-    v.Text(Indexed("aPlayer_Name", p), s.playerName[p], "Palyer " + std::to_string(p));
+    v.Name(Indexed("aPlayer_Name", p), s.playerName[p], "Palyer " + std::to_string(p));
   }
   ints("aPlayer_Type", s.playerType, kHuman);
   flags("aPlayer_PaSan", s.bankrupt);
@@ -60,8 +60,8 @@ struct FieldWriter {
     edit.WriteInteger(section, key, compute());
   }
   void Bool(const std::string& key, bool value, bool) { edit.WriteBool(section, key, value); }
-  void Text(const std::string& key, const std::string& value, const std::string&) {
-    edit.WriteString(section, key, value);
+  void Name(const std::string& key, const PlayerName& value, const std::string&) {
+    edit.WriteString(section, key, value.str());
   }
 };
 
@@ -74,7 +74,7 @@ struct FieldReader {
   template <class Compute>
   void Derived(const std::string&, const Compute&) {}
   void Bool(const std::string& key, bool& field, bool fallback) { field = file.ReadBool(section, key, fallback); }
-  void Text(const std::string& key, std::string& field, const std::string& fallback) {
+  void Name(const std::string& key, PlayerName& field, const std::string& fallback) {
     field = file.ReadString(section, key, fallback);
   }
 };

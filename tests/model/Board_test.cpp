@@ -12,7 +12,6 @@ GameState FreshBoard() {
 }
 
 TEST(Board, KindsFollowTheBoard) {
-  const GameState s = FreshBoard();
   const std::pair<std::vector<int>, int> kinds[] = {
       {{4, 38}, kFund},   {{14, 24, 34}, kEarth}, {{8, 18, 28}, kMoon}, {{6, 16, 26, 36}, kSpaceship},
       {{32, 33}, kStar},  {{11}, kSpaceStation},  {{31}, kBlackHole},   {{1}, kStart},
@@ -33,7 +32,6 @@ TEST(Board, KindsFollowTheBoard) {
 }
 
 TEST(Board, LandsCarryTheirRentsAndCostsInBoardOrder) {
-  const GameState s = FreshBoard();
   int expectedBareRent = 1;
   for (int sq = 1; sq <= kSquares; ++sq) {
     if (Catalogue().kind[sq] != kLand) {
@@ -76,7 +74,6 @@ TEST(Board, LandsCarryTheirRentsAndCostsInBoardOrder) {
 }
 
 TEST(Board, OtherSquaresCarryNamesPricesAndFixedRents) {
-  const GameState s = FreshBoard();
   EXPECT_EQ(Catalogue().price[1], 80);
   EXPECT_EQ(Catalogue().price[4], 80);
   EXPECT_EQ(Catalogue().price[38], 30);
@@ -104,7 +101,6 @@ TEST(Board, OtherSquaresCarryNamesPricesAndFixedRents) {
 }
 
 TEST(Board, TokenCoordinates) {
-  const GameState s = FreshBoard();
   struct Row {
     int sq;
     int top[3];

@@ -215,7 +215,7 @@ TEST_F(SavedGameTest, NeverWrittenSlotReadsAsAFreshTwoPlayerGameButIsNotRestored
   ReadSlot(s, ini_, 4);
   EXPECT_EQ(s.playerCount, 2);
   EXPECT_EQ(s.currentPlayer, 1);
-  EXPECT_EQ(s.playerName, (PlayerTexts{"", "Palyer 1", "Palyer 2", "Palyer 3"}));
+  EXPECT_EQ(s.playerName, (PlayerNames{"", "Palyer 1", "Palyer 2", "Palyer 3"}));
   EXPECT_EQ(s.playerType, (PlayerArray{0, kHuman, kHuman, kHuman}));
   EXPECT_EQ(s.position, (PlayerArray{0, 1, 1, 1}));
   EXPECT_EQ(s.previousPosition, (PlayerArray{0, 1, 1, 1}));
