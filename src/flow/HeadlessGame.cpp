@@ -7,15 +7,8 @@
 #include "landing/Landing.h"
 #include "landing/LandingSession.h"
 #include "trade/SaleSession.h"
-#include "ui/Assets.h"
 
 namespace zelvanta {
-namespace {
-
-// A sale dialog sells or declares bankruptcy by its sixth tick.
-constexpr int kSaleTicks = 10;
-
-}  // namespace
 
 HeadlessGame::HeadlessGame(uint64_t seed, int players, int money, bool monopoly) : random_(seed) {
   NewGameSetup setup;
@@ -64,11 +57,10 @@ void HeadlessGame::Check() {
 }
 
 void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
-  // Every player is a computer: its answer is given when the session's clock says.
+  // Every player is a computer: its answer is given at once.
   const bool yes = !sheet.HasOffer() || seats_[sheet.player]->AcceptsOffer(s_, OfferOf(sheet));
   LandingSession session(s_, *this, sheet, landingClock_, yes);
-  while (!session.OnTimer().close) {
-  }
+  session.AnswerNow();
   session.Close();
 }
 
@@ -80,9 +72,7 @@ void HeadlessGame::CarryOutSale(int seller, const SaleAnswer& answer) {
   SaleSession sale(s_, *this);
   sale.AskSeat(seller, answer);
   sale.Shown();
-  for (int tick = 0; tick < kSaleTicks; ++tick) {
-    if (sale.Tick() == TickOutcome::kClose) break;
-  }
+  sale.CarryOutSeatAnswer();
   sale.Closed();
   Check();
 }

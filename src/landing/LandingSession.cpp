@@ -33,14 +33,17 @@ void LandingSession::SettleWithoutAnswer() {
 
 LandingSession::Tick LandingSession::OnTimer() {
   const LandingDialogClock::Outcome tick = clock_.Tick(seatAnswer_.has_value());
-  if (tick.answer && sheet_.HasOffer()) {
-    if (*seatAnswer_) {
-      Yes();
-    } else {
-      No();
-    }
-  }
+  if (tick.answer) AnswerNow();
   return {tick.colours, tick.answer};
+}
+
+void LandingSession::AnswerNow() {
+  if (!seatAnswer_ || !sheet_.HasOffer()) return;
+  if (*seatAnswer_) {
+    Yes();
+  } else {
+    No();
+  }
 }
 
 void LandingSession::Close() {

@@ -16,7 +16,7 @@ namespace zelvanta {
 //
 //   LandingSession session(state, display, sheet, clock);
 //   session.Yes();                        // a person pressed 예, or
-//   while (!session.Tick().close) {}      // a computer's clock answered
+//   while (!session.OnTimer().close) {}   // a computer's clock answered
 //   session.Close();                      // settles and refreshes the panels
 class LandingSession {
  public:
@@ -43,6 +43,8 @@ class LandingSession {
   // The dialog's 500 ms timer: a computer's answer is given on the fourth
   // tick, and the dialog closes.
   Tick OnTimer();
+  // A computer's answer given at once, where nobody watches the dialog.
+  void AnswerNow();
   // However the dialog closed: an unanswered sheet is settled, the panels are
   // refreshed and the clock starts again.
   void Close();

@@ -143,8 +143,11 @@ class SaleSession {
   // DeclareBankrupt asks.
   std::optional<SaleAnswer> SaleToSend();
   bool GiveUpToSend();
-  // onTimer, once a second while the dialog is shown.
+  // onTimer, once a second while the dialog is shown: the asked seat's
+  // answer is put up on the third tick and carried out on the sixth.
   TickOutcome Tick();
+  // The asked seat's answer carried out at once, where nobody watches.
+  void CarryOutSeatAnswer();
 
   int Seller() const { return seller_; }
   int Buyer() const { return buyer_; }
@@ -172,6 +175,11 @@ class SaleSession {
   NoteCounts PriceNotes() const { return CountNotes(price_); }
 
  private:
+  // The game asked a seat of this dialog's seller for an answer.
+  bool SeatAnswerPending() const;
+  // The asked seat's deed, buyer and price put up; true when it gave up
+  // instead, and the dialog is done.
+  bool PutUpSeatAnswer();
   SellOutcome SellSelected();
   void ShowDeedPicture(int square) { shownDeed_ = square; }
 

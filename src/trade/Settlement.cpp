@@ -100,33 +100,45 @@ void SaleSession::GiveUp(int p) {
   fx_.ShowBoardMarks();
 }
 
+bool SaleSession::SeatAnswerPending() const { return IsPlayer(askedSeat_) && seller_ == askedSeat_; }
+
+bool SaleSession::PutUpSeatAnswer() {
+  const int q = askedSeat_;
+  if (answer_.kind == SaleAnswer::kGiveUp) {
+    fx_.ShowNotice(s_.playerName[q] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
+    s_.bankrupt[q] = true;
+    fx_.Record(events::Of, EventKind::kBankrupt, q);
+    fx_.ShowPlayer(q);
+    return true;
+  }
+  fx_.PlayCue(Cue::kDing);
+  int line = 0;
+  for (int k = 1; k <= entryCount; ++k) {
+    if (answer_.kind == SaleAnswer::kSell && entrySquare[k] == answer_.square) line = k - 1;
+  }
+  SelectLine(line);
+  if (answer_.kind == SaleAnswer::kSell) {
+    if (answer_.buyer != buyer_) ChooseBuyer(answer_.buyer);
+    SetPrice(answer_.price);
+  }
+  return false;
+}
+
+void SaleSession::CarryOutSeatAnswer() {
+  if (!SeatAnswerPending()) return;
+  if (!PutUpSeatAnswer()) SellSelected();
+}
+
 TickOutcome SaleSession::Tick() {
   // The timer carries out only the answer of the computer the game asked: a
   // dialog a person opened is left to the person.
-  const int q = askedSeat_;
-  if (!IsPlayer(q) || seller_ != q || fx_.IsPaused()) return TickOutcome::kIdle;
+  if (!SeatAnswerPending() || fx_.IsPaused()) return TickOutcome::kIdle;
 
   ++ticksShown;
   if (ticksShown == kFirstTick) {
-    if (answer_.kind == SaleAnswer::kGiveUp) {
-      fx_.ShowNotice(s_.playerName[q] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
-      s_.bankrupt[q] = true;
-      fx_.Record(events::Of, EventKind::kBankrupt, q);
-      fx_.ShowPlayer(q);
-      ticksShown = 0;
-      return TickOutcome::kClose;
-    }
-    fx_.PlayCue(Cue::kDing);
-    int line = 0;
-    for (int k = 1; k <= entryCount; ++k) {
-      if (answer_.kind == SaleAnswer::kSell && entrySquare[k] == answer_.square) line = k - 1;
-    }
-    SelectLine(line);
-    if (answer_.kind == SaleAnswer::kSell) {
-      if (answer_.buyer != buyer_) ChooseBuyer(answer_.buyer);
-      SetPrice(answer_.price);
-    }
-    return TickOutcome::kRepaint;
+    if (!PutUpSeatAnswer()) return TickOutcome::kRepaint;
+    ticksShown = 0;
+    return TickOutcome::kClose;
   }
   if (ticksShown == kSaleTick) {
     SellSelected();
