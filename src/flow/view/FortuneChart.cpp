@@ -111,60 +111,56 @@ void PaintHeading(QPainter& painter, const QRect& area, const Fortune& f, ChartM
   }
 }
 
-}  // namespace
+// Where a round and an amount fall on the plot.
+struct ChartScale {
+  QRectF plot;
+  double yLow = 0, yHigh = 1, yStep = 1;
+  int lastRound = 1, xStep = 1;
+  double x(double round) const { return plot.left() + plot.width() * round / lastRound; }
+  double y(double value) const { return plot.bottom() - plot.height() * (value - yLow) / (yHigh - yLow); }
+};
 
-void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f, ChartMeasure measure) {
-  const bool chances = measure == ChartMeasure::kChances;
-  const auto value = [chances](const FortunePoint& point, int p) { return chances ? point.chance[p] : point.total[p]; };
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  PaintSky(painter, area);
-  PaintHeading(painter, area, f, measure);
-  const QRectF plot(area.left() + kLeft, area.top() + kTop, area.width() - kLeft - kRight,
-                    area.height() - kTop - kBottom);
-  if (f.players == 0 || plot.width() < 40 || plot.height() < 40 || (chances && !f.chances)) {
-    painter.setPen(kFaintText);
-    painter.setFont(PixelFont("굴림", 14));
-    painter.drawText(plot, Qt::AlignCenter,
-                     f.players == 0 ? "진행 중인 게임이 없습니다" : "승률을 어림하지 않는 기록입니다");
-    painter.restore();
-    return;
-  }
+int32_t ValueOf(const FortunePoint& point, int p, bool chances) { return chances ? point.chance[p] : point.total[p]; }
 
+ChartScale ScaleOf(const Fortune& f, const QRectF& plot, bool chances) {
   int32_t low = 0;
   int32_t high = 0;
   for (const FortunePoint& point : f.points) {
     for (int p = 1; p <= f.players; ++p) {
       if (!Plays(f, p, point)) continue;
-      low = std::min(low, value(point, p));
-      high = std::max(high, value(point, p));
+      low = std::min(low, ValueOf(point, p, chances));
+      high = std::max(high, ValueOf(point, p, chances));
     }
   }
   if (chances) high = 100;
-  const double yStep = chances ? 20.0 : NiceStep(high - low, 5);
+  ChartScale scale;
+  scale.plot = plot;
+  scale.yStep = chances ? 20.0 : NiceStep(high - low, 5);
   // Debts usually stay small beside the fortunes: the ground below zero is
   // only as deep as they need.
-  const double yLow = low < 0 ? -std::min(NiceStep(-low, 1), std::ceil(-low / yStep) * yStep) : 0.0;
-  const double yHigh = std::max(std::ceil(high / yStep) * yStep, yStep);
-  const int lastRound = std::max(f.points.back().round, 1);
-  const int xStep = std::max(1, static_cast<int>(NiceStep(lastRound, 10)));
-  const auto x = [&](double round) { return plot.left() + plot.width() * round / lastRound; };
-  const auto y = [&](double value) { return plot.bottom() - plot.height() * (value - yLow) / (yHigh - yLow); };
+  scale.yLow = low < 0 ? -std::min(NiceStep(-low, 1), std::ceil(-low / scale.yStep) * scale.yStep) : 0.0;
+  scale.yHigh = std::max(std::ceil(high / scale.yStep) * scale.yStep, scale.yStep);
+  scale.lastRound = std::max(f.points.back().round, 1);
+  scale.xStep = std::max(1, static_cast<int>(NiceStep(scale.lastRound, 10)));
+  return scale;
+}
 
-  // Grid, amounts and rounds.
+// Grid, amounts and rounds.
+void PaintGrid(QPainter& painter, const QRect& area, const ChartScale& s, bool chances) {
+  const QRectF& plot = s.plot;
   painter.setFont(PixelFont("굴림", 12));
-  for (double v = std::ceil(yLow / yStep) * yStep; v <= yHigh + yStep / 2; v += yStep) {
+  for (double v = std::ceil(s.yLow / s.yStep) * s.yStep; v <= s.yHigh + s.yStep / 2; v += s.yStep) {
     painter.setPen(QPen(v == 0 ? kAxis : kGrid, 1));
-    painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
+    painter.drawLine(QPointF(plot.left(), s.y(v)), QPointF(plot.right(), s.y(v)));
     painter.setPen(kFaintText);
-    painter.drawText(QRectF(area.left(), y(v) - 9, kLeft - 8, 18), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(QRectF(area.left(), s.y(v) - 9, kLeft - 8, 18), Qt::AlignRight | Qt::AlignVCenter,
                      QtText(Grouped(static_cast<int64_t>(std::llround(v)))));
   }
-  for (int r = 0; r <= lastRound; r += xStep) {
+  for (int r = 0; r <= s.lastRound; r += s.xStep) {
     painter.setPen(QPen(kGrid, 1));
-    painter.drawLine(QPointF(x(r), plot.top()), QPointF(x(r), plot.bottom()));
+    painter.drawLine(QPointF(s.x(r), plot.top()), QPointF(s.x(r), plot.bottom()));
     painter.setPen(kFaintText);
-    painter.drawText(QRectF(x(r) - 30, plot.bottom() + 4, 60, 18), Qt::AlignCenter, QString::number(r));
+    painter.drawText(QRectF(s.x(r) - 30, plot.bottom() + 4, 60, 18), Qt::AlignCenter, QString::number(r));
   }
   painter.setPen(QPen(kAxis, 1));
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -173,14 +169,16 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f, C
   painter.drawText(QRectF(area.left(), plot.top() - 24, kLeft - 8, 18), Qt::AlignRight | Qt::AlignVCenter,
                    chances ? "%" : "만원");
   painter.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 20), Qt::AlignCenter, "라운드");
+}
 
-  // One line per player, the winner's drawn last so it stays on top.
+// One line per player, the winner's drawn last so it stays on top.
+void PaintPlayerLines(QPainter& painter, const Fortune& f, const ChartScale& s, bool chances) {
   std::vector<int> order;
   for (int p = 1; p <= f.players; ++p) {
     if (p != f.winner) order.push_back(p);
   }
   if (f.winner > 0) order.push_back(f.winner);
-  const bool dots = lastRound <= 40;
+  const bool dots = s.lastRound <= 40;
   std::vector<QRectF> labels;  // the 파산 labels placed so far, kept apart
   for (const int p : order) {
     QPainterPath line;
@@ -188,7 +186,7 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f, C
     bool any = false;
     for (const FortunePoint& point : f.points) {
       if (!Plays(f, p, point)) continue;
-      last = QPointF(x(point.round), y(value(point, p)));
+      last = QPointF(s.x(point.round), s.y(ValueOf(point, p, chances)));
       if (any) {
         line.lineTo(last);
       } else {
@@ -218,6 +216,29 @@ void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f, C
     }
     if (f.winner == p) PaintStar(painter, last, 9);
   }
+}
+
+}  // namespace
+
+void PaintFortuneChart(QPainter& painter, const QRect& area, const Fortune& f, ChartMeasure measure) {
+  const bool chances = measure == ChartMeasure::kChances;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  PaintSky(painter, area);
+  PaintHeading(painter, area, f, measure);
+  const QRectF plot(area.left() + kLeft, area.top() + kTop, area.width() - kLeft - kRight,
+                    area.height() - kTop - kBottom);
+  if (f.players == 0 || plot.width() < 40 || plot.height() < 40 || (chances && !f.chances)) {
+    painter.setPen(kFaintText);
+    painter.setFont(PixelFont("굴림", 14));
+    painter.drawText(plot, Qt::AlignCenter,
+                     f.players == 0 ? "진행 중인 게임이 없습니다" : "승률을 어림하지 않는 기록입니다");
+    painter.restore();
+    return;
+  }
+  const ChartScale scale = ScaleOf(f, plot, chances);
+  PaintGrid(painter, area, scale, chances);
+  PaintPlayerLines(painter, f, scale, chances);
   if (f.points.size() < 2) {
     painter.setPen(kFaintText);
     painter.setFont(PixelFont("굴림", 14));

@@ -67,6 +67,14 @@ constexpr int kSpeedDelays[] = {0, 100, 200, 300, 500, 800};
 constexpr int kHeartbeatMs = 500;
 constexpr int kPendingActionPollMs = 50;
 
+QAction* item(QMenu* menu, const char* name, const char* caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+void separator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); }
+
 }  // namespace
 
 MainWindow::MainWindow(const std::string& appDir, Random random, const std::string& configFile)
@@ -259,24 +267,23 @@ void MainWindow::CloseGameDialogs() {
   }
 }
 
+std::function<void()> MainWindow::GameAction(void (MainWindow::*handler)()) {
+  return [this, handler] { RunGameAction([this, handler] { (this->*handler)(); }); };
+}
+
 void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  auto item = [this](QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-  };
-  auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
-
-  // A game action waits for the turn under way, however it is triggered
-  // (the accessibility interface reaches menu items at any time).
-  const auto gameAction = [this](void (MainWindow::*handler)()) {
-    return [this, handler] { RunGameAction([this, handler] { (this->*handler)(); }); };
-  };
-
   // Each menu and item has a mnemonic; the common ones a shortcut as well.
-  QMenu* file = bar->addMenu("파일(&F)");
+  BuildFileMenu(*bar);
+  BuildGameMenu(*bar);
+  BuildHelpMenu(*bar);
+  AddKeys();
+}
+
+void MainWindow::BuildFileMenu(QMenuBar& bar) {
+  const auto gameAction = [this](void (MainWindow::*handler)()) { return GameAction(handler); };
+  QMenu* file = bar.addMenu("파일(&F)");
   file->setObjectName("N1");
   QAction* newGame = item(file, "N2", "게임시작!!!!(&N)");
   newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -309,8 +316,11 @@ void MainWindow::BuildMenu() {
   QAction* exit = item(file, "N7", "끝내기(&X)");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(exit, &QAction::triggered, this, &QWidget::close);
+}
 
-  QMenu* game = bar->addMenu("게임(&G)");
+void MainWindow::BuildGameMenu(QMenuBar& bar) {
+  const auto gameAction = [this](void (MainWindow::*handler)()) { return GameAction(handler); };
+  QMenu* game = bar.addMenu("게임(&G)");
   game->setObjectName("N8");
   sellDeeds_ = item(game, "N9", "권리증서 판매(&D)");
   connect(sellDeeds_, &QAction::triggered, this, gameAction(&MainWindow::onSellDeedsMenu));
@@ -345,8 +355,10 @@ void MainWindow::BuildMenu() {
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
   AddScreenSizeMenu(*game, *this, settings_);
   ShowNetworkItems();
+}
 
-  QMenu* help = bar->addMenu("도움말(&H)");
+void MainWindow::BuildHelpMenu(QMenuBar& bar) {
+  QMenu* help = bar.addMenu("도움말(&H)");
   help->setObjectName("N3");
   // Split so that "??(" is not read as a trigraph.
   connect(item(help, "mnuHelp1",
@@ -365,7 +377,9 @@ void MainWindow::BuildMenu() {
   connect(item(help, "mnuHelpKeys", "키보드(&K)"), &QAction::triggered, this, [this] { onHelpMenu(kKeysTopic); });
   separator(help, "N14");
   connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &MainWindow::onAboutMenu);
+}
 
+void MainWindow::AddKeys() {
   // F1 opens help as the board's help button does.
   auto* helpKey = new QAction(this);
   helpKey->setObjectName("helpKey");

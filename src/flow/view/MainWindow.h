@@ -19,6 +19,7 @@
 #include "ui/view/DialogHost.h"
 
 class QAction;
+class QMenuBar;
 
 namespace zelvanta {
 
@@ -226,6 +227,13 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   void SaveSettings(bool tellInBox);
   void CloseGameDialogs();
   void BuildMenu();
+  void BuildFileMenu(QMenuBar& bar);
+  void BuildGameMenu(QMenuBar& bar);
+  void BuildHelpMenu(QMenuBar& bar);
+  void AddKeys();
+  // A game action waits for the turn under way, however it is triggered
+  // (the accessibility interface reaches menu items at any time).
+  std::function<void()> GameAction(void (MainWindow::*handler)());
   void WireControls();
   void OfferSaving();
   void onOrderClicked();

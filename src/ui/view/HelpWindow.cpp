@@ -21,6 +21,8 @@
 namespace zelvanta {
 namespace {
 
+const char* const kBuildingNames[] = {"기지 1개", "기지 2개", "기지 3개", "호텔"};
+
 const QColor kGreen(147, 201, 55);
 constexpr int kMemoWidth = 617;
 constexpr int kMemoLeft = 7;
@@ -234,23 +236,9 @@ void HelpWindow::BuildPages() {
     Card(pages[2], 232, top, later, 32);
     Card(pages[2], 424, top, later, 33);
   }
-  // Page 4: from the land card to one, two, three bases and the hotel, at
-  // the foot of the page.
-  {
-    memoBottom(3);
-    const int top = 418 - 240 - 2;
-    Card(pages[3], kMemoLeft, top, later, 12);
-    const int middle = top + 85;
-    Sign(pages[3], 180, middle + 12, "→", 37);
-    const QRect one(222, middle, 120, 70), two(352, middle - 85, 120, 70), three(482, middle, 120, 70),
-        hotel(352, middle + 85, 120, 70);
-    const QRect places[] = {one, two, three, hotel};
-    const char* const names[] = {"기지 1개", "기지 2개", "기지 3개", "호텔"};
-    for (int n = 1; n <= 4; ++n) Picture(pages[3], places[n - 1], later, pictures::BuildingCard(n), names[n - 1]);
-    Sign(pages[3], 262, middle - 52, "↗", 37);
-    Sign(pages[3], 518, middle - 52, "↘", 37);
-    Sign(pages[3], 518, middle + 70, "↙", 37);
-  }
+  // Page 4: from the land card to one, two, three bases and the hotel.
+  memoBottom(3);
+  BuildBuildingsPage(pages[3]);
   // Page 5: Earth and Moon, with the two ticket cards.
   {
     const int top = memoBottom(4) + 6;
@@ -273,22 +261,39 @@ void HelpWindow::BuildPages() {
     Card(pages[6], 346, top, later, 31);
   }
   // Page 8: deeds and buildings traded for bank notes.
-  {
-    const int top = 418 - 240 - 2;
-    memoBottom(7);
-    Card(pages[7], kMemoLeft, top, later, 40);
-    const char* const names[] = {"기지 1개", "기지 2개", "기지 3개", "호텔"};
-    for (int n = 1; n <= 4; ++n) {
-      Picture(pages[7], QRect(186, top + 2 + 60 * (n - 1), 108, 58), later, pictures::BuildingCard(n), names[n - 1]);
-    }
-    Sign(pages[7], 304, top + 80, "⇔", 64);
-    const int values[] = {100, 50, 10, 5, 1};
-    auto* fan = new NoteFan(pages[7], std::size(values));
-    for (size_t i = 0; i < std::size(values); ++i) {
-      later.Add(pictures::TallNote(values[i]), [fan, i](const QPixmap& note) { fan->setNote(i, note); });
-    }
-    fan->setGeometry(400, top, 226, 240);
+  memoBottom(7);
+  BuildTradePage(pages[7]);
+}
+
+void HelpWindow::BuildBuildingsPage(QWidget* page) {
+  PicturesOnFirstShow& later = *pictures_;
+  const int top = 418 - 240 - 2;
+  Card(page, kMemoLeft, top, later, 12);
+  const int middle = top + 85;
+  Sign(page, 180, middle + 12, "→", 37);
+  const QRect one(222, middle, 120, 70), two(352, middle - 85, 120, 70), three(482, middle, 120, 70),
+      hotel(352, middle + 85, 120, 70);
+  const QRect places[] = {one, two, three, hotel};
+  for (int n = 1; n <= 4; ++n) Picture(page, places[n - 1], later, pictures::BuildingCard(n), kBuildingNames[n - 1]);
+  Sign(page, 262, middle - 52, "↗", 37);
+  Sign(page, 518, middle - 52, "↘", 37);
+  Sign(page, 518, middle + 70, "↙", 37);
+}
+
+void HelpWindow::BuildTradePage(QWidget* page) {
+  PicturesOnFirstShow& later = *pictures_;
+  const int top = 418 - 240 - 2;
+  Card(page, kMemoLeft, top, later, 40);
+  for (int n = 1; n <= 4; ++n) {
+    Picture(page, QRect(186, top + 2 + 60 * (n - 1), 108, 58), later, pictures::BuildingCard(n), kBuildingNames[n - 1]);
   }
+  Sign(page, 304, top + 80, "⇔", 64);
+  const int values[] = {100, 50, 10, 5, 1};
+  auto* fan = new NoteFan(page, std::size(values));
+  for (size_t i = 0; i < std::size(values); ++i) {
+    later.Add(pictures::TallNote(values[i]), [fan, i](const QPixmap& note) { fan->setNote(i, note); });
+  }
+  fan->setGeometry(400, top, 226, 240);
 }
 
 void HelpWindow::BuildKeysPage() {

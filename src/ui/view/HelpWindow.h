@@ -55,6 +55,10 @@ class HelpWindow : public QDialog {
   void BuildWindow();
   void OnShown();
   void BuildPages();
+  // At the foot of page 4: from the land card to the bases and the hotel.
+  void BuildBuildingsPage(QWidget* page);
+  // At the foot of page 8: deeds and buildings traded for bank notes.
+  void BuildTradePage(QWidget* page);
   void BuildKeysPage();
   QTextEdit* AddMemo(QWidget* page, int pageIndex);
 

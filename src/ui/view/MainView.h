@@ -103,6 +103,9 @@ class MainView : public QObject {
  private:
   struct Controls;
   void BuildBoard(QWidget* central);
+  void BuildSquareMarks(QWidget* board);
+  void BuildBoardButtons(QWidget* board);
+  void BuildTokens(QWidget* board);
   void BuildScoreboard();
   void BuildPlayerPanels(QWidget* central);
   void BuildControlArea();

@@ -25,7 +25,27 @@ void MainView::BuildBoard(QWidget* central) {
   });
   c.ImgWall->installEventFilter(this);
   c.squares = new BoardSquares(board, c.ImgWall->geometry(), state_);
+  BuildSquareMarks(board);
+  BuildBoardButtons(board);
+  BuildTokens(board);
 
+  c.panStar = MakePanel(board, "panStar", QRect(108, 304, 177, 251), kCardBlue);
+  c.panStar->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
+  c.panStar->setAccessibleName("권리증서 카드");
+  c.panStar->installEventFilter(this);
+  c.imgStar = new QLabel(c.panStar);
+  c.imgStar->setObjectName("imgStar");
+  c.imgStar->setGeometry(5, 5, 167, 241);
+  c.imgStar->setScaledContents(true);
+  pictures_->Add(c.imgStar, pictures::DeedCard(2));
+  c.imgStar->setAccessibleName("권리증서 카드");
+  c.imgStar->installEventFilter(this);
+  c.panStar->hide();
+}
+
+// Each square a player can own: its building picture and its owner mark.
+void MainView::BuildSquareMarks(QWidget* board) {
+  Controls& c = *c_;
   for (const SquarePlace& place : kSquarePlaces) {
     const int i = place.square;
     if (place.pictureLeft >= 0) {
@@ -50,7 +70,9 @@ void MainView::BuildBoard(QWidget* central) {
     c.lblOwner[i]->setAccessibleName(SquareLabel(i) + "의 소유 표시");
     c.lblOwner[i]->setAccessibleDescription("주인 없음");
   }
+}
 
+void MainView::BuildBoardButtons(QWidget* board) {
   c_->btnHelp = new SpeedButton(board);
   c_->btnHelp->setObjectName("btnHelp");
   c_->btnHelp->setGeometry(532, 436, 41, 41);
@@ -68,7 +90,11 @@ void MainView::BuildBoard(QWidget* central) {
   c_->btnPause->setToolTip("게임 중단 / 계속(컴퓨터만 게임을 할 때...)");
   c_->btnPause->setAccessibleName(c_->btnPause->toolTip());
   c_->btnPause->hide();
+}
 
+// The tokens and the mover that walks in their place.
+void MainView::BuildTokens(QWidget* board) {
+  Controls& c = *c_;
   c.btnHorWall = new QLabel(board);
   c.btnHorWall->setObjectName("btnHorWall");
   c.btnHorWall->resize(37, 37);
@@ -97,19 +123,6 @@ void MainView::BuildBoard(QWidget* central) {
     token->hide();
     c_->btnHor[p] = token;
   }
-
-  c.panStar = MakePanel(board, "panStar", QRect(108, 304, 177, 251), kCardBlue);
-  c.panStar->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
-  c.panStar->setAccessibleName("권리증서 카드");
-  c.panStar->installEventFilter(this);
-  c.imgStar = new QLabel(c.panStar);
-  c.imgStar->setObjectName("imgStar");
-  c.imgStar->setGeometry(5, 5, 167, 241);
-  c.imgStar->setScaledContents(true);
-  pictures_->Add(c.imgStar, pictures::DeedCard(2));
-  c.imgStar->setAccessibleName("권리증서 카드");
-  c.imgStar->installEventFilter(this);
-  c.panStar->hide();
 }
 
 void MainView::ShowBoardMarks() {
