@@ -29,11 +29,7 @@ constexpr int kDefaultMoney = 680;
 
 }  // namespace
 
-NewGameDialog::NewGameDialog(const DialogContext& context)
-    : QDialog(context.parent),
-      game_(context.game),
-      host_(context.host),
-      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
+NewGameDialog::NewGameDialog(const DialogContext& context) : GameDialog(context) {
   setObjectName("frmStart");
   setWindowTitle("Zelvanta 게임을 시작합니다!!!");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

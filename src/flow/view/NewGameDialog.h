@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "flow/NewGame.h"
-#include "ui/view/DialogHost.h"
+#include "ui/view/GameDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ class SpeedButton;
 
 // The new-game dialog: player count, names, types, starting money and the
 // monopoly option. Names and money stay as typed from one opening to the next.
-class NewGameDialog : public QDialog {
+class NewGameDialog : public GameDialog {
   Q_OBJECT
  public:
   explicit NewGameDialog(const DialogContext& context);
@@ -43,9 +43,6 @@ class NewGameDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  GameEffects& game_;
-  DialogHost& host_;
-  PicturesOnFirstShow* pictures_;
   QComboBox* playerCount_ = nullptr;
   QLabel* token_[4] = {};  // token pictures of players 1..3
   QLineEdit* nameEdit_[4] = {};

@@ -70,14 +70,7 @@ SpeedButton* CardBack(QWidget* parent, const char* name, PicturesOnFirstShow& pi
 
 }  // namespace
 
-CardPicker::CardPicker(const DialogContext& context)
-    : QDialog(context.parent),
-      state_(context.state),
-      settings_(context.settings),
-      random_(context.random),
-      game_(context.game),
-      host_(context.host),
-      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
+CardPicker::CardPicker(const DialogContext& context) : GameDialog(context) {
   setObjectName("frmMoon");
   setWindowTitle("  ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "landing/DialogClocks.h"
-#include "ui/view/DialogHost.h"
+#include "ui/view/GameDialog.h"
 
 class QLabel;
 class QShowEvent;
@@ -21,7 +21,7 @@ class SpeedButton;
 // The card picker of the Earth and Moon squares: fifteen face-down cards,
 // one pick, the drawn card revealed below. A computer's pick and close are
 // made by the picker's own timer.
-class CardPicker : public QDialog {
+class CardPicker : public GameDialog {
   Q_OBJECT
  public:
   explicit CardPicker(const DialogContext& context);
@@ -60,11 +60,6 @@ class CardPicker : public QDialog {
   bool CardDrawn() const;
   void SetClientHeight(int height);
 
-  GameState& state_;
-  const ProgramSettings& settings_;
-  Random& random_;
-  GameEffects& game_;
-  DialogHost& host_;
   CardPickerClock clock_;
   Deck deck_ = kMoonDeck;
   int card_ = 0;
@@ -81,7 +76,6 @@ class CardPicker : public QDialog {
   SpeedButton* okButton_ = nullptr;
   GameTimer* computerClock_ = nullptr;
   Announcer* announcer_ = nullptr;
-  PicturesOnFirstShow* pictures_;
 };
 
 }  // namespace zelvanta

@@ -79,14 +79,7 @@ SpeedButton* Button(QWidget* parent, const QString& name, const QRect& place, in
 
 }  // namespace
 
-LandingDialog::LandingDialog(const DialogContext& context)
-    : QDialog(context.parent),
-      state_(context.state),
-      settings_(context.settings),
-      random_(context.random),
-      game_(context.game),
-      host_(context.host),
-      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
+LandingDialog::LandingDialog(const DialogContext& context) : GameDialog(context) {
   setObjectName("frmMove");
   setWindowTitle("   ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

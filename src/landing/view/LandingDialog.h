@@ -7,7 +7,7 @@
 #include "landing/DialogClocks.h"
 #include "landing/LandingSession.h"
 #include "landing/LandingSheet.h"
-#include "ui/view/DialogHost.h"
+#include "ui/view/GameDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -25,7 +25,7 @@ class SpeedButton;
 // The landing dialog: shows the sheet the square's rule has filled and
 // forwards the answer to the rules. A computer's dialog is answered by its
 // own timer.
-class LandingDialog : public QDialog {
+class LandingDialog : public GameDialog {
   Q_OBJECT
  public:
   explicit LandingDialog(const DialogContext& context);
@@ -66,11 +66,6 @@ class LandingDialog : public QDialog {
   void FillFromSheet(const LandingSheet& sheet);
   void ShowColourSet(LandingDialogClock::ColourSet colours);
 
-  GameState& state_;
-  const ProgramSettings& settings_;
-  Random& random_;
-  GameEffects& game_;
-  DialogHost& host_;
   LandingDialogClock clock_;
   std::optional<LandingSession> session_;  // while a landing is shown
 
@@ -106,7 +101,6 @@ class LandingDialog : public QDialog {
   Announcer* announcer_ = nullptr;
   // The message and the money lines as a reader hears them.
   QString spoken_;
-  PicturesOnFirstShow* pictures_;
 };
 
 }  // namespace zelvanta

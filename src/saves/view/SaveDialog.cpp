@@ -23,13 +23,7 @@ constexpr int kRowStep = 40;
 
 }  // namespace
 
-SaveDialog::SaveDialog(const DialogContext& context)
-    : QDialog(context.parent),
-      state_(context.state),
-      settings_(context.settings),
-      game_(context.game),
-      host_(context.host),
-      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
+SaveDialog::SaveDialog(const DialogContext& context) : GameDialog(context) {
   setObjectName("frmSave");
   setWindowTitle(" ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/view/DialogHost.h"
+#include "ui/view/GameDialog.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -14,7 +14,7 @@ class SpeedButton;
 
 // Saves the running game into one of five slots, restores one, clears one,
 // and shows a short summary of what a slot holds.
-class SaveDialog : public QDialog {
+class SaveDialog : public GameDialog {
   Q_OBJECT
  public:
   enum class Mode { kSave, kRestore };
@@ -45,11 +45,6 @@ class SaveDialog : public QDialog {
   void SaveInto(int n);
   void RestoreFrom(int n);
 
-  GameState& state_;
-  const ProgramSettings& settings_;
-  GameEffects& game_;
-  DialogHost& host_;
-  PicturesOnFirstShow* pictures_;
   QLabel* panTitle_ = nullptr;
   QLabel* actionHeading_ = nullptr;
   SpeedButton* btnMemo_[6] = {};

@@ -87,14 +87,7 @@ class FixedLineDelegate : public QStyledItemDelegate {
 }  // namespace
 
 SaleDialog::SaleDialog(const DialogContext& context)
-    : QDialog(context.parent),
-      state_(context.state),
-      settings_(context.settings),
-      game_(context.game),
-      host_(context.host),
-      session_(context.state, context.game),
-      computerClock_(kTimerMs, this),
-      pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {
+    : GameDialog(context), session_(context.state, context.game), computerClock_(kTimerMs, this) {
   setObjectName("frmSale");
   setWindowTitle(" ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

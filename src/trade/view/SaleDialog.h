@@ -5,7 +5,7 @@
 
 #include "platform/view/Pace.h"
 #include "trade/SaleSession.h"
-#include "ui/view/DialogHost.h"
+#include "ui/view/GameDialog.h"
 
 class QLabel;
 class QListWidget;
@@ -21,7 +21,7 @@ class SpeedButton;
 // The deed sale dialog: a seller's deeds sold to the bank or to another
 // player, or the seller's bankruptcy. All of its rules live in SaleSession;
 // the window passes every click to it and then shows the session again.
-class SaleDialog : public QDialog {
+class SaleDialog : public GameDialog {
   Q_OBJECT
  public:
   explicit SaleDialog(const DialogContext& context);
@@ -81,13 +81,8 @@ class SaleDialog : public QDialog {
   void ShowNotes(const NoteRow& row, const NoteCounts& notes);
   void ShowDeedPictures();
 
-  GameState& state_;
-  const ProgramSettings& settings_;
-  GameEffects& game_;
-  DialogHost& host_;
   SaleSession session_;
   GameTimer computerClock_;
-  PicturesOnFirstShow* pictures_;
 
   std::array<SpeedButton*, kMaxPlayers + 1> btnPlayer_{};
   std::array<SpeedButton*, kMaxPlayers + 1> btnBuy_{};  // [0] is btnBuy4, the bank

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui/view/DialogHost.h"
+
+namespace zelvanta {
+
+class PicturesOnFirstShow;
+
+// A dialog of the game: what it keeps of the context it was made with, and
+// its pictures, loaded the first time it is shown.
+class GameDialog : public QDialog {
+ protected:
+  explicit GameDialog(const DialogContext& context);
+
+  GameState& state_;
+  const ProgramSettings& settings_;
+  Random& random_;
+  GameEffects& game_;
+  DialogHost& host_;
+  PicturesOnFirstShow* pictures_;
+};
+
+}  // namespace zelvanta
