@@ -1,16 +1,12 @@
 #include "flow/view/MainWindow.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -29,6 +25,7 @@
 #include "flow/view/JoinedTable.h"
 #include "flow/view/NewGameDialog.h"
 #include "flow/view/ScreenSizeMenu.h"
+#include "flow/view/TablePresenter.h"
 #include "flow/view/Thinking.h"
 #include "landing/CardDecks.h"
 #include "landing/Landing.h"
@@ -54,7 +51,6 @@
 #include "saves/view/SaveDialog.h"
 #include "trade/view/SaleDialog.h"
 #include "ui/Centring.h"
-#include "ui/SpokenTexts.h"
 #include "ui/view/AboutBox.h"
 #include "ui/view/HelpWindow.h"
 #include "ui/view/MainView.h"
@@ -85,6 +81,8 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   setWindowTitle("Zelvanta게임!!!");
   cues_->WhenLibraryMissing([this] { TellSoundLibraryMissing(this, settings_.appDir); });
   view_ = std::make_unique<MainView>(*this, state_, settings_, random_);
+  presenter_ =
+      std::make_unique<TablePresenter>(*this, *view_, *cues_, settings_, state_, static_cast<PresenterOwner&>(*this));
   BuildMenu();
   OfferSaving();
   // 1024 x 730 with its frame: the board and panels (1016 x 662), the status
@@ -446,6 +444,7 @@ void MainWindow::AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPi
   frmHelp_ = help;
   frmSave_ = save;
   frmMessage_ = message;
+  presenter_->ShowNoticesIn(message);
   // A test may attach only the dialogs it needs.
   if (frmStart_) connect(frmStart_, &NewGameDialog::gameSetUp, this, &MainWindow::StartNewGame);
   if (frmSave_) connect(frmSave_, &SaveDialog::gameRestored, this, &MainWindow::ShowRestoredGame);
@@ -483,112 +482,50 @@ void MainWindow::Tell(net::Shown what, int a, int b, int c, const std::string& t
   host_->Show(display);
 }
 
-void MainWindow::PlayCue(Cue cue, CueStep step) {
-  if (leaving_) return;
-  Tell(net::Shown::kCue, static_cast<int>(cue), static_cast<int>(step));
-  if (cues_->Play(settings_.appDir, settings_.soundOn, cue, step)) SetSound(false);
+void MainWindow::Echo(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) {
+  Tell(what, a, b, c, text, caption);
 }
 
-void MainWindow::Wait(int ms) {
-  if (!leaving_) Pace::Wait(ms);
-}
+bool MainWindow::Leaving() const { return leaving_; }
 
-void MainWindow::WaitSteps(int steps) { Wait(steps * settings_.stepDelay); }
+void MainWindow::SoundWentOff() { SetSound(false); }
 
+void MainWindow::OpenRecordChart() { OpenRecord(GameRecordWindow::kChartTab); }
+
+void MainWindow::PlayCue(Cue cue, CueStep step) { presenter_->PlayCue(cue, step); }
+void MainWindow::Wait(int ms) { presenter_->Wait(ms); }
+void MainWindow::WaitSteps(int steps) { presenter_->WaitSteps(steps); }
 void MainWindow::ShowNotice(const std::string& text, const std::string& caption, int steps) {
-  ShowNoticeFor(text, caption, steps * settings_.stepDelay, false);
+  presenter_->ShowNotice(text, caption, steps);
 }
-
 void MainWindow::ShowGoodNews(const std::string& text, const std::string& caption, int steps) {
-  ShowNoticeFor(text, caption, steps * settings_.stepDelay, true);
+  presenter_->ShowGoodNews(text, caption, steps);
 }
-
 void MainWindow::ShowNoticeFor(const std::string& text, const std::string& caption, int ms, bool goodNews) {
-  if (leaving_) return;
-  Tell(goodNews ? net::Shown::kGoodNews : net::Shown::kNotice, ms, 0, 0, text, caption);
-  frmMessage_->ShowNotice(QtText(text), QtText(caption), ms, goodNews);
-  if (auto* board = findChild<QWidget*>("ImgWall")) board->repaint();
+  presenter_->ShowNoticeFor(text, caption, ms, goodNews);
 }
+void MainWindow::Warn(const std::string& text) { presenter_->Warn(text); }
+void MainWindow::Congratulate(const std::string& text) { presenter_->Congratulate(text); }
+void MainWindow::SetStatus(const std::string& text) { presenter_->SetStatus(text); }
+void MainWindow::PlaceToken(int p, int square) { presenter_->PlaceToken(p, square); }
+void MainWindow::ShowWalkStep(int p, int square, int frame) { presenter_->ShowWalkStep(p, square, frame); }
+void MainWindow::EndWalk() { presenter_->EndWalk(); }
+void MainWindow::ShowPlayer(int p) { presenter_->ShowPlayer(p); }
+void MainWindow::ShowBoardMarks() { presenter_->ShowBoardMarks(); }
+void MainWindow::ShowRanking() { presenter_->ShowRanking(); }
+void MainWindow::ShowPlayerToMove(int p) { presenter_->ShowPlayerToMove(p); }
+void MainWindow::ShowRollResult(int p, int die1, int die2) { presenter_->ShowRollResult(p, die1, die2); }
 
-void MainWindow::Warn(const std::string& text) {
-  if (leaving_) return;
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  AskInBox(parent, settings_.appDir, windowTitle(), QtText(text), MessageSign::kWarning);
-}
-
-// The winner's message, which offers the record of the game just ended.
-void MainWindow::Congratulate(const std::string& text) {
-  if (leaving_) return;
-  Tell(net::Shown::kCongratulate, 0, 0, 0, text);
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  QMessageBox box(parent);
-  box.setWindowTitle(windowTitle());
-  box.setText(QtText(text));
-  box.setStandardButtons(QMessageBox::Ok);
-  DressAsGameBox(box);
-  ShowSign(box, settings_.appDir, MessageSign::kGoodNews);
-  QPushButton* showRecord = box.addButton("게임 기록 보기", QMessageBox::ActionRole);
-  box.exec();
-  if (box.clickedButton() == showRecord) OpenRecord(GameRecordWindow::kChartTab);
-}
-
-void MainWindow::SetStatus(const std::string& text) {
-  Tell(net::Shown::kStatus, 0, 0, 0, text);
-  view_->SetStatus(QtText(text));
-}
-
-void MainWindow::PlaceToken(int p, int square) {
-  Tell(net::Shown::kPlaceToken, p, square);
-  view_->PlaceToken(p, square);
-}
-
-void MainWindow::ShowWalkStep(int p, int square, int frame) {
-  Tell(net::Shown::kWalkStep, p, square, frame);
-  view_->ShowWalkStep(p, square, frame);
-}
-
-void MainWindow::EndWalk() {
-  Tell(net::Shown::kEndWalk);
-  view_->EndWalk();
-}
-
-void MainWindow::ShowPlayer(int p) {
-  Tell(net::Shown::kPlayer, p);
-  view_->ShowPlayer(p);
-}
-
-void MainWindow::ShowBoardMarks() {
-  Tell(net::Shown::kBoardMarks);
-  view_->ShowBoardMarks();
-}
-
-void MainWindow::ShowRanking() {
-  Tell(net::Shown::kRanking);
-  view_->ShowRanking();
-}
-
-void MainWindow::ShowPlayerToMove(int p) {
-  Tell(net::Shown::kPlayerToMove, p);
-  view_->ShowPlayerToMove(p);
-}
-
-void MainWindow::ShowRollResult(int p, int die1, int die2) {
-  Tell(net::Shown::kRollResult, p, die1, die2);
-  view_->SetStatus(QtText(RollResultText(state_, p, die1, die2)),
-                   QtText(state_.playerName[IsPlayer(p) ? p : 0] + ": " + RollSpoken(die1, die2)));
-}
-
+// The window's own part of a roll's end and a game's end: keeping the game
+// and the turn log, and the items that save or sell.
 void MainWindow::ShowDiceReady() {
-  Tell(net::Shown::kDiceReady);
-  view_->ShowDiceReady();
-  SetStatus(DicePrompt(state_));
+  presenter_->ShowDiceReady();
   if (!joined_) keeper_->AfterRoll();
   LogTurn();
 }
 
 void MainWindow::ShowGameOver() {
-  Tell(net::Shown::kGameOver);
-  view_->ShowGameOver();
+  presenter_->ShowGameOver();
   if (!joined_) keeper_->GameEnded();
   OfferSaving();
 }

@@ -11,6 +11,7 @@
 #include "flow/GameRecord.h"
 #include "flow/NewGame.h"
 #include "flow/StrongSeat.h"
+#include "flow/view/TablePresenter.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
 #include "net/Protocol.h"
@@ -50,7 +51,7 @@ constexpr LookaheadBudget kWindowBudget{1024, 120};
 // round's end: a few milliseconds.
 constexpr LookaheadBudget kChanceBudget{64, 120};
 
-class MainWindow : public QMainWindow, public GameHost, public DialogHost {
+class MainWindow : public QMainWindow, public GameHost, public DialogHost, private PresenterOwner {
   Q_OBJECT
  public:
   // appDir: the folder holding image/ and wav/. configFile: where the settings
@@ -120,7 +121,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   bool AskAboutEscape(int p);
   bool AskAboutPurchase(int buyer, int seller, int square, int32_t price);
 
-  // GameDisplay.
+  // GameDisplay: shown by the presenter.
   void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override;
   void Wait(int ms) override;
   void WaitSteps(int steps) override;
@@ -196,6 +197,12 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   friend class HostedTable;
   friend class JoinedTable;
   bool IsComputerSeat(int p) const;
+  // PresenterOwner.
+  void Echo(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) override;
+  bool Leaving() const override;
+  void SoundWentOff() override;
+  void OpenRecordChart() override;
+
   // What the window shows, told to the players at other computers too.
   void Tell(net::Shown what, int a = 0, int b = 0, int c = 0, const std::string& text = {},
             const std::string& caption = {});
@@ -250,6 +257,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost {
   StrongSeat strong_{kWindowBudget};
   std::unique_ptr<CuePlayer> cues_;
   std::unique_ptr<MainView> view_;
+  std::unique_ptr<TablePresenter> presenter_;
   GameTimer heartbeat_;
   LandingSheet landingSheet_;
   bool shown_ = false;
