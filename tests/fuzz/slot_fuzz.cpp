@@ -7,6 +7,8 @@
 // the rules; a save keeps the previous file as the backup only when it is
 // worth keeping.
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -15,6 +17,7 @@
 
 #include "FuzzFolder.h"
 #include "model/Board.h"
+#include "model/Money.h"
 #include "model/StateCheck.h"
 #include "platform/FileAccess.h"
 #include "platform/Ini.h"
@@ -124,9 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   FUZZ_CHECK(CheckGameState(s).empty());
-  // What the window does right after a restore.
-  Ranking(s);
-  for (int p = 1; p <= kMaxPlayers; ++p) TotalAssets(s, p);
+  // What the window does right after a restore: the scoreboard's totals and
+  // the panels' agree, whatever the saved cash.
+  for (const RankingRow& row : Ranking(s).rows) {
+    FUZZ_CHECK(std::clamp<int64_t>(row.total, INT32_MIN, INT32_MAX) == TotalAssets(s, row.player));
+  }
 
   const std::string copy = folder.File("Copy.INI");
   try {
