@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   s.position[2] = 13;
   LandingSheet sheet;
   ResolveLanding(s, w, w.dialogContext().random, 2, 2, sheet);
-  windows.frmMove.ShowLanding(sheet);
+  windows.frmMove.ShowLanding(s, sheet);
 
   QTimer::singleShot(50, [&] {
     Save(windows.frmSale, out + "/sale.png");

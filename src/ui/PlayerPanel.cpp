@@ -28,7 +28,7 @@ std::string PositionName(const GameState& s, int p) {
   return name;
 }
 
-PlayerPanelTexts PanelTexts(GameState& s, int p) {
+PlayerPanelTexts PanelTexts(const GameState& s, int p) {
   PlayerPanelTexts panel;
   panel.name = s.playerName[p];
   if (s.bankrupt[p]) {

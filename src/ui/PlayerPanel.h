@@ -33,9 +33,7 @@ struct PlayerPanelTexts {
   std::string orderMark;
 };
 
-// Panel texts of player p. A player still in the game has total assets
-// recomputed first (CalcAssets); a bankrupt player's panel is emptied and
-// nothing is recomputed.
-PlayerPanelTexts PanelTexts(GameState& s, int p);
+// Panel texts of player p; a bankrupt player's panel is emptied.
+PlayerPanelTexts PanelTexts(const GameState& s, int p);
 
 }  // namespace zelvanta

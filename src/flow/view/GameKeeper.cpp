@@ -61,9 +61,9 @@ void GameKeeper::OfferAtStart() {
 }
 
 void GameKeeper::Resume() {
-  GameState& s = window_.state();
   // Never over a game being played: that game is the one kept.
-  if (HasGameToSave(s)) return;
+  if (HasGameToSave(window_.state())) return;
+  GameState s = window_.state();
   if (const auto refusal = ResumeRunningGame(s, window_.settings().configFile)) {
     window_.Warn(ResumeRefusalText(*refusal));
     Refresh();
@@ -71,7 +71,7 @@ void GameKeeper::Resume() {
   }
   rollsSinceKept_ = 0;
   window_.PlayCue(Cue::kFanfare);
-  window_.ShowRestoredGame();
+  window_.ShowRestoredGame(s);
 }
 
 }  // namespace zelvanta

@@ -576,7 +576,7 @@ void MainWindow::AnswerLanding(LandingSheet& sheet) {
   } else if (IsComputerSeat(sheet.player)) {
     computerAnswer = true;
   }
-  frmMove_->ShowLanding(sheet, computerAnswer);
+  frmMove_->ShowLanding(state_, sheet, computerAnswer);
 }
 
 bool MainWindow::UseEscapeTicket(int p) {
@@ -692,7 +692,8 @@ void MainWindow::StartNewGame(const NewGameSetup& setup) {
   BeginGame(false);
 }
 
-void MainWindow::ShowRestoredGame() {
+void MainWindow::ShowRestoredGame(const GameState& restored) {
+  state_ = restored;
   state_.gameOver = false;
   BeginGame(true);
 }

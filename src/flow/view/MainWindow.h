@@ -96,7 +96,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost, priva
   void StartNewGame(const NewGameSetup& setup);
   // After a saved game was read into the state: the whole window brought up
   // to date and the heartbeat started.
-  void ShowRestoredGame();
+  void ShowRestoredGame(const GameState& restored);
 
   // Play across computers. Hosting: the game is opened to players at other
   // computers, who take the seats of "원격 사람"; false with the reason when

@@ -237,14 +237,14 @@ void LandingDialog::ShowColourSet(LandingDialogClock::ColourSet colours) {
   btnNext_->copyPictureFrom(set[3]);
 }
 
-void LandingDialog::ShowLanding(LandingSheet& sheet, std::optional<bool> computerAnswer) {
+void LandingDialog::ShowLanding(GameState& game, LandingSheet& sheet, std::optional<bool> computerAnswer) {
   // The token and the answer buttons copy their pictures from hidden
   // buttons, so those pictures are put in place before the first filling.
   if (!pictures_->Loaded()) {
     pictures_->Load();
     ShowColourSet(LandingDialogClock::kGreen);
   }
-  session_.emplace(state_, game_, sheet, clock_, computerAnswer);
+  session_.emplace(game, game_, sheet, clock_, computerAnswer);
   Present(sheet, computerAnswer.has_value());
   if (computerAnswer) {
     RunBesideTheGame(*this);

@@ -32,8 +32,9 @@ class LandingDialog : public GameDialog {
 
   // Shows the prepared sheet modally; returns once the dialog has closed.
   // A person's landing waits for the buttons; a computer's shows
-  // `computerAnswer` once its pause is over.
-  void ShowLanding(LandingSheet& sheet, std::optional<bool> computerAnswer = std::nullopt);
+  // `computerAnswer` once its pause is over. The answer changes `game`, the
+  // game the window holds, through the landing's rules.
+  void ShowLanding(GameState& game, LandingSheet& sheet, std::optional<bool> computerAnswer = std::nullopt);
   // A landing of a game hosted on another computer, shown to the person
   // whose landing it is: their answer, true for 예 (or 다음), which the host
   // carries out. Nothing here changes.

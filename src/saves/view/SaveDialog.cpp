@@ -188,7 +188,8 @@ void SaveDialog::RestoreFrom(int n) {
   if (!game_.Confirm("   현재 게임을 불러(Restore)올까요???   ", "게임 불러오기")) return;
   // The slot is checked before anything changes: an empty or damaged slot
   // leaves the running game as it was.
-  if (const auto refusal = RestoreSlot(state_, settings_.configFile, n)) {
+  GameState restored = state_;
+  if (const auto refusal = RestoreSlot(restored, settings_.configFile, n)) {
     // A damaged slot may still be whole in the backup the saves keep.
     const auto offer = OfferFromBackup(state_, settings_.configFile, *refusal);
     if (!offer) {
@@ -196,10 +197,11 @@ void SaveDialog::RestoreFrom(int n) {
       return;
     }
     if (!game_.Confirm(offer->question, "백업에서 불러오기")) return;
-    state_ = offer->game;
+    restored = offer->game;
   }
   game_.PlayCue(Cue::kFanfare);
-  emit gameRestored();
+  // The window holds the game: it takes the restored one.
+  emit gameRestored(restored);
   accept();
 }
 

@@ -34,7 +34,7 @@ class SaveDialog : public GameDialog {
 
  signals:
   // A saved game was read into the state: the main window shows it.
-  void gameRestored();
+  void gameRestored(const GameState& restored);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -14,7 +14,7 @@ class GameDialog : public QDialog {
  protected:
   explicit GameDialog(const DialogContext& context);
 
-  GameState& state_;
+  const GameState& state_;
   const ProgramSettings& settings_;
   Random& random_;
   GameEffects& game_;

@@ -6,7 +6,7 @@ namespace zelvanta {
 
 using namespace main_view;
 
-MainView::MainView(QMainWindow& window, GameState& state, const ProgramSettings& settings, Random& random)
+MainView::MainView(QMainWindow& window, const GameState& state, const ProgramSettings& settings, Random& random)
     : window_(window),
       state_(state),
       settings_(settings),

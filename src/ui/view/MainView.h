@@ -30,7 +30,7 @@ class PicturesOnFirstShow;
 class MainView : public QObject {
   Q_OBJECT
  public:
-  MainView(QMainWindow& window, GameState& state, const ProgramSettings& settings, Random& random);
+  MainView(QMainWindow& window, const GameState& state, const ProgramSettings& settings, Random& random);
   ~MainView() override;
 
   // The view operations the rules ask for.
@@ -130,7 +130,7 @@ class MainView : public QObject {
   void onCardPressed(Qt::MouseButton button);
 
   QMainWindow& window_;
-  GameState& state_;
+  const GameState& state_;
   const ProgramSettings& settings_;
   Random& random_;
   std::unique_ptr<Controls> c_;

@@ -94,7 +94,7 @@ class GameRecordWindowTest : public QObject {
     w.StartNewGame(TwoPeople());
     MoveToken(w.state(), w, 1, 5);
     testing::Find<QAction>(w, "mnRecord")->trigger();
-    w.ShowRestoredGame();
+    w.ShowRestoredGame(w.state());
     QApplication::processEvents();
     QCOMPARE(w.frmRecord()->lines->toPlainText(), QString("── 저장된 게임을 불러옴 · 가람 680만원, 나래 680만원 ──"));
     w.SetHeartbeat(false);
