@@ -9,8 +9,9 @@
 
 namespace zelvanta {
 
-// How far a computer looks ahead: games played on from each option, and how
-// many rolls each is followed before the standing is judged.
+// How far a computer looks ahead: games played on from each option (at most:
+// a plain question stops early), and how many rolls each is followed before
+// the standing is judged.
 struct LookaheadBudget {
   int rollouts = 256;
   int depth = 120;
