@@ -102,6 +102,7 @@ class TimedSeat final : public zelvanta::Seat {
 // N games of one strong computer against the rules' computers.
 int Strength(int games, int players, bool monopoly, int threads, zelvanta::LookaheadBudget budget) {
   std::vector<int> won(static_cast<size_t>(games));
+  std::vector<int> unfinished(static_cast<size_t>(games));
   std::vector<std::vector<double>> times(static_cast<size_t>(games));
   std::atomic<int> nextGame{0};
   const auto play = [&] {
@@ -112,6 +113,7 @@ int Strength(int games, int players, bool monopoly, int threads, zelvanta::Looka
       game.SetSeat(strong, seat, zelvanta::kStrongLevel);
       const zelvanta::HeadlessResult r = game.Play(20000);
       won[static_cast<size_t>(g)] = r.finished && r.winner == strong ? 1 : 0;
+      unfinished[static_cast<size_t>(g)] = r.finished ? 0 : 1;
       times[static_cast<size_t>(g)] = std::move(seat.milliseconds);
     }
   };
@@ -122,6 +124,8 @@ int Strength(int games, int players, bool monopoly, int threads, zelvanta::Looka
 
   int wins = 0;
   for (int w : won) wins += w;
+  int stalled = 0;
+  for (int u : unfinished) stalled += u;
   std::vector<double> all;
   for (const auto& t : times) all.insert(all.end(), t.begin(), t.end());
   std::sort(all.begin(), all.end());
@@ -134,6 +138,8 @@ int Strength(int games, int players, bool monopoly, int threads, zelvanta::Looka
   const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
   std::printf("strong wins %d of %d (%.1f%%, 95%% interval %.1f–%.1f%%)\n", wins, games, 100 * p, 100 * (centre - half),
               100 * (centre + half));
+  // A game still going at the limit is won by nobody: it bounds what any seat can reach.
+  std::printf("unfinished at the limit %d of %d (%.1f%%)\n", stalled, games, 100.0 * stalled / games);
   std::printf("thinking median %.1f ms, p99 %.1f ms\n", at(0.5), at(0.99));
   return 0;
 }

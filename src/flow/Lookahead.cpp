@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "effects/Seat.h"
+#include "flow/ComputerSeat.h"
 #include "flow/HeadlessGame.h"
+#include "landing/CardDecks.h"
 #include "model/Board.h"
 
 namespace zelvanta {
@@ -33,6 +37,23 @@ int64_t Worth(const GameState& s, int p) {
   }
   return std::max<int64_t>(0, worth);
 }
+
+// How the judging player goes on in a rollout: it takes every offer, as the
+// strong computer does unless it sees a reason not to, and is made offers
+// below the rules' reserve; otherwise it plays as the rules' computer.
+class PlayoutSeat final : public Seat {
+ public:
+  bool AcceptsOffer(const GameState&, const Offer&) override { return true; }
+  bool UsesEscapeTicket(const GameState& s, int p) override { return rules_.UsesEscapeTicket(s, p); }
+  int PicksCard(const GameState&, Deck, Random& random) override { return DrawCard(random); }
+  SaleAnswer RaisesCash(const GameState& s, int seller) override { return rules_.RaisesCash(s, seller); }
+  bool BuysDeed(const GameState& s, int buyer, int, int square, int32_t price) override {
+    return ComputerBuysDeed(s, buyer, square, price);
+  }
+
+ private:
+  ComputerSeat rules_;
+};
 
 }  // namespace
 
@@ -70,17 +91,19 @@ double OutcomeFor(const GameState& s, int p) {
   return static_cast<double>(Worth(s, p)) / static_cast<double>(total);
 }
 
-std::vector<double> Outcomes(const GameState& s, int p, uint64_t situation, int rollouts, int depth,
-                             const std::function<void(HeadlessGame&)>& prepare) {
-  std::vector<double> outcomes;
-  outcomes.reserve(static_cast<size_t>(std::max(rollouts, 0)));
-  for (int k = 0; k < rollouts; ++k) {
-    HeadlessGame game(s, RolloutSeed(situation, k));
-    prepare(game);
-    game.Play(depth);
-    outcomes.push_back(OutcomeFor(game.state(), p));
+AnswerGames::AnswerGames(const GameState& s, int p, uint64_t situation, int depth,
+                         std::function<void(HeadlessGame&)> prepare)
+    : s_(s), p_(p), situation_(situation), depth_(depth), prepare_(std::move(prepare)) {}
+
+void AnswerGames::PlayTo(int count) {
+  PlayoutSeat self;
+  for (int k = static_cast<int>(outcomes_.size()); k < count; ++k) {
+    HeadlessGame game(s_, RolloutSeed(situation_, k));
+    game.SetSeat(p_, self, kStrongLevel);
+    prepare_(game);
+    game.Play(depth_);
+    outcomes_.push_back(OutcomeFor(game.state(), p_));
   }
-  return outcomes;
 }
 
 double Mean(const std::vector<double>& values) {
@@ -90,9 +113,17 @@ double Mean(const std::vector<double>& values) {
   return sum / static_cast<double>(values.size());
 }
 
-bool ClearlyBetter(const std::vector<double>& challenger, const std::vector<double>& standing) {
+namespace {
+
+// Mean and standard error of the paired differences challenger - standing.
+struct Lead {
+  double mean = 0.0;
+  double error = 0.0;
+};
+
+Lead LeadOf(const std::vector<double>& challenger, const std::vector<double>& standing) {
   const size_t n = std::min(challenger.size(), standing.size());
-  if (n < 2) return false;
+  if (n < 2) return {};
   double sum = 0.0;
   double squares = 0.0;
   for (size_t k = 0; k < n; ++k) {
@@ -102,7 +133,34 @@ bool ClearlyBetter(const std::vector<double>& challenger, const std::vector<doub
   }
   const double mean = sum / static_cast<double>(n);
   const double variance = std::max(0.0, (squares - sum * mean) / static_cast<double>(n - 1));
-  return mean > 2.0 * std::sqrt(variance / static_cast<double>(n));
+  return {mean, std::sqrt(variance / static_cast<double>(n))};
+}
+
+// Games per round of a duel, and the lead in standard errors that ends it
+// before the budget is spent: wider than the final test's two, as a verdict
+// looked at every round would otherwise be wrong too often.
+constexpr int kRound = 32;
+constexpr double kBeyondDoubt = 3.0;
+
+}  // namespace
+
+bool ClearlyBetter(const std::vector<double>& challenger, const std::vector<double>& standing) {
+  if (std::min(challenger.size(), standing.size()) < 2) return false;
+  const Lead lead = LeadOf(challenger, standing);
+  return lead.mean > 2.0 * lead.error;
+}
+
+bool ChallengerPrevails(AnswerGames& challenger, AnswerGames& standing, int rollouts) {
+  for (int played = std::min(kRound, rollouts); played < rollouts; played = std::min(played + kRound, rollouts)) {
+    challenger.PlayTo(played);
+    standing.PlayTo(played);
+    const Lead lead = LeadOf(challenger.outcomes(), standing.outcomes());
+    if (lead.mean > kBeyondDoubt * lead.error && lead.error > 0.0) return true;
+    if (lead.mean + kBeyondDoubt * lead.error <= 0.0) return false;
+  }
+  challenger.PlayTo(rollouts);
+  standing.PlayTo(rollouts);
+  return ClearlyBetter(challenger.outcomes(), standing.outcomes());
 }
 
 std::array<double, kMaxPlayers + 1> WinChances(const GameState& s, const LookaheadBudget& budget) {

@@ -14,14 +14,6 @@ namespace {
 
 enum Question : uint64_t { kOfferQuestion = 1, kEscapeQuestion = 2, kSaleQuestion = 3 };
 
-size_t BestOf(const std::vector<Choice>& choices) {
-  size_t best = 0;
-  for (size_t i = 1; i < choices.size(); ++i) {
-    if (choices[i].chance > choices[best].chance) best = i;
-  }
-  return best;
-}
-
 // The turn handed on as the rules hand it on once the landing is settled.
 void FinishTurn(GameState& s, GameDisplay& fx, const Offer& offer) {
   if (offer.rollsAgain) return;
@@ -52,38 +44,38 @@ SaleAnswer StrongSeat::RaisesCash(const GameState& s, int seller) {
 Judgement StrongSeat::JudgeOffer(const GameState& s, const Offer& offer) const {
   const uint64_t situation =
       SituationSeed(s, kOfferQuestion * 1000003 + static_cast<uint64_t>(offer.kind * 64 + offer.square));
-  Judgement j;
-  std::vector<double> games[2];
-  for (const int yes : {1, 0}) {
-    games[yes] = Outcomes(s, offer.player, situation, budget_.rollouts, budget_.depth, [&](HeadlessGame& game) {
+  const auto answer = [&](bool yes) {
+    return AnswerGames(s, offer.player, situation, budget_.depth, [&s, offer, yes](HeadlessGame& game) {
       LandingSheet sheet;
       sheet.player = offer.player;
       sheet.square = offer.square;
       sheet.answerMode = 2;
       sheet.offerKind = offer.kind;
       sheet.pendingRent = offer.amount;
-      if (yes == 1) {
+      if (yes) {
         AnswerYes(game.mutableState(), game, sheet);
       } else {
         AnswerNo(game.mutableState(), game, sheet);
       }
       FinishTurn(game.mutableState(), game, offer);
     });
-    j.choices.push_back({yes, Mean(games[yes])});
-  }
+  };
+  AnswerGames yes = answer(true);
+  AnswerGames no = answer(false);
   // Taking the offer is the rule; it is turned down only on clear evidence.
-  j.best = ClearlyBetter(games[0], games[1]) ? 1 : 0;
+  const bool declines = ChallengerPrevails(no, yes, budget_.rollouts);
+  Judgement j;
+  j.choices = {{1, Mean(yes.outcomes())}, {0, Mean(no.outcomes())}};
+  j.best = declines ? 1 : 0;
   return j;
 }
 
 Judgement StrongSeat::JudgeEscape(const GameState& s, int p) const {
   const uint64_t situation = SituationSeed(s, kEscapeQuestion);
-  Judgement j;
-  std::vector<double> games[2];
-  for (const int use : {1, 0}) {
-    games[use] = Outcomes(s, p, situation, budget_.rollouts, budget_.depth, [&](HeadlessGame& game) {
+  const auto answer = [&](bool use) {
+    return AnswerGames(s, p, situation, budget_.depth, [p, use](HeadlessGame& game) {
       GameState& g = game.mutableState();
-      if (use == 1) {
+      if (use) {
         // The dice already thrown are not part of the question: any throw
         // but a double, which would have set the token free anyway.
         const int die1 = game.random().Between(1, 6);
@@ -98,10 +90,14 @@ Judgement StrongSeat::JudgeEscape(const GameState& s, int p) const {
       NextPlayer(g, game);
       g.doublesInARow = 0;
     });
-    j.choices.push_back({use, Mean(games[use])});
-  }
+  };
+  AnswerGames use = answer(true);
+  AnswerGames keep = answer(false);
   // Leaving with the ticket is the rule; it is kept only on clear evidence.
-  j.best = ClearlyBetter(games[0], games[1]) ? 1 : 0;
+  const bool keeps = ChallengerPrevails(keep, use, budget_.rollouts);
+  Judgement j;
+  j.choices = {{1, Mean(use.outcomes())}, {0, Mean(keep.outcomes())}};
+  j.best = keeps ? 1 : 0;
   return j;
 }
 
@@ -110,16 +106,31 @@ Judgement StrongSeat::JudgeSale(const GameState& s, int seller) const {
   Judgement j;
   if (deeds.count == 0) return j;
   const uint64_t situation = SituationSeed(s, kSaleQuestion);
-  // The budget of a yes-or-no question shared among the deeds, a few games each.
-  const int rollouts = std::max(8, 2 * budget_.rollouts / deeds.count);
+  std::vector<AnswerGames> answers;
+  answers.reserve(static_cast<size_t>(deeds.count));
   for (int k = 1; k <= deeds.count; ++k) {
     const int square = deeds.square[k];
-    const double chance = Mean(Outcomes(s, seller, situation, rollouts, budget_.depth, [&](HeadlessGame& game) {
+    answers.emplace_back(s, seller, situation, budget_.depth, [seller, square](HeadlessGame& game) {
       game.CarryOutSale(seller, {SaleAnswer::kSell, square, kBank, BankValue(game.state(), square)});
-    }));
-    j.choices.push_back({square, chance});
+    });
   }
-  j.best = BestOf(j.choices);
+  // Successive halving: the budget of two answers to a yes-or-no question
+  // spread over rounds, each round playing more games for the better half of
+  // the deeds still in the running. A lone deed needs no games.
+  std::vector<size_t> running(answers.size());
+  for (size_t i = 0; i < running.size(); ++i) running[i] = i;
+  int rounds = 0;
+  for (size_t n = running.size(); n > 1; n = (n + 1) / 2) ++rounds;
+  int played = 0;
+  while (running.size() > 1) {
+    played += std::max(8, 2 * budget_.rollouts / (rounds * static_cast<int>(running.size())));
+    for (const size_t i : running) answers[i].PlayTo(played);
+    std::stable_sort(running.begin(), running.end(),
+                     [&](size_t a, size_t b) { return Mean(answers[a].outcomes()) > Mean(answers[b].outcomes()); });
+    running.resize((running.size() + 1) / 2);
+  }
+  for (size_t i = 0; i < answers.size(); ++i) j.choices.push_back({deeds.square[i + 1], Mean(answers[i].outcomes())});
+  j.best = running.front();
   return j;
 }
 

@@ -139,6 +139,29 @@ TEST_F(StrongSeatTest, SpendsTheRentTicketRatherThanGoUnder) {
   EXPECT_TRUE(seat.AcceptsOffer(s, offer));
 }
 
+// A duel of two answers spends its games only while the verdict is open:
+// answers that change nothing are settled in the first round, a windfall wins
+// early, and neither ever plays past the budget.
+TEST_F(StrongSeatTest, DuelStopsOnceTheVerdictIsPlain) {
+  constexpr int kBudget = 1024;
+  struct Case {
+    const char* what;
+    int32_t windfall;  // given to player 1 by the challenging answer
+    bool prevails;
+  };
+  const Case cases[] = {{"the same answer twice", 0, false}, {"a windfall", 5000, true}, {"a loss", -400, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t situation = SituationSeed(s, 7);
+    AnswerGames standing(s, 1, situation, kTiny.depth, [](HeadlessGame&) {});
+    AnswerGames challenger(s, 1, situation, kTiny.depth,
+                           [&c](HeadlessGame& game) { game.mutableState().cash[1] += c.windfall; });
+    EXPECT_EQ(ChallengerPrevails(challenger, standing, kBudget), c.prevails);
+    EXPECT_EQ(challenger.outcomes().size(), standing.outcomes().size());
+    EXPECT_LT(challenger.outcomes().size(), static_cast<size_t>(kBudget) / 4);
+  }
+}
+
 TEST_F(StrongSeatTest, ChancesFavourTheRichAndEndWithTheWinner) {
   for (const int sq : {2, 4, 7, 9, 12, 14, 32, 33}) {
     s.owner[sq] = 1;
