@@ -45,7 +45,7 @@ Judgement StrongSeat::JudgeOffer(const GameState& s, const Offer& offer) const {
   const uint64_t situation =
       SituationSeed(s, kOfferQuestion * 1000003 + static_cast<uint64_t>(offer.kind * 64 + offer.square));
   const auto answer = [&](bool yes) {
-    return AnswerGames(s, offer.player, situation, budget_.depth, [&s, offer, yes](HeadlessGame& game) {
+    return AnswerGames(s, offer.player, situation, budget_.depth, [offer, yes](HeadlessGame& game) {
       LandingSheet sheet;
       sheet.player = offer.player;
       sheet.square = offer.square;
