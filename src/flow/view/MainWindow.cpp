@@ -470,7 +470,7 @@ void MainWindow::SetSoundLevel(bool soft) {
 
 // GameDisplay ----------------------------------------------------------------
 
-void MainWindow::Tell(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) {
+void MainWindow::Echo(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) {
   if (!host_) return;
   net::Display display;
   display.what = what;
@@ -480,10 +480,6 @@ void MainWindow::Tell(net::Shown what, int a, int b, int c, const std::string& t
   display.text = text;
   display.caption = caption;
   host_->Show(display);
-}
-
-void MainWindow::Echo(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) {
-  Tell(what, a, b, c, text, caption);
 }
 
 bool MainWindow::Leaving() const { return leaving_; }
@@ -753,7 +749,7 @@ void MainWindow::onDiceClicked() {
   heartbeat_.setEnabled(false);
   if (!MayRoll(state_, *this)) return;
   busy_ = true;
-  Tell(net::Shown::kDiceStart, state_.currentPlayer);
+  Echo(net::Shown::kDiceStart, state_.currentPlayer, 0, 0, {}, {});
   view_->StartDice(state_.currentPlayer);
 }
 

@@ -197,15 +197,12 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost, priva
   friend class HostedTable;
   friend class JoinedTable;
   bool IsComputerSeat(int p) const;
-  // PresenterOwner.
+  // PresenterOwner. Echo also tells the joiners the dice that start here.
   void Echo(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) override;
   bool Leaving() const override;
   void SoundWentOff() override;
   void OpenRecordChart() override;
 
-  // What the window shows, told to the players at other computers too.
-  void Tell(net::Shown what, int a = 0, int b = 0, int c = 0, const std::string& text = {},
-            const std::string& caption = {});
   // The seat's answer where it is played elsewhere; nothing when it is not,
   // or when its connection was lost before it answered.
   std::optional<net::Answer> AskElsewhere(int p, const net::Question& question);
