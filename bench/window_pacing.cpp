@@ -70,10 +70,11 @@ int main(int argc, char** argv) {
     for (int squares : {2, 7, 12}) {
       std::vector<double> runs;
       for (int i = 0; i < 3; ++i) {
-        w.state().position[1] = 2;  // no start bonus on the way
+        GameState s = w.state();
+        s.position[1] = 2;  // no start bonus on the way
         QElapsedTimer clock;
         clock.start();
-        MoveToken(w.state(), w, 1, squares);
+        MoveToken(s, w, 1, squares);
         runs.push_back(clock.nsecsElapsed() / 1e6);
       }
       const double expected = squares * w.settings().stepDelay;

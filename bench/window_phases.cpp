@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   step("move");
   auto* moon = new CardPicker(main->dialogContext());
   step("moon");
-  auto* sale = new SaleDialog(main->dialogContext());
+  auto* sale = new SaleDialog(main->dialogContext(), main->game().Sale(*main));
   step("sale");
   auto* help = new HelpWindow(main, *main, dir);
   step("help");

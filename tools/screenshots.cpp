@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "flow/HeadlessGame.h"
-#include "flow/TurnOrder.h"
 #include "flow/view/GameRecordWindow.h"
 #include "flow/view/ProgramWindows.h"
 #include "landing/Landing.h"
@@ -26,7 +25,7 @@ void SetUpMidGame(MainWindow& w) {
   setup.types = {0, kHuman, kHuman, kComputer};
   setup.money = {0, 680, 680, 680};
   w.StartNewGame(setup);
-  GameState& s = w.state();
+  GameState s = w.state();
   const int owned[][3] = {{2, 1, 2},  {3, 1, 1},  {6, 2, 0},  {9, 3, 0},  {12, 2, 4}, {13, 2, 3},
                           {16, 1, 0}, {19, 3, 1}, {22, 1, 0}, {25, 2, 0}, {27, 2, 2}, {32, 3, 0},
                           {33, 3, 0}, {37, 1, 0}, {39, 3, 2}, {40, 3, 4}};
@@ -39,15 +38,19 @@ void SetUpMidGame(MainWindow& w) {
   for (int p = 1; p <= 3; ++p) {
     s.position[p] = positions[p];
     s.cash[p] = cash[p];
-    w.PlaceToken(p, positions[p]);
   }
   s.blackHoleStay[3] = 2;
   s.rentTicket[1] = true;
   s.escapeTicket[2] = true;
-  for (int p = 1; p <= 3; ++p) w.ShowPlayer(p);
+  s.currentPlayer = 2;
+  w.ShowRestoredGame(s);
+  for (int p = 1; p <= 3; ++p) {
+    w.PlaceToken(p, positions[p]);
+    w.ShowPlayer(p);
+  }
   w.ShowBoardMarks();
   w.ShowRanking();
-  NextPlayer(s, w);
+  w.ShowPlayerToMove(2);
   w.SetStatus("[별님]님!!!     주사위 버튼을 눌러 주세요!!!");
 }
 
@@ -103,13 +106,15 @@ int main(int argc, char** argv) {
     Save(windows.frmMove, out + "/landing-hint.png");
     windows.frmMove.reject();
   });
-  GameState& s = w.state();
+  // The landing is shown over a copy of the game: the picture is all it is for.
+  GameState s = w.state();
   s.currentPlayer = 2;
   s.previousPosition[2] = 9;
   s.position[2] = 13;
   LandingSheet sheet;
   ResolveLanding(s, w, w.dialogContext().random, 2, 2, sheet);
-  windows.frmMove.ShowLanding(s, sheet);
+  LandingSession landing(s, w, sheet);
+  windows.frmMove.ShowLanding(landing);
 
   QTimer::singleShot(50, [&] {
     Save(windows.frmSale, out + "/sale.png");

@@ -10,7 +10,7 @@ namespace zelvanta {
 struct LandingSheet;
 
 // What the rules ask of the players and of the table around them: answers,
-// cards and sales, and whether the pause button holds the game.
+// cards and sales.
 // A person answers through a dialog; a computer's answer comes from the same
 // rules the headless runner uses (LandingSession, DrawCard, SaleSession).
 class GameRequests {
@@ -30,8 +30,6 @@ class GameRequests {
   // A sale between players where one of them plays from another computer:
   // does the buyer's seat take the deed? Nobody can be asked by default.
   virtual bool BuyerAccepts(int /*buyer*/, int /*seller*/, int /*square*/, int32_t /*price*/) { return false; }
-  // A game of computers held by the pause button.
-  virtual bool IsPaused() = 0;
 };
 
 }  // namespace zelvanta

@@ -59,7 +59,7 @@ void HeadlessGame::Check() {
 void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
   // Every player is a computer: its answer is given at once.
   const bool yes = !sheet.HasOffer() || seats_[sheet.player]->AcceptsOffer(s_, OfferOf(sheet));
-  LandingSession session(s_, *this, sheet, landingClock_, yes);
+  LandingSession session(s_, *this, sheet, yes);
   session.AnswerNow();
   session.Close();
 }

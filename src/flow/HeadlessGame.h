@@ -10,7 +10,6 @@
 #include "effects/QuietDisplay.h"
 #include "flow/ComputerSeat.h"
 #include "flow/GameRecord.h"
-#include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
 #include "model/StateCheck.h"
@@ -76,7 +75,6 @@ class HeadlessGame : public ShowsNothing<GameHost> {
   ComputerSeat computer_;
   std::array<Seat*, kMaxPlayers + 1> seats_{&computer_, &computer_, &computer_, &computer_};
   LandingSheet sheet_;
-  LandingDialogClock landingClock_;
   HeadlessResult result_;
   bool checking_ = false;
   std::function<void(const GameState&)> turnObserver_;

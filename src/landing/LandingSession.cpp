@@ -4,11 +4,8 @@
 
 namespace zelvanta {
 
-LandingSession::LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, LandingDialogClock& clock,
-                               std::optional<bool> seatAnswer)
-    : s_(s), fx_(fx), sheet_(sheet), clock_(clock), seatAnswer_(seatAnswer) {
-  clock_.Reset();
-}
+LandingSession::LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, std::optional<bool> seatAnswer)
+    : s_(s), fx_(fx), sheet_(sheet), seatAnswer_(seatAnswer) {}
 
 void LandingSession::Yes() {
   answered_ = true;
@@ -31,8 +28,8 @@ void LandingSession::SettleWithoutAnswer() {
   CloseWithoutAnswer(s_, fx_, sheet_);
 }
 
-LandingSession::Tick LandingSession::OnTimer() {
-  const LandingDialogClock::Outcome tick = clock_.Tick(seatAnswer_.has_value());
+LandingSession::Tick LandingSession::OnTimer(LandingDialogClock& clock) {
+  const LandingDialogClock::Outcome tick = clock.Tick(seatAnswer_.has_value());
   if (tick.answer) AnswerNow();
   return {tick.colours, tick.answer};
 }
@@ -49,7 +46,6 @@ void LandingSession::AnswerNow() {
 void LandingSession::Close() {
   SettleWithoutAnswer();
   RefreshPlayerPanels(s_, fx_);
-  clock_.Reset();
 }
 
 }  // namespace zelvanta

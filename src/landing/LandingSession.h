@@ -14,10 +14,10 @@ namespace zelvanta {
 // dialog closes. The landing dialog and the headless runner both drive one, so
 // a computer answers the same way in both.
 //
-//   LandingSession session(state, display, sheet, clock);
-//   session.Yes();                        // a person pressed 예, or
-//   while (!session.OnTimer().close) {}   // a computer's clock answered
-//   session.Close();                      // settles and refreshes the panels
+//   LandingSession session(state, display, sheet);
+//   session.Yes();                             // a person pressed 예, or
+//   while (!session.OnTimer(clock).close) {}   // a computer's clock answered
+//   session.Close();                           // settles and refreshes the panels
 class LandingSession {
  public:
   struct Tick {
@@ -25,12 +25,11 @@ class LandingSession {
     bool close;                             // the computer has answered
   };
 
-  // The clock outlives the session: its button colours run on from one
-  // landing to the next. It is reset here. `seatAnswer` is a computer's
-  // answer to the offer, given once its pause is over; a person's landing
-  // has none and waits for the buttons.
-  LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, LandingDialogClock& clock,
-                 std::optional<bool> seatAnswer = std::nullopt);
+  // `seatAnswer` is a computer's answer to the offer, given once its pause
+  // is over; a person's landing has none and waits for the buttons.
+  LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, std::optional<bool> seatAnswer = std::nullopt);
+
+  const LandingSheet& sheet() const { return sheet_; }
 
   // The buttons answer for a person only: a computer's landing is its own.
   bool PersonMayAnswer() const { return !seatAnswer_.has_value(); }
@@ -40,20 +39,20 @@ class LandingSession {
   void Next();
   // The help button or the token picture closes the dialog without an answer.
   void SettleWithoutAnswer();
-  // The dialog's 500 ms timer: a computer's answer is given on the fourth
-  // tick, and the dialog closes.
-  Tick OnTimer();
+  // The dialog's 500 ms timer, on the dialog's clock (reset for each
+  // landing): a computer's answer is given on the fourth tick, and the
+  // dialog closes.
+  Tick OnTimer(LandingDialogClock& clock);
   // A computer's answer given at once, where nobody watches the dialog.
   void AnswerNow();
-  // However the dialog closed: an unanswered sheet is settled, the panels are
-  // refreshed and the clock starts again.
+  // However the dialog closed: an unanswered sheet is settled and the panels
+  // are refreshed.
   void Close();
 
  private:
   GameState& s_;
   GameDisplay& fx_;
   LandingSheet& sheet_;
-  LandingDialogClock& clock_;
   std::optional<bool> seatAnswer_;
   bool answered_ = false;
 };

@@ -144,8 +144,9 @@ class SaleSession {
   std::optional<SaleAnswer> SaleToSend();
   bool GiveUpToSend();
   // onTimer, once a second while the dialog is shown: the asked seat's
-  // answer is put up on the third tick and carried out on the sixth.
-  TickOutcome Tick();
+  // answer is put up on the third tick and carried out on the sixth. While
+  // the pause button holds the game the count stands still.
+  TickOutcome Tick(bool paused = false);
   // The asked seat's answer carried out at once, where nobody watches.
   void CarryOutSeatAnswer();
 

@@ -129,10 +129,10 @@ void SaleSession::CarryOutSeatAnswer() {
   if (!PutUpSeatAnswer()) SellSelected();
 }
 
-TickOutcome SaleSession::Tick() {
+TickOutcome SaleSession::Tick(bool paused) {
   // The timer carries out only the answer of the computer the game asked: a
   // dialog a person opened is left to the person.
-  if (!SeatAnswerPending() || fx_.IsPaused()) return TickOutcome::kIdle;
+  if (!SeatAnswerPending() || paused) return TickOutcome::kIdle;
 
   ++ticksShown;
   if (ticksShown == kFirstTick) {

@@ -150,7 +150,7 @@ class StartOnScreenTest : public QObject {
     testing::StartGameWithHeartbeatOff(main_, 2, {"", "가람", "나래", ""});
     ExpectOnScreen(FrameOfModal<QDialog>([this] { main_.onSellDeedsClicked(1); }), "sale dialog");
     // Over, so that no game is kept for the next start.
-    main_.state().gameOver = true;
+    testing::Arranged(main_).gameOver = true;
     main_.ShowGameOver();
     ExpectOnScreen(FrameOfModal<QMessageBox>([this] { main_.onAboutMenu(); }), "about box");
     main_.onHelpMenu(kAimTopic);

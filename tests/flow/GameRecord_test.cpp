@@ -28,8 +28,9 @@ class ScriptedTable : public testing::RecordingEffects {
  public:
   explicit ScriptedTable(GameState& s) : s_(s) {
     onLandingDialog = [this](LandingSheet& sheet) {
-      LandingSession session(s_, *this, sheet, clock_, computer_.AcceptsOffer(s_, OfferOf(sheet)));
-      while (!session.OnTimer().close) {
+      LandingSession session(s_, *this, sheet, computer_.AcceptsOffer(s_, OfferOf(sheet)));
+      clock_.Reset();
+      while (!session.OnTimer(clock_).close) {
       }
       session.Close();
     };
@@ -220,9 +221,8 @@ TEST(GameRecord, PeoplesAnswersAreRecordedAsSettled) {
     s.owner[9] = 1;
     s.rentTicket[1] = true;
     table.BeginRecord();
-    LandingDialogClock clock;
     table.onLandingDialog = [&](LandingSheet& sheet) {
-      LandingSession session(s, table, sheet, clock);
+      LandingSession session(s, table, sheet);
       if (c.useTicket) {
         session.Yes();
       } else {

@@ -23,7 +23,7 @@ class LandingSessionTest : public ::testing::Test {
 
   int TicksUntilClose(LandingSession& session) {
     for (int tick = 1; tick <= 20; ++tick) {
-      if (session.OnTimer().close) return tick;
+      if (session.OnTimer(clock).close) return tick;
     }
     return 0;
   }
@@ -40,7 +40,7 @@ TEST_F(LandingSessionTest, AComputersAnswerIsGivenOnTheFourthTick) {
   ASSERT_TRUE(sheet.HasOffer());
   for (const bool accepts : {true, false}) {
     const GameState before = s;
-    LandingSession session(s, fx, sheet, clock, accepts);
+    LandingSession session(s, fx, sheet, accepts);
     EXPECT_FALSE(session.PersonMayAnswer()) << "the buttons decide nothing for a computer";
     EXPECT_EQ(TicksUntilClose(session), 4);
     EXPECT_EQ(s.owner[2], accepts ? 1 : 0);
@@ -52,7 +52,7 @@ TEST_F(LandingSessionTest, AComputersAnswerIsGivenOnTheFourthTick) {
 
 TEST_F(LandingSessionTest, APersonsDialogWaitsForTheirAnswer) {
   s.playerType[1] = kHuman;
-  LandingSession session(s, fx, sheet, clock);
+  LandingSession session(s, fx, sheet);
   EXPECT_TRUE(session.PersonMayAnswer());
   EXPECT_EQ(TicksUntilClose(session), 0);
   session.No();
@@ -67,7 +67,7 @@ TEST_F(LandingSessionTest, AnUnansweredRentTicketQuestionIsSettledAsNo) {
   RecordPosition(s, 1, 3);
   ResolveLanding(s, fx, random, 1, 2, sheet);
   ASSERT_EQ(sheet.offerKind, kPayWithLuckyTicket);
-  LandingSession session(s, fx, sheet, clock);
+  LandingSession session(s, fx, sheet);
   session.SettleWithoutAnswer();
   session.Close();
   EXPECT_EQ(s.cash[1], 500 - Catalogue().landRent[3]);

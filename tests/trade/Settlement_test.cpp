@@ -391,13 +391,11 @@ TEST_F(SettlementTest, PauseHoldsTheCounter) {
   sale.Tick();
   sale.Tick();
 
-  fx.paused = true;
-  for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
+  for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(sale.Tick(true), TickOutcome::kIdle);
   EXPECT_EQ(sale.ticksShown, 2);
   EXPECT_EQ(s.owner[32], 3);
 
-  fx.paused = false;
-  EXPECT_EQ(sale.Tick(), TickOutcome::kRepaint);
+  EXPECT_EQ(sale.Tick(false), TickOutcome::kRepaint);
   EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
   EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
   EXPECT_EQ(sale.Tick(), TickOutcome::kClose);

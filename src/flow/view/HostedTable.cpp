@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "flow/Game.h"
 #include "flow/TurnCycle.h"
 #include "flow/view/MainWindow.h"
 #include "landing/CardDecks.h"
@@ -18,7 +19,8 @@ constexpr int kRollPollMs = 100;
 
 }  // namespace
 
-HostedTable::HostedTable(MainWindow& window, GameState& state) : QObject(&window), window_(window), s_(state) {
+HostedTable::HostedTable(MainWindow& window, Game& game)
+    : QObject(&window), window_(window), game_(game), s_(game.state()) {
   server_.SetSeatChooser([this](const std::string& name) { return ChooseSeat(name); });
   server_.SetWelcomeMaker([this](int seat) { return WelcomeFor(seat); });
   connect(&server_, &net::HostServer::seatJoined, this, &HostedTable::onJoined);
@@ -82,15 +84,14 @@ net::Welcome HostedTable::WelcomeFor(int seat) {
 }
 
 void HostedTable::onJoined(int seat, const QString& name) {
-  if (!s_.elsewhere[seat]) s_.elsewhere[seat] = true;
-  if (s_.playerName[seat].empty()) s_.playerName[seat] = name.toStdString();
+  game_.SeatJoined(seat, name.toStdString());
   if (s_.playerType[seat] == kComputer) {
     // Back from a lost connection: the seat is the person's again once the
     // computer has finished what it is doing for it.
     if (window_.IsBusy()) {
       comingBack_[seat] = true;
     } else {
-      s_.playerType[seat] = kHuman;
+      game_.SeatToPerson(seat);
     }
   }
   window_.ShowPlayer(seat);
@@ -102,8 +103,7 @@ void HostedTable::onLost(int seat) {
   comingBack_[seat] = false;
   if (!s_.elsewhere[seat]) return;
   if (GameRunning() && !s_.bankrupt[seat]) {
-    s_.playerType[seat] = kComputer;
-    s_.playerLevel[seat] = 0;
+    game_.SeatToComputer(seat);
   }
   if (rollPending_ == seat) rollPending_ = 0;
   window_.ShowPlayer(seat);
@@ -137,7 +137,7 @@ void HostedTable::GameBegun() {
 void HostedTable::TurnSettled() {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     if (std::exchange(comingBack_[p], false) && server_.IsSeatConnected(p) && s_.playerType[p] == kComputer) {
-      s_.playerType[p] = kHuman;
+      game_.SeatToPerson(p);
       window_.ShowPlayer(p);
       ShowPresence(p);
     }

@@ -16,6 +16,7 @@
 
 namespace zelvanta {
 
+class Game;
 class MainWindow;
 
 // The game hosted for players at other computers: the main window's game
@@ -27,7 +28,7 @@ class MainWindow;
 class HostedTable : public QObject {
   Q_OBJECT
  public:
-  HostedTable(MainWindow& window, GameState& state);
+  HostedTable(MainWindow& window, Game& game);
   ~HostedTable() override;
 
   bool Open(const QHostAddress& address, quint16 port, const QString& code, QString* reason);
@@ -78,7 +79,8 @@ class HostedTable : public QObject {
   bool GameRunning() const;
 
   MainWindow& window_;
-  GameState& s_;
+  Game& game_;
+  const GameState& s_;
   net::HostServer server_;
   QByteArray lastState_;
   int lastQuestion_ = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "flow/ComputerSeat.h"
+#include "flow/Game.h"
 #include "flow/TurnCycle.h"
 #include "flow/view/MainWindow.h"
 #include "landing/Landing.h"
@@ -23,7 +24,8 @@ constexpr int kComputerPauseSteps = 4;
 
 }  // namespace
 
-JoinedTable::JoinedTable(MainWindow& window, GameState& state) : QObject(&window), window_(window), s_(state) {
+JoinedTable::JoinedTable(MainWindow& window, Game& game)
+    : QObject(&window), window_(window), game_(game), s_(game.state()) {
   computerTurn_.setSingleShot(true);
   connect(&computerTurn_, &QTimer::timeout, this, &JoinedTable::PlayAsComputer);
   connect(&client_, &net::JoinClient::received, this, &JoinedTable::onReceived);
@@ -113,8 +115,7 @@ void JoinedTable::Apply(const net::HostMessage& message) {
 
 // The host's game, every seat but this one played elsewhere.
 void JoinedTable::ApplyState(const GameState& state, bool whole) {
-  s_ = state;
-  for (int p = 1; p <= kMaxPlayers; ++p) s_.elsewhere[p] = p != seat_;
+  game_.Mirror(state, seat_);
   if (whole) window_.ShowJoinedGame();
 }
 

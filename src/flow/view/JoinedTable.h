@@ -13,6 +13,7 @@
 
 namespace zelvanta {
 
+class Game;
 class MainWindow;
 
 // A seat in a game hosted at another computer. The main window shows the
@@ -23,7 +24,7 @@ class MainWindow;
 class JoinedTable : public QObject {
   Q_OBJECT
  public:
-  JoinedTable(MainWindow& window, GameState& state);
+  JoinedTable(MainWindow& window, Game& game);
   ~JoinedTable() override;
 
   void Join(const QString& host, quint16 port, const QString& code, const QString& name);
@@ -56,7 +57,8 @@ class JoinedTable : public QObject {
   int DrawnCard(int question);
 
   MainWindow& window_;
-  GameState& s_;
+  Game& game_;
+  const GameState& s_;
   net::JoinClient client_;
   int seat_ = 0;
   bool computerAnswers_ = false;

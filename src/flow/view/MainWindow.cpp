@@ -80,9 +80,9 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   setObjectName("frmMainform");
   setWindowTitle("Zelvanta게임!!!");
   cues_->WhenLibraryMissing([this] { TellSoundLibraryMissing(this, settings_.appDir); });
-  view_ = std::make_unique<MainView>(*this, state_, settings_, random_);
+  view_ = std::make_unique<MainView>(*this, state(), settings_, random_);
   presenter_ =
-      std::make_unique<TablePresenter>(*this, *view_, *cues_, settings_, state_, static_cast<PresenterOwner&>(*this));
+      std::make_unique<TablePresenter>(*this, *view_, *cues_, settings_, state(), static_cast<PresenterOwner&>(*this));
   BuildMenu();
   OfferSaving();
   // 1024 x 730 with its frame: the board and panels (1016 x 662), the status
@@ -114,7 +114,6 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::onFirstShow() {
   PutWhereItWas(*this, settings_.configFile);
   view_->ClearBoardMarks();
-  InitBoard(state_);
   RemoveLeftoverTemporaryFiles(settings_.configFile);
   SetSpeed(IniReadInteger(settings_.configFile, "Main", "Speed", 3));
   softSound_ = IniReadBool(settings_.configFile, "Main", "SoftSound", false);
@@ -325,7 +324,7 @@ void MainWindow::BuildGameMenu(QMenuBar& bar) {
   sellOwnDeeds_ = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
   sellOwnDeeds_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   connect(sellOwnDeeds_, &QAction::triggered, this,
-          [this] { RunGameAction([this] { onSellDeedsClicked(state_.currentPlayer); }); });
+          [this] { RunGameAction([this] { onSellDeedsClicked(state().currentPlayer); }); });
   QAction* record = item(game, "mnRecord", "게임 기록(&R)");
   record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(record, &QAction::triggered, this, &MainWindow::onRecordMenu);
@@ -430,7 +429,7 @@ void MainWindow::WireControls() {
 
 // Saving and selling are offered while a game is being played, and only then.
 void MainWindow::OfferSaving() {
-  const bool playing = HasGameToSave(state_);
+  const bool playing = HasGameToSave(state());
   for (QAction* action : {saveItem_, sellDeeds_, sellOwnDeeds_}) action->setEnabled(playing);
   if (keeper_) keeper_->Refresh();
 }
@@ -529,7 +528,7 @@ void MainWindow::ShowGameOver() {
 void MainWindow::OnRecorded(const GameEvent& e) {
   if (host_) host_->Recorded(e);
   if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
-  news_->Tell(state_, record_, e);
+  news_->Tell(state(), record_, e);
 }
 
 // GameRequests ---------------------------------------------------------------
@@ -541,7 +540,7 @@ bool MainWindow::Confirm(const std::string& text, const std::string& caption) {
                   QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-bool MainWindow::IsComputerSeat(int p) const { return IsPlayer(p) && state_.playerType[p] == kComputer; }
+bool MainWindow::IsComputerSeat(int p) const { return IsPlayer(p) && state().playerType[p] == kComputer; }
 
 // A person answers in the dialogs; the computer's answer is known before the
 // dialog shows and is shown at the dialogs' pace. The strong computer thinks
@@ -563,33 +562,34 @@ void MainWindow::AnswerLanding(LandingSheet& sheet) {
     computerAnswer = !sheet.HasOffer() || answer->yes;
   } else if (IsComputerSeat(sheet.player) && sheet.HasOffer()) {
     const Offer offer = OfferOf(sheet);
-    if (IsStrongComputer(state_, sheet.player)) {
+    if (IsStrongComputer(state(), sheet.player)) {
       computerAnswer =
-          ThinkAside([seat = strong_, s = state_, offer]() mutable { return seat.AcceptsOffer(s, offer); });
+          ThinkAside([seat = strong_, s = state(), offer]() mutable { return seat.AcceptsOffer(s, offer); });
     } else {
-      computerAnswer = computer_.AcceptsOffer(state_, offer);
+      computerAnswer = computer_.AcceptsOffer(state(), offer);
     }
   } else if (IsComputerSeat(sheet.player)) {
     computerAnswer = true;
   }
-  frmMove_->ShowLanding(state_, sheet, computerAnswer);
+  LandingSession session = game_.Landing(*this, sheet, computerAnswer);
+  frmMove_->ShowLanding(session);
 }
 
 bool MainWindow::UseEscapeTicket(int p) {
   net::Question question;
   question.kind = net::QuestionKind::kEscape;
   if (const auto answer = AskElsewhere(p, question)) return answer->yes;
-  if (IsComputerSeat(p) && IsStrongComputer(state_, p)) {
-    return ThinkAside([seat = strong_, s = state_, p]() mutable { return seat.UsesEscapeTicket(s, p); });
+  if (IsComputerSeat(p) && IsStrongComputer(state(), p)) {
+    return ThinkAside([seat = strong_, s = state(), p]() mutable { return seat.UsesEscapeTicket(s, p); });
   }
-  if (IsComputerSeat(p)) return computer_.UsesEscapeTicket(state_, p);
+  if (IsComputerSeat(p)) return computer_.UsesEscapeTicket(state(), p);
   if (leaving_) return false;
   return AskAboutEscape(p);
 }
 
 bool MainWindow::AskAboutEscape(int p) {
   EscapeQuestion question(this, [this, p] {
-    const Judgement j = ThinkAside([seat = strong_, s = state_, p] { return seat.JudgeEscape(s, p); });
+    const Judgement j = ThinkAside([seat = strong_, s = state(), p] { return seat.JudgeEscape(s, p); });
     return EscapeHintText(j);
   });
   return question.Ask();
@@ -597,8 +597,8 @@ bool MainWindow::AskAboutEscape(int p) {
 
 bool MainWindow::AskAboutPurchase(int buyer, int seller, int square, int32_t price) {
   const std::string& deed = Catalogue().squareName[IsSquare(square) ? square : 0];
-  const std::string text = state_.playerName[IsPlayer(buyer) ? buyer : 0] + "님!!!  " +
-                           state_.playerName[IsPlayer(seller) ? seller : 0] + "님이 [" + deed + "] 권리증서를 " +
+  const std::string text = state().playerName[IsPlayer(buyer) ? buyer : 0] + "님!!!  " +
+                           state().playerName[IsPlayer(seller) ? seller : 0] + "님이 [" + deed + "] 권리증서를 " +
                            Grouped(price) + "만원에 팔려고 합니다.\n사면 은행 가격 " +
                            Grouped(IsSquare(square) ? Catalogue().price[square] : 0) + "만원을 내게 됩니다. 살까요???";
   return Confirm(text, "권리증서 구입");
@@ -614,27 +614,27 @@ bool MainWindow::BuyerAccepts(int buyer, int seller, int square, int32_t price) 
   question.square = square;
   question.price = price;
   if (const auto answer = AskElsewhere(buyer, question)) return answer->yes;
-  if (IsComputerSeat(buyer) || state_.elsewhere[buyer]) return ComputerBuysDeed(state_, buyer, square, price);
+  if (IsComputerSeat(buyer) || state().elsewhere[buyer]) return ComputerBuysDeed(state(), buyer, square, price);
   return AskAboutPurchase(buyer, seller, square, price);
 }
 
 std::string MainWindow::HintForOffer(const Offer& offer) {
-  return OfferHintText(ThinkAside([seat = strong_, s = state_, offer] { return seat.JudgeOffer(s, offer); }));
+  return OfferHintText(ThinkAside([seat = strong_, s = state(), offer] { return seat.JudgeOffer(s, offer); }));
 }
 
 std::string MainWindow::HintForSale(int seller) {
-  return SaleHintText(ThinkAside([seat = strong_, s = state_, seller] { return seat.JudgeSale(s, seller); }));
+  return SaleHintText(ThinkAside([seat = strong_, s = state(), seller] { return seat.JudgeSale(s, seller); }));
 }
 
 // Leaving: no card (the rules take "no card" as a card worth nothing).
 int MainWindow::PickCard(Deck deck) {
   if (leaving_) return 0;
-  const int p = state_.currentPlayer;
+  const int p = state().currentPlayer;
   // A pick elsewhere is a pick: the card is drawn here, as for a person here.
   if (host_ && host_->AnswersElsewhere(p)) {
     if (const std::optional<int> card = host_->AskForCard(p, deck)) return frmMoon_->PickCard(deck, *card);
   }
-  return frmMoon_->PickCard(deck, IsComputerSeat(p) ? computer_.PicksCard(state_, deck, random_) : 0);
+  return frmMoon_->PickCard(deck, IsComputerSeat(p) ? computer_.PicksCard(state(), deck, random_) : 0);
 }
 
 void MainWindow::RaiseCash(int seller) {
@@ -642,9 +642,9 @@ void MainWindow::RaiseCash(int seller) {
   // Menu actions wait while a computer sells, as during a roll.
   const bool wasBusy = std::exchange(busy_, true);
   const SaleAnswer answer =
-      IsStrongComputer(state_, seller)
-          ? ThinkAside([seat = strong_, s = state_, seller]() mutable { return seat.RaisesCash(s, seller); })
-          : computer_.RaisesCash(state_, seller);
+      IsStrongComputer(state(), seller)
+          ? ThinkAside([seat = strong_, s = state(), seller]() mutable { return seat.RaisesCash(s, seller); })
+          : computer_.RaisesCash(state(), seller);
   frmSale_->AskSeat(seller, answer);
   RunBesideTheGame(*frmSale_);
   busy_ = wasBusy;
@@ -684,13 +684,12 @@ void MainWindow::OpenHelpOver(HelpTopic topic) { frmHelp_->OpenOverDialog(topic)
 
 void MainWindow::StartNewGame(const NewGameSetup& setup) {
   PlayCue(Cue::kFanfare);
-  SetUpNewGame(state_, setup);
+  game_.Begin(setup);
   BeginGame(false);
 }
 
 void MainWindow::ShowRestoredGame(const GameState& restored) {
-  state_ = restored;
-  state_.gameOver = false;
+  game_.Restore(restored);
   BeginGame(true);
 }
 
@@ -704,7 +703,7 @@ void MainWindow::BeginGame(bool restored) {
   view_->FocusMainButton();
   OfferSaving();
   if (joined_) return;
-  SetStatus(DicePrompt(state_));
+  SetStatus(DicePrompt(state()));
   if (host_) host_->GameBegun();
   heartbeat_.setEnabled(true);
 }
@@ -719,7 +718,7 @@ void MainWindow::onNewGameMenu() {
   if (RefusedWhileJoined()) return;
   HoldGame();
   // A game under way is not thrown away unasked, as at the exit.
-  if (HasGameToSave(state_) && !Confirm("   진행 중인 게임을 끝내고 새 게임을 시작할까요???   ", "게임시작")) {
+  if (HasGameToSave(state()) && !Confirm("   진행 중인 게임을 끝내고 새 게임을 시작할까요???   ", "게임시작")) {
     ReleaseGame();
     return;
   }
@@ -741,16 +740,16 @@ void MainWindow::onDiceClicked() {
     return;
   }
   // A seat played elsewhere rolls there.
-  if (host_ && host_->PlayedElsewhere(state_.currentPlayer) && !rollFromElsewhere_) {
-    view_->Say(QtText(state_.playerName[state_.currentPlayer] + "님은 다른 컴퓨터에서 주사위를 던집니다."));
+  if (host_ && host_->PlayedElsewhere(state().currentPlayer) && !rollFromElsewhere_) {
+    view_->Say(QtText(state().playerName[state().currentPlayer] + "님은 다른 컴퓨터에서 주사위를 던집니다."));
     return;
   }
   view_->HideSquareCard();
   heartbeat_.setEnabled(false);
-  if (!MayRoll(state_, *this)) return;
+  if (!game_.MayRoll(*this)) return;
   busy_ = true;
-  Echo(net::Shown::kDiceStart, state_.currentPlayer, 0, 0, {}, {});
-  view_->StartDice(state_.currentPlayer);
+  Echo(net::Shown::kDiceStart, state().currentPlayer, 0, 0, {}, {});
+  view_->StartDice(state().currentPlayer);
 }
 
 void MainWindow::RollFromElsewhere() {
@@ -773,9 +772,8 @@ void MainWindow::SellFromElsewhere(int seller, const SaleAnswer& answer) {
 }
 
 void MainWindow::GiveUpFromElsewhere(int seller) {
-  SaleSession session(state_, *this);
-  ShowNotice(state_.playerName[seller] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
-  session.GiveUp(seller);
+  ShowNotice(state().playerName[seller] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
+  game_.Sale(*this).GiveUp(seller);
   ShowRanking();
   if (host_) host_->TurnSettled();
   // The heartbeat passes the seat over and names the winner.
@@ -799,7 +797,7 @@ void MainWindow::ResolveStoppedRoll() {
   if (leaving_ || !busy_) return;
   // ResolveRoll stops the heartbeat itself before anything else.
   const auto [die1, die2] = view_->DiceFaces();
-  ResolveRoll(state_, *this, random_, landingSheet_, die1, die2);
+  game_.Roll(*this, random_, landingSheet_, die1, die2);
   busy_ = false;
   if (host_) host_->TurnSettled();
   if (pendingAction_) QTimer::singleShot(0, this, &MainWindow::RunPendingAction);
@@ -810,15 +808,15 @@ void MainWindow::onHeartbeat() {
   if (blinkStep_ < 1 || blinkStep_ > 9) blinkStep_ = 0;
   ++blinkStep_;
   view_->Blink(0, 0);
-  if (state_.gameOver) return;
+  if (state().gameOver) return;
   // A menu action that waited for the turn comes before the next one.
   if (pendingAction_) {
     RunPendingAction();
     return;
   }
-  AnnounceWinnerIfWon(state_, *this);
-  view_->Blink(state_.currentPlayer, blinkStep_);
-  PlayComputerTurn(state_, *this);
+  game_.AnnounceWinnerIfWon(*this);
+  view_->Blink(state().currentPlayer, blinkStep_);
+  game_.PlayComputerTurn(*this);
 }
 
 void MainWindow::onPauseClicked() { view_->ShowPauseState(); }
@@ -828,11 +826,11 @@ void MainWindow::onPauseClicked() { view_->ShowPauseState(); }
 // back to the player whose turn it is.
 void MainWindow::onOrderClicked() {
   if (busy_ || Pace::IsWaiting() || joined_) {
-    view_->ShowPlayerToMove(state_.currentPlayer);
+    view_->ShowPlayerToMove(state().currentPlayer);
     return;
   }
-  MakeCurrent(state_, view_->PlayerToMove());
-  if (state_.playerCount >= 2 && !state_.gameOver) SetStatus(DicePrompt(state_));
+  game_.MakeCurrent(view_->PlayerToMove());
+  if (state().playerCount >= 2 && !state().gameOver) SetStatus(DicePrompt(state()));
 }
 
 void MainWindow::onHelpClicked() { frmHelp_->OpenFromBoard(); }
@@ -843,13 +841,13 @@ void MainWindow::onSpeedMenu(int level) { SetSpeed(level); }
 
 void MainWindow::onSellDeedsClicked(int player) {
   // No sale, and so no bankruptcy and no winner, without a game.
-  if (state_.playerCount < 2) return;
+  if (state().playerCount < 2) return;
   HoldGame();
   frmSale_->PrepareSale(player);
   frmSale_->exec();
   // The player to move gave up (a refused roll may have stopped the
   // heartbeat): the heartbeat hands the turn on and the game goes on.
-  if (!state_.gameOver && state_.bankrupt[state_.currentPlayer] && !busy_) heartbeatBeforeHold_ = true;
+  if (!state().gameOver && state().bankrupt[state().currentPlayer] && !busy_) heartbeatBeforeHold_ = true;
   ReleaseGame();
 }
 
@@ -878,7 +876,7 @@ void MainWindow::OpenRecord(int tab) {
 }
 
 void MainWindow::BeginRecord(bool restored) {
-  record_.Begin(state_, restored);
+  record_.Begin(state(), restored);
   if (frmRecord_) frmRecord_->Restart();
 }
 
@@ -896,7 +894,7 @@ bool MainWindow::StartHosting(const QString& address, quint16 port, const QStrin
     if (reason) *reason = "이미 네트워크 게임 중입니다.";
     return false;
   }
-  auto table = std::make_unique<HostedTable>(*this, state_);
+  auto table = std::make_unique<HostedTable>(*this, game_);
   const QHostAddress where = address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(address);
   if (!table->Open(where, port, code, reason)) return false;
   host_ = std::move(table);
@@ -910,7 +908,7 @@ void MainWindow::StartJoining(const QString& host, quint16 port, const QString& 
   if (joined_ || host_) return;
   // What this window showed is put aside for the host's game.
   heartbeat_.setEnabled(false);
-  joined_ = std::make_unique<JoinedTable>(*this, state_);
+  joined_ = std::make_unique<JoinedTable>(*this, game_);
   joined_->AnswerAsComputer(asComputer);
   connect(joined_.get(), &JoinedTable::ended, this, &MainWindow::OnTableEnded);
   joined_->Join(host, port, code, name);
@@ -922,7 +920,7 @@ void MainWindow::StartJoining(const QString& host, quint16 port, const QString& 
 void MainWindow::OnTableEnded(const QString& reason) {
   if (!joined_ || leaving_) return;
   joined_.release()->deleteLater();
-  state_.gameOver = true;
+  game_.End();
   view_->StopDice();
   view_->ShowGameOver();
   OfferSaving();
@@ -948,7 +946,7 @@ void MainWindow::onHostMenu() {
 void MainWindow::onJoinMenu() {
   if (host_ || joined_) return;
   // A game under way here is not thrown away unasked.
-  if (HasGameToSave(state_) &&
+  if (HasGameToSave(state()) &&
       !Confirm("   진행 중인 게임을 끝내고 다른 컴퓨터의 게임에 참가할까요???   ", "게임 참가")) {
     return;
   }
@@ -984,11 +982,11 @@ void MainWindow::LogTurnsTo(const QString& path) { turnLog_ = path; }
 void MainWindow::LogTurn() {
   if (turnLog_.isEmpty()) return;
   std::string line;
-  for (int p = 1; p <= state_.playerCount; ++p) {
-    line += "p" + std::to_string(p) + "=" + std::to_string(state_.position[p]) + "/" + std::to_string(state_.cash[p]) +
-            (state_.bankrupt[p] ? "x " : " ");
+  for (int p = 1; p <= state().playerCount; ++p) {
+    line += "p" + std::to_string(p) + "=" + std::to_string(state().position[p]) + "/" +
+            std::to_string(state().cash[p]) + (state().bankrupt[p] ? "x " : " ");
   }
-  for (int q = 1; q <= kSquares; ++q) line += std::to_string(state_.owner[q]) + std::to_string(state_.buildings[q]);
+  for (int q = 1; q <= kSquares; ++q) line += std::to_string(state().owner[q]) + std::to_string(state().buildings[q]);
   QFile file(turnLog_);
   if (file.open(QIODevice::Append | QIODevice::Text)) file.write(QByteArray::fromStdString(line + "\n"));
 }

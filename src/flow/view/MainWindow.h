@@ -8,6 +8,7 @@
 
 #include "effects/GameHost.h"
 #include "flow/ComputerSeat.h"
+#include "flow/Game.h"
 #include "flow/GameRecord.h"
 #include "flow/NewGame.h"
 #include "flow/StrongSeat.h"
@@ -39,7 +40,7 @@ class SaveDialog;
 class NoticeWindow;
 class GameRecordWindow;
 
-// The main window: owns the one game state, shows it through MainView, plays
+// The main window: holds the one game, shows it through MainView, plays
 // the turns, serves the rules as their GameHost and the dialogs as their
 // DialogHost. It knows its dialogs; they know it only through those two.
 //
@@ -51,7 +52,7 @@ constexpr LookaheadBudget kWindowBudget{1024, 120};
 // round's end: a few milliseconds.
 constexpr LookaheadBudget kChanceBudget{64, 120};
 
-class MainWindow : public QMainWindow, public GameHost, public DialogHost, private PresenterOwner {
+class MainWindow : public QMainWindow, public GameHost, public DialogHost, public DialogCues, private PresenterOwner {
   Q_OBJECT
  public:
   // appDir: the folder holding image/ and wav/. configFile: where the settings
@@ -60,12 +61,13 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost, priva
   ~MainWindow() override;
 
   // What every dialog is made with.
-  DialogContext dialogContext() { return {this, state_, settings_, random_, *this, *this}; }
+  DialogContext dialogContext() { return {this, game_.state(), settings_, random_, *this, *this}; }
   // The dialogs, created after the main window in their fixed order.
   void AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPicker* moon, SaleDialog* sale, HelpWindow* help,
                      SaveDialog* save, NoticeWindow* message);
 
-  GameState& state() { return state_; }
+  const GameState& state() const { return game_.state(); }
+  Game& game() { return game_; }
   ProgramSettings& settings() { return settings_; }
   MainView& view() { return *view_; }
   GameTimer& heartbeat() { return heartbeat_; }
@@ -143,7 +145,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost, priva
   void ShowRollResult(int p, int die1, int die2) override;
   void ShowGameOver() override;
 
-  // GameRequests.
+  // GameRequests (Confirm, with PlayCue and Warn, are the dialogs' cues too).
   bool Confirm(const std::string& text, const std::string& caption) override;
   void AnswerLanding(LandingSheet& sheet) override;
   bool UseEscapeTicket(int p) override;
@@ -152,7 +154,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost, priva
   bool BuyerAccepts(int buyer, int seller, int square, int32_t price) override;
   void StartRoll() override;
   void SetHeartbeat(bool on) override;
-  bool IsPaused() override;
+  bool IsPaused() override;  // TurnControl and DialogHost
 
   // DialogHost.
   QPoint CentredOnMain(const QSize& frame) const override;
@@ -247,7 +249,7 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost, priva
   void BeginGame(bool restored);
   void OnRecorded(const GameEvent& e);
 
-  GameState state_;
+  Game game_;
   ProgramSettings settings_;
   Random random_;
   ComputerSeat computer_;

@@ -126,7 +126,7 @@ void NewGameDialog::showEvent(QShowEvent* event) {
 
 void NewGameDialog::OnShown() {
   move(host_.CentredOnMain(frameGeometry().size()));
-  game_.PlayCue(Cue::kEnterNames);
+  cues_.PlayCue(Cue::kEnterNames);
   playerCount_->setCurrentIndex(0);
   for (int p = 1; p <= 3; ++p) seatKind_[p]->setCurrentIndex(0);
   UpdatePlayerRows();
@@ -164,7 +164,7 @@ void NewGameDialog::onStartClicked() {
   // tools) is checked here before it can reach a saved game.
   for (int p = 1; p <= setup.players; ++p) {
     if (!IsAcceptablePlayerName(nameEdit_[p]->text().toStdString())) {
-      game_.Warn("게임자 " + std::to_string(p) + "의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요.");
+      cues_.Warn("게임자 " + std::to_string(p) + "의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요.");
       nameEdit_[p]->setFocus();
       return;
     }

@@ -39,7 +39,7 @@ ProgramDialogs::ProgramDialogs(MainWindow& main)
     : frmStart(main.dialogContext()),
       frmMove(main.dialogContext()),
       frmMoon(main.dialogContext()),
-      frmSale(main.dialogContext()),
+      frmSale(main.dialogContext(), main.game().Sale(main)),
       frmHelp(&main, main, main.settings().appDir),
       frmSave(main.dialogContext()),
       frmMessage(&main, main.settings().appDir) {

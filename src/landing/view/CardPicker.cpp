@@ -190,7 +190,7 @@ void CardPicker::OnShown() {
   move(host_.CentredOnMain(frameGeometry().size()));
   computerClock_->setEnabled(true);
   clock_.Reset();
-  game_.PlayCue(Cue::kHello);
+  cues_.PlayCue(Cue::kHello);
   panButton_->setEnabled(true);
   panTitle_->setText(QString::fromStdString(DeckTitle(deck_)));
   // The keyboard starts on the first card; the arrows move over the others.
@@ -210,7 +210,7 @@ void CardPicker::onCardClicked() {
 void CardPicker::TurnOver(int card) {
   // One card per landing, whichever way the second press comes.
   if (CardDrawn()) return;
-  game_.PlayCue(Cue::kDing);
+  cues_.PlayCue(Cue::kDing);
   panButton_->setEnabled(false);
   card_ = card;
   if (PictureLoad card = LoadPicture(settings_.appDir, pictures::BonusCard(deck_, card_)); card.picture) {
@@ -260,7 +260,7 @@ void CardPicker::done(int result) {
 void CardPicker::OnClosed() {
   computerClock_->setEnabled(false);
   clock_.Reset();
-  game_.PlayCue(Cue::kGoodbye);
+  cues_.PlayCue(Cue::kGoodbye);
 }
 
 }  // namespace zelvanta

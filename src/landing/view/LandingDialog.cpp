@@ -237,41 +237,40 @@ void LandingDialog::ShowColourSet(LandingDialogClock::ColourSet colours) {
   btnNext_->copyPictureFrom(set[3]);
 }
 
-void LandingDialog::ShowLanding(GameState& game, LandingSheet& sheet, std::optional<bool> computerAnswer) {
+void LandingDialog::ShowLanding(LandingSession& session) {
+  Present(session);
+  if (session.PersonMayAnswer()) {
+    exec();
+  } else {
+    RunBesideTheGame(*this);
+  }
+  session_ = nullptr;
+}
+
+bool LandingDialog::AskLanding(const LandingSheet& sheet) {
+  // The answer is carried out where the game is: here it runs on a copy.
+  GameState copy = state_;
+  LandingSheet shown = sheet;
+  QuietDisplay quiet;
+  LandingSession session(copy, quiet, shown);
+  Present(session);
+  exec();
+  session_ = nullptr;
+  return saidYes_;
+}
+
+void LandingDialog::Present(LandingSession& session) {
   // The token and the answer buttons copy their pictures from hidden
   // buttons, so those pictures are put in place before the first filling.
   if (!pictures_->Loaded()) {
     pictures_->Load();
     ShowColourSet(LandingDialogClock::kGreen);
   }
-  session_.emplace(game, game_, sheet, clock_, computerAnswer);
-  Present(sheet, computerAnswer.has_value());
-  if (computerAnswer) {
-    RunBesideTheGame(*this);
-  } else {
-    exec();
-  }
-  session_.reset();
-}
-
-bool LandingDialog::AskLanding(const LandingSheet& sheet) {
-  if (!pictures_->Loaded()) {
-    pictures_->Load();
-    ShowColourSet(LandingDialogClock::kGreen);
-  }
-  // The answer is carried out where the game is: here it runs on a copy.
-  GameState copy = state_;
-  LandingSheet shown = sheet;
-  QuietDisplay quiet;
-  session_.emplace(copy, quiet, shown, clock_);
-  Present(shown, false);
-  exec();
-  session_.reset();
-  return saidYes_;
-}
-
-void LandingDialog::Present(LandingSheet& sheet, bool computer) {
+  session_ = &session;
+  clock_.Reset();
   saidYes_ = false;
+  const bool computer = !session.PersonMayAnswer();
+  const LandingSheet& sheet = session.sheet();
   ShowWhoAnswers(computer);
   offer_ = OfferOf(sheet);
   btnHint_->setVisible(!computer && sheet.HasOffer());
@@ -421,7 +420,7 @@ void LandingDialog::onTokenClicked() {
 
 void LandingDialog::onTimer() {
   if (!session_) return;
-  const LandingSession::Tick tick = session_->OnTimer();
+  const LandingSession::Tick tick = session_->OnTimer(clock_);
   ShowColourSet(tick.colours);
   if (tick.close) close();
 }
@@ -446,6 +445,7 @@ void LandingDialog::done(int result) {
   if (isVisible()) {
     TimerMove_->setEnabled(false);
     if (session_) session_->Close();
+    clock_.Reset();
     host_.LandingClosed();
   }
   QDialog::done(result);

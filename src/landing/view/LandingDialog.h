@@ -30,11 +30,11 @@ class LandingDialog : public GameDialog {
  public:
   explicit LandingDialog(const DialogContext& context);
 
-  // Shows the prepared sheet modally; returns once the dialog has closed.
-  // A person's landing waits for the buttons; a computer's shows
-  // `computerAnswer` once its pause is over. The answer changes `game`, the
-  // game the window holds, through the landing's rules.
-  void ShowLanding(GameState& game, LandingSheet& sheet, std::optional<bool> computerAnswer = std::nullopt);
+  // Shows the landing the game lent, modally; returns once the dialog has
+  // closed. A person's landing waits for the buttons; a computer's shows
+  // the seat's answer once its pause is over. The answer is carried out
+  // through the session.
+  void ShowLanding(LandingSession& session);
   // A landing of a game hosted on another computer, shown to the person
   // whose landing it is: their answer, true for 예 (or 다음), which the host
   // carries out. Nothing here changes.
@@ -59,7 +59,7 @@ class LandingDialog : public GameDialog {
 
  private:
   void ShowWhoAnswers(bool computer);
-  void Present(LandingSheet& sheet, bool computer);
+  void Present(LandingSession& session);
   void BuildHeader(QWidget* panel);
   void BuildSquareColumn(QWidget* panel);
   void BuildNotebook(QWidget* panel);
@@ -68,7 +68,7 @@ class LandingDialog : public GameDialog {
   void ShowColourSet(LandingDialogClock::ColourSet colours);
 
   LandingDialogClock clock_;
-  std::optional<LandingSession> session_;  // while a landing is shown
+  LandingSession* session_ = nullptr;  // while a landing is shown
 
   std::array<SpeedButton*, 4> btnPlayer_{};  // btnPlayer1..3
   SpeedButton* btnPlayerNum_ = nullptr;

@@ -86,8 +86,8 @@ class FixedLineDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-SaleDialog::SaleDialog(const DialogContext& context)
-    : GameDialog(context), session_(context.state, context.game), computerClock_(kTimerMs, this) {
+SaleDialog::SaleDialog(const DialogContext& context, const SaleSession& session)
+    : GameDialog(context), session_(session), computerClock_(kTimerMs, this) {
   setObjectName("frmSale");
   setWindowTitle(" ");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -457,11 +457,11 @@ void SaleDialog::onDeedLineClicked(int line) {
   Refresh();
 }
 
-void SaleDialog::onPriceFieldClicked() { game_.PlayCue(Cue::kDing); }
+void SaleDialog::onPriceFieldClicked() { cues_.PlayCue(Cue::kDing); }
 
-void SaleDialog::onPriceUpClicked() { game_.PlayCue(Cue::kDing); }
+void SaleDialog::onPriceUpClicked() { cues_.PlayCue(Cue::kDing); }
 
-void SaleDialog::onPriceDownClicked() { game_.PlayCue(Cue::kDing); }
+void SaleDialog::onPriceDownClicked() { cues_.PlayCue(Cue::kDing); }
 
 void SaleDialog::onSellClicked() {
   if (host_.SellsElsewhere()) {
@@ -491,7 +491,7 @@ void SaleDialog::onBankruptClicked() {
 }
 
 void SaleDialog::onTimer() {
-  const TickOutcome outcome = session_.Tick();
+  const TickOutcome outcome = session_.Tick(host_.IsPaused());
   Refresh();
   if (outcome == TickOutcome::kRepaint) repaint();
   if (outcome == TickOutcome::kClose) reject();

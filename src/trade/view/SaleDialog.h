@@ -24,7 +24,8 @@ class SpeedButton;
 class SaleDialog : public GameDialog {
   Q_OBJECT
  public:
-  explicit SaleDialog(const DialogContext& context);
+  // `session`: the game's sale, through which the dialog sells.
+  SaleDialog(const DialogContext& context, const SaleSession& session);
   ~SaleDialog() override;
 
   // Fills the dialog for seller p (1..3); the opener then shows it modally.

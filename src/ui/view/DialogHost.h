@@ -4,9 +4,9 @@
 #include <QSize>
 #include <string>
 
-#include "effects/GameHost.h"
 #include "effects/Seat.h"
 #include "model/GameState.h"
+#include "platform/Cues.h"
 #include "platform/ProgramSettings.h"
 #include "platform/Random.h"
 #include "ui/view/HelpTexts.h"
@@ -14,6 +14,17 @@
 class QWidget;
 
 namespace zelvanta {
+
+// What a dialog may have the table do for it: a cue, a question with OK and
+// Cancel (true for OK), a warning. Never the dice, a turn or the game itself.
+class DialogCues {
+ public:
+  virtual ~DialogCues() = default;
+
+  virtual void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) = 0;
+  virtual bool Confirm(const std::string& text, const std::string& caption) = 0;
+  virtual void Warn(const std::string& text) = 0;
+};
 
 // What a dialog may ask of the main window that owns it, beyond the game:
 // where to stand, the help window, and a hint.
@@ -25,6 +36,8 @@ class DialogHost {
   virtual QPoint CentredOnMain(const QSize& frame) const = 0;
   // Top-left corner of the main window's frame.
   virtual QPoint MainTopLeft() const = 0;
+  // The pause button holds the game: a computer's sale waits.
+  virtual bool IsPaused() = 0;
   // The landing dialog went: the name to move blinks again.
   virtual void LandingClosed() = 0;
   // The help window on a topic, opened from a dialog.
@@ -43,19 +56,19 @@ class DialogHost {
   virtual void SendSale(int /*seller*/, const SaleAnswer& /*answer*/) {}
 };
 
-// Everything a dialog is given when it is made: its parent window, the one
-// game state, the random source, the game's effects and the host. A dialog
-// holds nothing of the game beyond its own transient choices.
+// Everything a dialog is given when it is made: its parent window, the game
+// to read, the random source, the cues and the host. A dialog holds nothing
+// of the game beyond its own transient choices; what it decides reaches the
+// game through a session the game lends (LandingSession, SaleSession).
 //
-//   SaleDialog sale(DialogContext{&main, state, settings, random, game, host});
-//   sale.PrepareSale(2);
-//   sale.exec();
+//   CardPicker moon(DialogContext{&main, game.state(), settings, random, cues, host});
+//   moon.PickCard(Deck::kMoon, 0);
 struct DialogContext {
   QWidget* parent;
-  GameState& state;
+  const GameState& state;
   const ProgramSettings& settings;
   Random& random;
-  GameEffects& game;  // what a dialog shows and asks; never the dice or the heartbeat
+  DialogCues& cues;
   DialogHost& host;
 };
 

@@ -9,7 +9,7 @@ GameDialog::GameDialog(const DialogContext& context)
       state_(context.state),
       settings_(context.settings),
       random_(context.random),
-      game_(context.game),
+      cues_(context.cues),
       host_(context.host),
       pictures_(new PicturesOnFirstShow(this, context.settings.appDir)) {}
 

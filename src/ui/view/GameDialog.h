@@ -17,7 +17,7 @@ class GameDialog : public QDialog {
   const GameState& state_;
   const ProgramSettings& settings_;
   Random& random_;
-  GameEffects& game_;
+  DialogCues& cues_;
   DialogHost& host_;
   PicturesOnFirstShow* pictures_;
 };

@@ -83,7 +83,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Unnamed(&w), QStringList());
 
     StartTwoPeople(w);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.owner[12] = 1;
     s.buildings[12] = 2;
     s.owner[6] = 2;
@@ -144,7 +144,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(noticeSaid.count(), 1);
     QCOMPARE(noticeSaid.at(0).at(0).toString(), QString("출발을 지나면서 80만원을 받습니다!!!"));
 
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.bankrupt[2] = true;
     QAccessible::Role role = QAccessible::NoRole;
     QString text;
@@ -196,7 +196,7 @@ class AccessibilityTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     StartTwoPeople(w);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.owner[12] = 1;
     s.owner[2] = 1;
 

@@ -77,7 +77,7 @@ class GameBusyTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "로봇", ""}, {0, kHuman, kComputer, kHuman});
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.currentPlayer = 2;
     w.ShowPlayerToMove(2);
     s.cash[2] = 0;
@@ -103,7 +103,7 @@ class GameBusyTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "로봇", ""}, {0, kHuman, kComputer, kHuman});
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.owner[2] = 2;
     const GameState before = s;
     QString tip;

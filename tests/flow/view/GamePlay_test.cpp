@@ -115,7 +115,7 @@ class GamePlayTest : public QObject {
       start->findChild<QPushButton*>("btnStart")->click();
     });
     QTest::mouseClick(testing::Find<SpeedButton>(w, "btnGo"), Qt::LeftButton);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     QCOMPARE(s.playerCount, 2);
     QCOMPARE(s.playerName[1], std::string("해"));
     QCOMPARE(s.cash[2], 500);
@@ -165,7 +165,7 @@ class GamePlayTest : public QObject {
     setup.types = {0, kHuman, kComputer, kComputer};
     setup.money = {0, 680, 680, 680};
     w.StartNewGame(setup);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.cash[1] = 0;
     Player player;
     // No cash: the roll is refused and the heartbeat stops.
@@ -214,7 +214,7 @@ class GamePlayTest : public QObject {
     });
     poll.start(1);
     LandingSheet sheet;
-    ResolveRoll(w.state(), w, windows.frmMainform.dialogContext().random, sheet, 2, 4);
+    ResolveRoll(testing::Arranged(w), w, windows.frmMainform.dialogContext().random, sheet, 2, 4);
     Pace::SetScale(0.01);
 
     QVERIFY(triggered);
@@ -301,7 +301,7 @@ class GamePlayTest : public QObject {
     w.show();
     Pace::SetScale(0.0);
     StartGame(w, kComputer, kComputer);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.cash[1] = 2000;
     w.ShowRanking();
     // Player 1 gives up with the cash in hand; nothing refreshed the board since.
@@ -345,7 +345,7 @@ class GamePlayTest : public QObject {
     w.StartNewGame(setup);
     // Late in a game: player 1 holds every deed with the best buildings,
     // player 2 has little cash left and nothing to sell.
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     for (int square = 1; square <= kSquares; ++square) {
       const int kind = Catalogue().kind[square];
       if (kind != kLand && kind != kSpaceship && kind != kStar) continue;

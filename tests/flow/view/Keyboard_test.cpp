@@ -109,7 +109,7 @@ class KeyboardTest : public QObject {
     });
     Press(Qt::Key_Return);
     QCOMPARE(fields, QStringList({"P_Name1", "P_Name2"}));
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     QCOMPARE(s.playerCount, 2);
     QCOMPARE(s.playerName[1], std::string("Sun"));
     QCOMPARE(s.playerName[2], std::string("Moon"));
@@ -197,7 +197,7 @@ class KeyboardTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     testing::SetUpTwoPlayers(w, kHuman);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.previousPosition[1] = 1;
     s.position[1] = square;
     LandingSheet sheet;
@@ -230,7 +230,7 @@ class KeyboardTest : public QObject {
       MainWindow& w = windows.frmMainform;
       w.show();
       testing::SetUpTwoPlayers(w, kHuman);
-      GameState& s = w.state();
+      GameState& s = testing::Arranged(w);
       s.previousPosition[1] = 1;
       s.position[1] = 2;
       LandingSheet sheet;
@@ -303,7 +303,7 @@ class KeyboardTest : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.cash[1] = 123;
 
     bool answered = false;
@@ -454,7 +454,7 @@ class KeyboardTest : public QObject {
     w.SetThinkingBudget({8, 30});
     w.show();
     testing::SetUpTwoPlayers(w, kHuman);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.previousPosition[1] = 1;
     s.position[1] = 2;
     LandingSheet sheet;

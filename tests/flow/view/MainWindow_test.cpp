@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
+#include <type_traits>
+#include <utility>
 
 #include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
@@ -21,6 +23,11 @@
 #include "ui/view/MainView.h"
 
 namespace zelvanta {
+
+// The game is written by its own commands alone: the window and the dialogs
+// are given it to read.
+static_assert(std::is_same_v<decltype(std::declval<MainWindow&>().state()), const GameState&>);
+static_assert(std::is_same_v<decltype(DialogContext::state), const GameState&>);
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -70,7 +77,7 @@ class MainWindowTest : public QObject {
     w.SetThinkingBudget({8, 30});
     w.show();
     testing::SetUpTwoPlayers(w, kHuman);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.position[1] = kBlackHoleSquare;
     s.blackHoleStay[1] = 2;
     s.escapeTicket[1] = true;
@@ -321,7 +328,7 @@ class MainWindowTest : public QObject {
     w.show();
     const QString name = "가나다라마바사아자차카타파하가나다라마바";
     StartGame(w, 2, {"", name.toStdString(), "ABCDEFGHIJKLMNOPQRST", ""});
-    w.state().bankrupt[2] = true;
+    testing::Arranged(w).bankrupt[2] = true;
     w.ShowPlayer(2);
     struct Shown {
       QWidget* control;
@@ -360,10 +367,10 @@ class MainWindowTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     StartGame(w, 2, {"", "가람", "나래", ""});
-    w.state().doublesInARow = 2;
+    testing::Arranged(w).doublesInARow = 2;
     LandingSheet sheet;
     Random random(3);
-    ResolveRoll(w.state(), w, random, sheet, 4, 4);
+    ResolveRoll(testing::Arranged(w), w, random, sheet, 4, 4);
     w.heartbeat().setEnabled(false);
     QCOMPARE(w.state().position[1], kBlackHoleSquare);
     QCOMPARE(Shown(w, "panW_Name1"), QString("블랙홀[0]"));

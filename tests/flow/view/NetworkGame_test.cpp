@@ -274,7 +274,7 @@ class NetworkGameTest : public QObject {
     const quint16 port = Host(host, Seats({"", "가람", "별", ""}, {false, true, false, false}));
     // Held still, so that nothing but the messages could change the game.
     host.w.heartbeat().setEnabled(false);
-    host.w.state().owner[2] = 2;
+    testing::Arranged(host.w).owner[2] = 2;
     const auto send = [&](const net::ClientMessage& message) {
       QWebSocket socket;
       bool closed = false;
@@ -291,7 +291,7 @@ class NetworkGameTest : public QObject {
     QVERIFY(send(net::SaleRequest{2, 0, 24}));  // another player's deed
     QVERIFY(send(net::SaleRequest{5, 0, 1}));   // a deed nobody owns
     // A press that is not its turn changes nothing and is told so.
-    host.w.state().currentPlayer = 2;
+    testing::Arranged(host.w).currentPlayer = 2;
     {
       QWebSocket socket;
       QString told;
@@ -311,7 +311,7 @@ class NetworkGameTest : public QObject {
       QVERIFY(Until([&] { return !told.isEmpty(); }, 5000));
       QCOMPARE(told, QString("지금은 가람님의 차례가 아닙니다."));
     }
-    host.w.state().currentPlayer = 1;
+    testing::Arranged(host.w).currentPlayer = 1;
     QVERIFY(Board(host.w.state()) == Board(before));
 
     // Random bytes and broken messages, from strangers and from the seat.
@@ -342,7 +342,7 @@ class NetworkGameTest : public QObject {
     Table host, first;
     const quint16 port = Host(host, Seats({"", "가람", "별", ""}, {false, true, false, false}));
     host.w.heartbeat().setEnabled(false);
-    host.w.state().owner[2] = 1;
+    testing::Arranged(host.w).owner[2] = 1;
     Join(first, port, "가람", false);
     QVERIFY(Until([&] { return first.w.state().owner[2] == 1; }, 10000));
     const int32_t cash = host.w.state().cash[1];

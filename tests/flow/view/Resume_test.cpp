@@ -27,7 +27,7 @@ class ResumeTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.cash[1] = 432;
     s.owner[12] = 2;
     s.position[2] = 12;
@@ -101,7 +101,7 @@ class ResumeTest : public QObject {
     ResumeItem(w)->trigger();
     CheckTheGameCameBack(w);
 
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.bankrupt[1] = true;
     w.heartbeat().setEnabled(false);
     testing::AnswerNextMessageBox(QMessageBox::Ok);
@@ -132,7 +132,7 @@ class ResumeTest : public QObject {
     QList<bool> kept;
     for (int roll = 1; roll <= kRollsBetweenKeeps; ++roll) {
       w.heartbeat().setEnabled(false);
-      w.state().cash[w.state().currentPlayer] = 680;
+      testing::Arranged(w).cash[w.state().currentPlayer] = 680;
       testing::Find<SpeedButton>(w, "btnGoStart")->click();
       QTRY_VERIFY_WITH_TIMEOUT(!w.view().IsRolling(), 10000);
       kept << KeptGameLine(w.settings().configFile).has_value();

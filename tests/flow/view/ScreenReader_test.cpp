@@ -44,7 +44,7 @@ class ScreenReaderTest : public QObject {
   }
 
   static void LandOn(MainWindow& w, int square, LandingSheet& sheet) {
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.previousPosition[1] = 1;
     s.position[1] = square;
     ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
@@ -128,7 +128,7 @@ class ScreenReaderTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""}, {0, kComputer, kHuman, kHuman});
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     QSignalSpy said(w.findChild<Announcer*>("newsAnnouncer"), &Announcer::said);
 
     LandingSheet sheet;
@@ -161,7 +161,7 @@ class ScreenReaderTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     testing::StartGameWithHeartbeatOff(w, 3, {"", "가람", "나래", "다온"});
-    w.state().owner[2] = 1;
+    testing::Arranged(w).owner[2] = 1;
 
     QStringList browsed;
     QStringList tabbed;

@@ -109,7 +109,7 @@ class CardPickerTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     NewGame(w, kComputer);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.previousPosition[1] = 11;
     s.position[1] = 14;
 

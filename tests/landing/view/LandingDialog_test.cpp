@@ -31,7 +31,7 @@ class LandingDialogTest : public QObject {
 
   // Player 1 walks from square 1 onto sq with 1 and 2 on the dice.
   static void LandOn(MainWindow& w, int sq, LandingSheet& sheet) {
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.previousPosition[1] = 1;
     s.position[1] = sq;
     ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
@@ -129,7 +129,7 @@ class LandingDialogTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     NewGame(w, kHuman);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.owner[2] = 2;
     s.rentTicket[1] = true;
     LandingSheet sheet;
@@ -172,7 +172,7 @@ class LandingDialogTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     NewGame(w, player);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     LandingSheet sheet;
     LandOn(w, 2, sheet);
     QVERIFY(sheet.HasOffer());
@@ -253,8 +253,8 @@ class LandingDialogTest : public QObject {
     w.SetThinkingBudget({8, 30});
     w.show();
     NewGame(w, kComputer);
-    w.state().playerLevel[1] = kStrongLevel;
-    w.state().cash[1] = 90;  // the fixed-rule computer would not be asked
+    testing::Arranged(w).playerLevel[1] = kStrongLevel;
+    testing::Arranged(w).cash[1] = 90;  // the fixed-rule computer would not be asked
     LandingSheet sheet;
     LandOn(w, 2, sheet);
     QVERIFY(sheet.HasOffer());

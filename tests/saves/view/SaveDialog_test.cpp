@@ -48,7 +48,7 @@ class SaveDialogTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
-    w.state().cash[2] = -35;
+    testing::Arranged(w).cash[2] = -35;
 
     QString caption;
     QStringList memo;
@@ -82,7 +82,7 @@ class SaveDialogTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.bankrupt[3] = true;
     s.currentPlayer = 2;
     s.position[1] = 17;
@@ -125,7 +125,7 @@ class SaveDialogTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
-    w.state().cash[1] = 1234;
+    testing::Arranged(w).cash[1] = 1234;
 
     // The question and then the refusal, each answered by whichever timer
     // comes first.
@@ -173,7 +173,7 @@ class SaveDialogTest : public QObject {
     QCOMPARE(notice, QString("진행 중인 게임이 없어 저장할 수 없습니다."));
     QCOMPARE(ReadConfig(folder), before);
 
-    w.state().gameOver = true;
+    testing::Arranged(w).gameOver = true;
     w.ShowGameOver();
     QVERIFY(!save->isEnabled());
   }
@@ -252,7 +252,7 @@ class SaveDialogTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     StartThreePlayerGame(w);
-    GameState& s = w.state();
+    GameState& s = testing::Arranged(w);
     s.cash[1] = 777;
     WriteSlot(s, w.settings().configFile, 4, 0);
     WriteSlot(s, w.settings().configFile, 5, 0);

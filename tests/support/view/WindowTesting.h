@@ -13,10 +13,14 @@
 
 #include "flow/NewGame.h"
 #include "flow/view/MainWindow.h"
+#include "support/GameArrangement.h"
 
 // Helpers for window tests: a program folder of its own for each test, and
 // answers to modal message boxes given from a timer started before the call.
 namespace zelvanta::testing {
+
+// The window's game, to arrange a position by hand or drive a rule on it.
+inline GameState& Arranged(MainWindow& w) { return GameArrangement::Of(w.game()); }
 
 // A temporary program folder whose image/ and wav/ point at the built ones
 // (ZELVANTA_PROGRAM_DIR); Config.INI starts absent.
@@ -57,7 +61,7 @@ inline void SetUpTwoPlayers(MainWindow& w, int typeOfPlayer1) {
   setup.names = {"", "가람", "나래", ""};
   setup.types = {0, typeOfPlayer1, kHuman, kHuman};
   setup.money = {0, 680, 680, 680};
-  SetUpNewGame(w.state(), setup);
+  w.game().Begin(setup);
   w.ShowPlayerToMove(1);
 }
 

@@ -24,17 +24,17 @@ using testing::ProgramFolder;
 using testing::WhenModalOpens;
 
 // The main window with the dialogs the sale dialog reaches: help and notice.
-struct Game {
+struct Table {
   ProgramFolder folder{false};
   MainWindow main{folder.path(), Random(1)};
-  SaleDialog sale{main.dialogContext()};
+  SaleDialog sale{main.dialogContext(), main.game().Sale(main)};
   HelpWindow help{&main, main, main.settings().appDir};
   NoticeWindow message{&main, main.settings().appDir};
 
-  explicit Game(int players) {
+  explicit Table(int players) {
     main.AttachDialogs(nullptr, nullptr, nullptr, &sale, &help, nullptr, &message);
     main.show();
-    GameState& s = main.state();
+    GameState& s = testing::Arranged(main);
     s.playerCount = players;
     s.currentPlayer = 1;
     const char* const names[] = {"", "하늘", "바다", "구름"};
@@ -44,7 +44,7 @@ struct Game {
       s.cash[p] = 100;
     }
   }
-  GameState& state() { return main.state(); }
+  GameState& state() { return testing::Arranged(main); }
 };
 
 QString Text(QWidget& dialog, const char* name) { return testing::Find<QLabel>(dialog, name)->text(); }
@@ -94,7 +94,7 @@ class SaleDialogTest : public QObject {
   // the dialog from the menu, sells square 2 to the bank at its proposed
   // price, then the star at a price typed into the field.
   void humanSellsToTheBank() {
-    Game g(3);
+    Table g(3);
     GameState& s = g.state();
     s.owner[2] = 1;
     s.buildings[2] = 2;
@@ -169,7 +169,7 @@ class SaleDialogTest : public QObject {
   // The heartbeat's opening for a computer on turn with no cash and no deeds:
   // the dialog's own timer declares it bankrupt and closes the dialog.
   void computerWithoutCashOrDeedsGoesBankrupt() {
-    Game g(2);
+    Table g(2);
     GameState& s = g.state();
     s.playerName[2] = "컴퓨터";
     s.playerType[2] = kComputer;
@@ -196,7 +196,7 @@ class SaleDialogTest : public QObject {
   // dialog; it sells nothing. The strong computer raising cash sells to the
   // bank at its value, with no hint offered.
   void theHintAdvisesAPersonAndTheStrongComputerSellsToTheBank() {
-    Game g(2);
+    Table g(2);
     g.main.SetThinkingBudget({8, 30});
     GameState& s = g.state();
     s.position = {0, 1, 1, 1};
@@ -246,7 +246,7 @@ class SaleDialogTest : public QObject {
   // Two players: the third seat can be neither seller nor buyer, and the
   // seller can never be the buyer.
   void twoPlayersLeaveTheThirdSeatOut() {
-    Game g(2);
+    Table g(2);
     g.sale.PrepareSale(1);
     g.sale.open();
     auto enabled = [&](const char* name) { return testing::Find<SpeedButton>(g.sale, name)->isEnabled(); };
@@ -275,7 +275,7 @@ class SaleDialogTest : public QObject {
   // The help button opens the sale topic over whatever page was up, and the
   // dialog goes away.
   void helpButtonOpensTheSaleTopic() {
-    Game g(3);
+    Table g(3);
     g.help.SelectTopic(kLandTopic);
     g.sale.PrepareSale(2);
     g.sale.open();
