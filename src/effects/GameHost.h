@@ -7,7 +7,8 @@
 namespace zelvanta {
 
 // What the rules of a landing, a card and a sale need of the world around
-// them: what they show and what they ask. The dialogs are given this much.
+// them: what they show and what they ask. The landing and sale sessions are
+// given this much.
 class GameEffects : public GameDisplay, public GameRequests {};
 
 // The effects and the table's controls: what the turn cycle needs. The main

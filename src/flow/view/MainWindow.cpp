@@ -83,6 +83,7 @@ MainWindow::MainWindow(const std::string& appDir, Random random, const std::stri
   view_ = std::make_unique<MainView>(*this, state(), settings_, random_);
   presenter_ =
       std::make_unique<TablePresenter>(*this, *view_, *cues_, settings_, state(), static_cast<PresenterOwner&>(*this));
+  ShowThrough(*presenter_);
   BuildMenu();
   OfferSaving();
   // 1024 x 730 with its frame: the board and panels (1016 x 662), the status
@@ -487,40 +488,22 @@ void MainWindow::SoundWentOff() { SetSound(false); }
 
 void MainWindow::OpenRecordChart() { OpenRecord(GameRecordWindow::kChartTab); }
 
-void MainWindow::PlayCue(Cue cue, CueStep step) { presenter_->PlayCue(cue, step); }
-void MainWindow::Wait(int ms) { presenter_->Wait(ms); }
-void MainWindow::WaitSteps(int steps) { presenter_->WaitSteps(steps); }
-void MainWindow::ShowNotice(const std::string& text, const std::string& caption, int steps) {
-  presenter_->ShowNotice(text, caption, steps);
-}
-void MainWindow::ShowGoodNews(const std::string& text, const std::string& caption, int steps) {
-  presenter_->ShowGoodNews(text, caption, steps);
-}
+void MainWindow::PlayCue(Cue cue, CueStep step) { ForwardedDisplay::PlayCue(cue, step); }
+void MainWindow::Warn(const std::string& text) { ForwardedDisplay::Warn(text); }
 void MainWindow::ShowNoticeFor(const std::string& text, const std::string& caption, int ms, bool goodNews) {
   presenter_->ShowNoticeFor(text, caption, ms, goodNews);
 }
-void MainWindow::Warn(const std::string& text) { presenter_->Warn(text); }
-void MainWindow::Congratulate(const std::string& text) { presenter_->Congratulate(text); }
-void MainWindow::SetStatus(const std::string& text) { presenter_->SetStatus(text); }
-void MainWindow::PlaceToken(int p, int square) { presenter_->PlaceToken(p, square); }
-void MainWindow::ShowWalkStep(int p, int square, int frame) { presenter_->ShowWalkStep(p, square, frame); }
-void MainWindow::EndWalk() { presenter_->EndWalk(); }
-void MainWindow::ShowPlayer(int p) { presenter_->ShowPlayer(p); }
-void MainWindow::ShowBoardMarks() { presenter_->ShowBoardMarks(); }
-void MainWindow::ShowRanking() { presenter_->ShowRanking(); }
-void MainWindow::ShowPlayerToMove(int p) { presenter_->ShowPlayerToMove(p); }
-void MainWindow::ShowRollResult(int p, int die1, int die2) { presenter_->ShowRollResult(p, die1, die2); }
 
 // The window's own part of a roll's end and a game's end: keeping the game
 // and the turn log, and the items that save or sell.
 void MainWindow::ShowDiceReady() {
-  presenter_->ShowDiceReady();
+  ForwardedDisplay::ShowDiceReady();
   if (!joined_) keeper_->AfterRoll();
   LogTurn();
 }
 
 void MainWindow::ShowGameOver() {
-  presenter_->ShowGameOver();
+  ForwardedDisplay::ShowGameOver();
   if (!joined_) keeper_->GameEnded();
   OfferSaving();
 }

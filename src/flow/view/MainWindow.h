@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/ForwardedDisplay.h"
 #include "effects/GameHost.h"
 #include "flow/ComputerSeat.h"
 #include "flow/Game.h"
@@ -52,7 +53,11 @@ constexpr LookaheadBudget kWindowBudget{1024, 120};
 // round's end: a few milliseconds.
 constexpr LookaheadBudget kChanceBudget{64, 120};
 
-class MainWindow : public QMainWindow, public GameHost, public DialogHost, public DialogCues, private PresenterOwner {
+class MainWindow : public QMainWindow,
+                   public ForwardedDisplay<GameHost>,
+                   public DialogHost,
+                   public DialogCues,
+                   private PresenterOwner {
   Q_OBJECT
  public:
   // appDir: the folder holding image/ and wav/. configFile: where the settings
@@ -123,29 +128,16 @@ class MainWindow : public QMainWindow, public GameHost, public DialogHost, publi
   bool AskAboutEscape(int p);
   bool AskAboutPurchase(int buyer, int seller, int square, int32_t price);
 
-  // GameDisplay: shown by the presenter.
+  // GameDisplay: shown by the presenter. A cue and a warning are the
+  // dialogs' cues too; a roll's and a game's end have the window's own part.
   void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override;
-  void Wait(int ms) override;
-  void WaitSteps(int steps) override;
-  void ShowNotice(const std::string& text, const std::string& caption, int steps) override;
   void Warn(const std::string& text) override;
-  void ShowGoodNews(const std::string& text, const std::string& caption, int steps) override;
+  void ShowDiceReady() override;
+  void ShowGameOver() override;
   // A notice for a time in milliseconds, as another computer tells it.
   void ShowNoticeFor(const std::string& text, const std::string& caption, int ms, bool goodNews);
-  void Congratulate(const std::string& text) override;
-  void SetStatus(const std::string& text) override;
-  void PlaceToken(int p, int square) override;
-  void ShowWalkStep(int p, int square, int frame) override;
-  void EndWalk() override;
-  void ShowPlayer(int p) override;
-  void ShowBoardMarks() override;
-  void ShowRanking() override;
-  void ShowPlayerToMove(int p) override;
-  void ShowDiceReady() override;
-  void ShowRollResult(int p, int die1, int die2) override;
-  void ShowGameOver() override;
 
-  // GameRequests (Confirm, with PlayCue and Warn, are the dialogs' cues too).
+  // GameRequests (Confirm is one of the dialogs' cues too).
   bool Confirm(const std::string& text, const std::string& caption) override;
   void AnswerLanding(LandingSheet& sheet) override;
   bool UseEscapeTicket(int p) override;
