@@ -4,47 +4,28 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
-#include <optional>
 #include <utility>
 
-#include "flow/Heartbeat.h"
-#include "flow/HintTexts.h"
-#include "flow/NewGame.h"
-#include "flow/TurnCycle.h"
 #include "flow/TurnOrder.h"
 #include "flow/view/ComputerNews.h"
-#include "flow/view/EscapeQuestion.h"
 #include "flow/view/GameKeeper.h"
 #include "flow/view/GameRecordWindow.h"
 #include "flow/view/HostedTable.h"
 #include "flow/view/JoinedTable.h"
 #include "flow/view/NewGameDialog.h"
-#include "flow/view/ScreenSizeMenu.h"
 #include "flow/view/TablePresenter.h"
-#include "flow/view/Thinking.h"
-#include "landing/CardDecks.h"
-#include "landing/Landing.h"
 #include "landing/view/CardPicker.h"
 #include "landing/view/LandingDialog.h"
-#include "model/Board.h"
-#include "model/Money.h"
-#include "net/view/NetworkDialogs.h"
 #include "platform/CuePlayer.h"
 #include "platform/FileAccess.h"
 #include "platform/Ini.h"
-#include "platform/Pictures.h"
 #include "platform/view/DialogLoop.h"
-#include "platform/view/DiceWidget.h"
 #include "platform/view/Look.h"
 #include "platform/view/MessageBoxes.h"
-#include "platform/view/PictureFiles.h"
 #include "platform/view/SoundNotices.h"
-#include "platform/view/SpeedButton.h"
 #include "platform/view/WindowPlacement.h"
 #include "saves/ConfigBackup.h"
 #include "saves/SavedGame.h"
@@ -62,14 +43,6 @@ namespace {
 constexpr int kSpeedDelays[] = {0, 100, 200, 300, 500, 800};
 constexpr int kHeartbeatMs = 500;
 constexpr int kPendingActionPollMs = 50;
-
-QAction* item(QMenu* menu, const char* name, const char* caption) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(name);
-  return action;
-}
-
-void separator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); }
 
 }  // namespace
 
@@ -265,176 +238,6 @@ void MainWindow::CloseGameDialogs() {
   }
 }
 
-std::function<void()> MainWindow::GameAction(void (MainWindow::*handler)()) {
-  return [this, handler] { RunGameAction([this, handler] { (this->*handler)(); }); };
-}
-
-void MainWindow::BuildMenu() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
-  // Each menu and item has a mnemonic; the common ones a shortcut as well.
-  BuildFileMenu(*bar);
-  BuildGameMenu(*bar);
-  BuildHelpMenu(*bar);
-  AddKeys();
-}
-
-void MainWindow::BuildFileMenu(QMenuBar& bar) {
-  const auto gameAction = [this](void (MainWindow::*handler)()) { return GameAction(handler); };
-  QMenu* file = bar.addMenu("파일(&F)");
-  file->setObjectName("N1");
-  QAction* newGame = item(file, "N2", "게임시작!!!!(&N)");
-  newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  connect(newGame, &QAction::triggered, this, gameAction(&MainWindow::onNewGameMenu));
-  // Goes on with the game kept at the last exit (GameKeeper).
-  mnResume_ = item(file, "mnResume", "이어하기(&C)");
-  mnResume_->setEnabled(false);
-  separator(file, "N5");
-  saveItem_ = item(file, "Save1", "게임 저장(&Save)");
-  saveItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(saveItem_, &QAction::triggered, this, gameAction(&MainWindow::onSaveMenu));
-  QAction* restore = item(file, "Restore1", "저장된 게임 불러오기(&Restore)");
-  restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  connect(restore, &QAction::triggered, this, gameAction(&MainWindow::onRestoreMenu));
-  QMenu* network = file->addMenu("네트워크 게임(&W)");
-  network->setObjectName("mnNetwork");
-  mnHost_ = item(network, "mnHost", "게임 열기(&H)...");
-  connect(mnHost_, &QAction::triggered, this, gameAction(&MainWindow::onHostMenu));
-  mnJoin_ = item(network, "mnJoin", "게임 참가(&J)...");
-  connect(mnJoin_, &QAction::triggered, this, gameAction(&MainWindow::onJoinMenu));
-  mnHandOver_ = item(network, "mnHandOver", "빈 원격 자리를 컴퓨터에게(&C)");
-  connect(mnHandOver_, &QAction::triggered, this, [this] {
-    RunGameAction([this] {
-      if (host_) host_->HandWaitingSeatsToComputer();
-    });
-  });
-  mnNetEnd_ = item(network, "mnNetEnd", "네트워크 게임 끝내기(&E)");
-  connect(mnNetEnd_, &QAction::triggered, this, gameAction(&MainWindow::onEndNetworkMenu));
-  separator(file, "N6");
-  QAction* exit = item(file, "N7", "끝내기(&X)");
-  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(exit, &QAction::triggered, this, &QWidget::close);
-}
-
-void MainWindow::BuildGameMenu(QMenuBar& bar) {
-  const auto gameAction = [this](void (MainWindow::*handler)()) { return GameAction(handler); };
-  QMenu* game = bar.addMenu("게임(&G)");
-  game->setObjectName("N8");
-  sellDeeds_ = item(game, "N9", "권리증서 판매(&D)");
-  connect(sellDeeds_, &QAction::triggered, this, gameAction(&MainWindow::onSellDeedsMenu));
-  sellOwnDeeds_ = item(game, "mnSellOwn", "차례인 게임자의 권리증서 판매(&P)");
-  sellOwnDeeds_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  connect(sellOwnDeeds_, &QAction::triggered, this,
-          [this] { RunGameAction([this] { onSellDeedsClicked(state().currentPlayer); }); });
-  QAction* record = item(game, "mnRecord", "게임 기록(&R)");
-  record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  connect(record, &QAction::triggered, this, &MainWindow::onRecordMenu);
-  separator(game, "N10");
-  QMenu* speed = game->addMenu("움직임 속도(&V)");
-  speed->setObjectName("N11");
-  for (int level = 1; level <= 5; ++level) {
-    const std::string name = "HSpeed" + std::to_string(level);
-    const std::string caption = "속도 &" + std::to_string(level);
-    speedItems_[level] = item(speed, name.c_str(), caption.c_str());
-    speedItems_[level]->setCheckable(true);
-    connect(speedItems_[level], &QAction::triggered, this, [this, level] { onSpeedMenu(level); });
-  }
-  QMenu* sound = game->addMenu("소리(&S)");
-  sound->setObjectName("N13");
-  mnSEnable_ = item(sound, "mnSEnable", "소리 나게...(&O)");
-  mnSSoft_ = item(sound, "mnSSoft", "작은 소리로...(&L)");
-  mnSDisable_ = item(sound, "mnSDisable", "소리안나게...(&F)");
-  mnSEnable_->setCheckable(true);
-  mnSSoft_->setCheckable(true);
-  mnSDisable_->setCheckable(true);
-  mnSEnable_->setChecked(true);
-  connect(mnSEnable_, &QAction::triggered, this, [this] { SetSoundLevel(false); });
-  connect(mnSSoft_, &QAction::triggered, this, [this] { SetSoundLevel(true); });
-  connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
-  AddScreenSizeMenu(*game, *this, settings_);
-  ShowNetworkItems();
-}
-
-void MainWindow::BuildHelpMenu(QMenuBar& bar) {
-  QMenu* help = bar.addMenu("도움말(&H)");
-  help->setObjectName("N3");
-  // Split so that "??(" is not read as a trigraph.
-  connect(item(help, "mnuHelp1",
-               "Zelvanta 게임이란???"
-               "(&Z)"),
-          &QAction::triggered, this, [this] { onHelpMenu(kAimTopic); });
-  separator(help, "N12");
-  const char* const topics[] = {"토지 및 임대료",      "우주선/견우성/직녀성", "기지 및 호텔 짓기", "지구와 달 보너스",
-                                "적십자회비/환경기금", "우주정거장/블랙홀",    "권리증서매매/파산"};
-  for (int k = kLandTopic; k <= kSaleTopic; ++k) {
-    const std::string name = "mnuHelp" + std::to_string(k);
-    const std::string caption = std::string(topics[k - kLandTopic]) + "(&" + std::to_string(k - 1) + ")";
-    const auto topic = static_cast<HelpTopic>(k);
-    connect(item(help, name.c_str(), caption.c_str()), &QAction::triggered, this, [this, topic] { onHelpMenu(topic); });
-  }
-  connect(item(help, "mnuHelpKeys", "키보드(&K)"), &QAction::triggered, this, [this] { onHelpMenu(kKeysTopic); });
-  separator(help, "N14");
-  connect(item(help, "mnuAbout", "Zelvanta 정보"), &QAction::triggered, this, &MainWindow::onAboutMenu);
-}
-
-void MainWindow::AddKeys() {
-  // F1 opens help as the board's help button does.
-  auto* helpKey = new QAction(this);
-  helpKey->setObjectName("helpKey");
-  helpKey->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(helpKey, &QAction::triggered, this, &MainWindow::onHelpClicked);
-  addAction(helpKey);
-
-  // P presses the pause button of a game of computers, at once like a click.
-  auto* pauseKey = new QAction(this);
-  pauseKey->setObjectName("pauseKey");
-  pauseKey->setShortcut(QKeySequence(Qt::Key_P));
-  Pace::AnswerDuringWaits(pauseKey);
-  connect(pauseKey, &QAction::triggered, this, [this] {
-    auto* pause = findChild<SpeedButton*>("btnPause");
-    if (pause && pause->isVisible()) pause->click();
-  });
-  addAction(pauseKey);
-}
-
-// Keys no control took: Space and Enter press the dice button (before and
-// after a game, the start button), Escape puts the square's card away.
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (!event->isAutoRepeat()) view_->PressMainButton();
-      return;
-    case Qt::Key_Escape:
-      view_->HideSquareCard();
-      return;
-    default:
-      QMainWindow::keyPressEvent(event);
-  }
-}
-
-void MainWindow::WireControls() {
-  MainView& v = *view_;
-  connect(&heartbeat_, &GameTimer::tick, this, &MainWindow::onHeartbeat);
-  connect(&v, &MainView::bigStartClicked, this, &MainWindow::onBigStartClicked);
-  connect(&v, &MainView::diceClicked, this, &MainWindow::onDiceClicked);
-  connect(&v, &MainView::diceStopped, this, &MainWindow::onDiceStopped);
-  connect(&v, &MainView::pauseClicked, this, &MainWindow::onPauseClicked);
-  connect(&v, &MainView::helpClicked, this, &MainWindow::onHelpClicked);
-  // A panel's deed button is a game action like the menu's.
-  connect(&v, &MainView::sellClicked, this,
-          [this](int player) { RunGameAction([this, player] { onSellDeedsClicked(player); }); });
-  connect(&v, &MainView::orderClicked, this, &MainWindow::onOrderClicked);
-}
-
-// Saving and selling are offered while a game is being played, and only then.
-void MainWindow::OfferSaving() {
-  const bool playing = HasGameToSave(state());
-  for (QAction* action : {saveItem_, sellDeeds_, sellOwnDeeds_}) action->setEnabled(playing);
-  if (keeper_) keeper_->Refresh();
-}
-
 void MainWindow::AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPicker* moon, SaleDialog* sale,
                                HelpWindow* help, SaveDialog* save, NoticeWindow* message) {
   frmStart_ = start;
@@ -512,125 +315,6 @@ void MainWindow::OnRecorded(const GameEvent& e) {
   if (host_) host_->Recorded(e);
   if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
   news_->Tell(state(), record_, e);
-}
-
-// GameRequests ---------------------------------------------------------------
-
-bool MainWindow::Confirm(const std::string& text, const std::string& caption) {
-  if (leaving_) return false;
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-  return AskInBox(parent, settings_.appDir, QtText(caption), QtText(text), MessageSign::kQuestion,
-                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-}
-
-bool MainWindow::IsComputerSeat(int p) const { return IsPlayer(p) && state().playerType[p] == kComputer; }
-
-// A person answers in the dialogs; the computer's answer is known before the
-// dialog shows and is shown at the dialogs' pace. The strong computer thinks
-// on a copy of the game, off the window's thread.
-std::optional<net::Answer> MainWindow::AskElsewhere(int p, const net::Question& question) {
-  if (!host_ || !host_->AnswersElsewhere(p)) return std::nullopt;
-  return host_->Ask(p, question);
-}
-
-void MainWindow::AnswerLanding(LandingSheet& sheet) {
-  if (leaving_) return;
-  std::optional<bool> computerAnswer;
-  net::Question question;
-  question.kind = net::QuestionKind::kLanding;
-  question.sheet = sheet;
-  // A seat played elsewhere answers there; its answer is shown here at the
-  // computer's pace. A seat lost meanwhile is the computer's.
-  if (const auto answer = AskElsewhere(sheet.player, question)) {
-    computerAnswer = !sheet.HasOffer() || answer->yes;
-  } else if (IsComputerSeat(sheet.player) && sheet.HasOffer()) {
-    const Offer offer = OfferOf(sheet);
-    if (IsStrongComputer(state(), sheet.player)) {
-      computerAnswer =
-          ThinkAside([seat = strong_, s = state(), offer]() mutable { return seat.AcceptsOffer(s, offer); });
-    } else {
-      computerAnswer = computer_.AcceptsOffer(state(), offer);
-    }
-  } else if (IsComputerSeat(sheet.player)) {
-    computerAnswer = true;
-  }
-  LandingSession session = game_.Landing(*this, sheet, computerAnswer);
-  frmMove_->ShowLanding(session);
-}
-
-bool MainWindow::UseEscapeTicket(int p) {
-  net::Question question;
-  question.kind = net::QuestionKind::kEscape;
-  if (const auto answer = AskElsewhere(p, question)) return answer->yes;
-  if (IsComputerSeat(p) && IsStrongComputer(state(), p)) {
-    return ThinkAside([seat = strong_, s = state(), p]() mutable { return seat.UsesEscapeTicket(s, p); });
-  }
-  if (IsComputerSeat(p)) return computer_.UsesEscapeTicket(state(), p);
-  if (leaving_) return false;
-  return AskAboutEscape(p);
-}
-
-bool MainWindow::AskAboutEscape(int p) {
-  EscapeQuestion question(this, [this, p] {
-    const Judgement j = ThinkAside([seat = strong_, s = state(), p] { return seat.JudgeEscape(s, p); });
-    return EscapeHintText(j);
-  });
-  return question.Ask();
-}
-
-bool MainWindow::AskAboutPurchase(int buyer, int seller, int square, int32_t price) {
-  const std::string& deed = Catalogue().squareName[IsSquare(square) ? square : 0];
-  const std::string text = state().playerName[IsPlayer(buyer) ? buyer : 0] + "님!!!  " +
-                           state().playerName[IsPlayer(seller) ? seller : 0] + "님이 [" + deed + "] 권리증서를 " +
-                           Grouped(price) + "만원에 팔려고 합니다.\n사면 은행 가격 " +
-                           Grouped(IsSquare(square) ? Catalogue().price[square] : 0) + "만원을 내게 됩니다. 살까요???";
-  return Confirm(text, "권리증서 구입");
-}
-
-// Across computers nobody watches a sale: the buyer's seat decides, the rules'
-// computer by its rule, a person here in a box, a person elsewhere there.
-bool MainWindow::BuyerAccepts(int buyer, int seller, int square, int32_t price) {
-  if (leaving_ || !IsPlayer(buyer)) return false;
-  net::Question question;
-  question.kind = net::QuestionKind::kBuyOffer;
-  question.seller = seller;
-  question.square = square;
-  question.price = price;
-  if (const auto answer = AskElsewhere(buyer, question)) return answer->yes;
-  if (IsComputerSeat(buyer) || state().elsewhere[buyer]) return ComputerBuysDeed(state(), buyer, square, price);
-  return AskAboutPurchase(buyer, seller, square, price);
-}
-
-std::string MainWindow::HintForOffer(const Offer& offer) {
-  return OfferHintText(ThinkAside([seat = strong_, s = state(), offer] { return seat.JudgeOffer(s, offer); }));
-}
-
-std::string MainWindow::HintForSale(int seller) {
-  return SaleHintText(ThinkAside([seat = strong_, s = state(), seller] { return seat.JudgeSale(s, seller); }));
-}
-
-// Leaving: no card (the rules take "no card" as a card worth nothing).
-int MainWindow::PickCard(Deck deck) {
-  if (leaving_) return 0;
-  const int p = state().currentPlayer;
-  // A pick elsewhere is a pick: the card is drawn here, as for a person here.
-  if (host_ && host_->AnswersElsewhere(p)) {
-    if (const std::optional<int> card = host_->AskForCard(p, deck)) return frmMoon_->PickCard(deck, *card);
-  }
-  return frmMoon_->PickCard(deck, IsComputerSeat(p) ? computer_.PicksCard(state(), deck, random_) : 0);
-}
-
-void MainWindow::RaiseCash(int seller) {
-  if (leaving_) return;
-  // Menu actions wait while a computer sells, as during a roll.
-  const bool wasBusy = std::exchange(busy_, true);
-  const SaleAnswer answer =
-      IsStrongComputer(state(), seller)
-          ? ThinkAside([seat = strong_, s = state(), seller]() mutable { return seat.RaisesCash(s, seller); })
-          : computer_.RaisesCash(state(), seller);
-  frmSale_->AskSeat(seller, answer);
-  RunBesideTheGame(*frmSale_);
-  busy_ = wasBusy;
 }
 
 void MainWindow::StartRoll() { onDiceClicked(); }
@@ -735,38 +419,6 @@ void MainWindow::onDiceClicked() {
   view_->StartDice(state().currentPlayer);
 }
 
-void MainWindow::RollFromElsewhere() {
-  rollFromElsewhere_ = true;
-  onDiceClicked();
-  rollFromElsewhere_ = false;
-}
-
-// A seat's own sale, decided at another computer, carried out at the
-// dialog's pace as a computer's answer is.
-void MainWindow::SellFromElsewhere(int seller, const SaleAnswer& answer) {
-  const bool wasBusy = std::exchange(busy_, true);
-  const bool beating = heartbeat_.isEnabled();
-  heartbeat_.setEnabled(false);
-  frmSale_->AskSeat(seller, answer);
-  RunBesideTheGame(*frmSale_);
-  heartbeat_.setEnabled(beating && !leaving_);
-  busy_ = wasBusy;
-  if (host_) host_->TurnSettled();
-}
-
-void MainWindow::GiveUpFromElsewhere(int seller) {
-  ShowNotice(state().playerName[seller] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
-  game_.Sale(*this).GiveUp(seller);
-  ShowRanking();
-  if (host_) host_->TurnSettled();
-  // The heartbeat passes the seat over and names the winner.
-  if (!busy_ && holds_ == 0) heartbeat_.setEnabled(true);
-}
-
-void MainWindow::SendSale(int, const SaleAnswer& answer) {
-  if (joined_) joined_->SendSale(answer);
-}
-
 void MainWindow::onDiceStopped() {
   if (leaving_) return;
   if (holds_ > 0) {
@@ -868,96 +520,6 @@ void MainWindow::onAboutMenu() {
   HoldGame();
   ShowAboutBox(this);
   ReleaseGame();
-}
-
-// Play across computers ---------------------------------------------------------
-
-bool MainWindow::StartHosting(const QString& address, quint16 port, const QString& code, QString* reason) {
-  if (joined_ || host_) {
-    if (reason) *reason = "이미 네트워크 게임 중입니다.";
-    return false;
-  }
-  auto table = std::make_unique<HostedTable>(*this, game_);
-  const QHostAddress where = address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(address);
-  if (!table->Open(where, port, code, reason)) return false;
-  host_ = std::move(table);
-  host_->GameBegun();
-  ShowNetworkItems();
-  return true;
-}
-
-void MainWindow::StartJoining(const QString& host, quint16 port, const QString& code, const QString& name,
-                              bool asComputer) {
-  if (joined_ || host_) return;
-  // What this window showed is put aside for the host's game.
-  heartbeat_.setEnabled(false);
-  joined_ = std::make_unique<JoinedTable>(*this, game_);
-  joined_->AnswerAsComputer(asComputer);
-  connect(joined_.get(), &JoinedTable::ended, this, &MainWindow::OnTableEnded);
-  joined_->Join(host, port, code, name);
-  SetStatus("[" + host.toStdString() + "]의 게임에 참가하는 중입니다...");
-  ShowNetworkItems();
-}
-
-// The host is gone: the window keeps what it showed, and the game is over here.
-void MainWindow::OnTableEnded(const QString& reason) {
-  if (!joined_ || leaving_) return;
-  joined_.release()->deleteLater();
-  game_.End();
-  view_->StopDice();
-  view_->ShowGameOver();
-  OfferSaving();
-  ShowNetworkItems();
-  SetStatus(reason.toStdString());
-  Warn(reason.toStdString());
-}
-
-void MainWindow::onHostMenu() {
-  if (host_ || joined_) return;
-  HoldGame();
-  if (const std::optional<HostChoice> choice = AskWhereToHost(this)) {
-    QString reason;
-    if (StartHosting({}, choice->port, choice->code, &reason)) {
-      TellHowToJoin(this, settings_.appDir, host_->Port(), host_->Code());
-    } else {
-      Warn(reason.toStdString());
-    }
-  }
-  ReleaseGame();
-}
-
-void MainWindow::onJoinMenu() {
-  if (host_ || joined_) return;
-  // A game under way here is not thrown away unasked.
-  if (HasGameToSave(state()) &&
-      !Confirm("   진행 중인 게임을 끝내고 다른 컴퓨터의 게임에 참가할까요???   ", "게임 참가")) {
-    return;
-  }
-  HoldGame();
-  const std::optional<JoinChoice> choice = AskWhatToJoin(this);
-  ReleaseGame();
-  if (choice) StartJoining(choice->host, choice->port, choice->code, choice->name);
-}
-
-void MainWindow::onEndNetworkMenu() {
-  if (host_) {
-    host_->Close("호스트가 네트워크 게임을 끝냈습니다.");
-    host_.release()->deleteLater();
-    for (int p = 1; p <= kMaxPlayers; ++p) view_->ShowPresence(p, {});
-  }
-  if (joined_) {
-    joined_->Leave();
-    OnTableEnded("네트워크 게임에서 나왔습니다.");
-  }
-  ShowNetworkItems();
-}
-
-void MainWindow::ShowNetworkItems() {
-  const bool networked = host_ || joined_;
-  mnHost_->setEnabled(!networked);
-  mnJoin_->setEnabled(!networked);
-  mnHandOver_->setEnabled(host_ != nullptr);
-  mnNetEnd_->setEnabled(networked);
 }
 
 void MainWindow::LogTurnsTo(const QString& path) { turnLog_ = path; }
