@@ -64,38 +64,7 @@ NewGameDialog::NewGameDialog(const DialogContext& context) : GameDialog(context)
   thirdRowFrame_->setObjectName("Shape13");
   thirdRowFrame_->setGeometry(18, kRowTop[3] - 4, 600, 44);
   thirdRowFrame_->setStyleSheet("background: #dde3f4; border-radius: 6px;");
-  for (int p = 1; p <= 3; ++p) {
-    const int top = kRowTop[p];
-    token_[p] = new QLabel(this);
-    token_[p]->setObjectName("Panel" + QString::number(p + 2));
-    token_[p]->setGeometry(40, top + 4, 28, 28);
-    token_[p]->setAlignment(Qt::AlignCenter);
-    pictures_->Add(token_[p], pictures::Token(p));
-    token_[p]->setAccessibleName(QString("게임자 %1의 색").arg(p));
-
-    nameEdit_[p] = new QLineEdit(QString("Player %1").arg(p), this);
-    nameEdit_[p]->setObjectName("P_Name" + QString::number(p));
-    nameEdit_[p]->setGeometry(96, top, 220, 36);
-    nameEdit_[p]->setMaxLength(kMaxPlayerNameLength);
-    nameEdit_[p]->setValidator(new PlayerNameValidator(nameEdit_[p]));
-    nameEdit_[p]->setAccessibleName(QString("게임자 %1 이름").arg(p));
-
-    seatKind_[p] = new QComboBox(this);
-    seatKind_[p]->setObjectName("P_Type" + QString::number(p));
-    seatKind_[p]->addItems({"사람", "컴퓨터", "컴퓨터(고수)"});
-    seatKind_[p]->setGeometry(328, top, 120, 36);
-    seatKind_[p]->setAccessibleName(QString("게임자 %1 종류").arg(p));
-    NameWithChoice(seatKind_[p]);
-
-    startingCash_[p] = new QSpinBox(this);
-    startingCash_[p]->setObjectName("P_Money" + QString::number(p));
-    startingCash_[p]->setRange(300, 1000);
-    startingCash_[p]->setSingleStep(5);
-    startingCash_[p]->setValue(kDefaultMoney);
-    startingCash_[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    startingCash_[p]->setGeometry(460, top, 146, 36);
-    startingCash_[p]->setAccessibleName(QString("게임자 %1 돈(만원)").arg(p));
-  }
+  for (int p = 1; p <= 3; ++p) BuildSeatRow(p);
 
   chkBuyStat_ = new QCheckBox("토지독점이 되어야 기지건설 가능!!!", this);
   chkBuyStat_->setObjectName("chkBuyStat");
@@ -117,6 +86,40 @@ NewGameDialog::NewGameDialog(const DialogContext& context) : GameDialog(context)
   btnClose_->setToolTip("닫기");
   btnClose_->setAccessibleName("닫기");
   connect(btnClose_, &SpeedButton::activated, this, &NewGameDialog::onCloseClicked);
+}
+
+// Player p's row: the token's colour, the name, the kind of seat, the money.
+void NewGameDialog::BuildSeatRow(int p) {
+  const int top = kRowTop[p];
+  token_[p] = new QLabel(this);
+  token_[p]->setObjectName("Panel" + QString::number(p + 2));
+  token_[p]->setGeometry(40, top + 4, 28, 28);
+  token_[p]->setAlignment(Qt::AlignCenter);
+  pictures_->Add(token_[p], pictures::Token(p));
+  token_[p]->setAccessibleName(QString("게임자 %1의 색").arg(p));
+
+  nameEdit_[p] = new QLineEdit(QString("Player %1").arg(p), this);
+  nameEdit_[p]->setObjectName("P_Name" + QString::number(p));
+  nameEdit_[p]->setGeometry(96, top, 220, 36);
+  nameEdit_[p]->setMaxLength(kMaxPlayerNameLength);
+  nameEdit_[p]->setValidator(new PlayerNameValidator(nameEdit_[p]));
+  nameEdit_[p]->setAccessibleName(QString("게임자 %1 이름").arg(p));
+
+  seatKind_[p] = new QComboBox(this);
+  seatKind_[p]->setObjectName("P_Type" + QString::number(p));
+  seatKind_[p]->addItems({"사람", "컴퓨터", "컴퓨터(고수)"});
+  seatKind_[p]->setGeometry(328, top, 120, 36);
+  seatKind_[p]->setAccessibleName(QString("게임자 %1 종류").arg(p));
+  NameWithChoice(seatKind_[p]);
+
+  startingCash_[p] = new QSpinBox(this);
+  startingCash_[p]->setObjectName("P_Money" + QString::number(p));
+  startingCash_[p]->setRange(300, 1000);
+  startingCash_[p]->setSingleStep(5);
+  startingCash_[p]->setValue(kDefaultMoney);
+  startingCash_[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  startingCash_[p]->setGeometry(460, top, 146, 36);
+  startingCash_[p]->setAccessibleName(QString("게임자 %1 돈(만원)").arg(p));
 }
 
 void NewGameDialog::showEvent(QShowEvent* event) {

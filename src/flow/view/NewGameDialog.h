@@ -43,6 +43,8 @@ class NewGameDialog : public GameDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void BuildSeatRow(int p);
+
   QComboBox* playerCount_ = nullptr;
   QLabel* token_[4] = {};  // token pictures of players 1..3
   QLineEdit* nameEdit_[4] = {};
