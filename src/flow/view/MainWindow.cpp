@@ -341,8 +341,6 @@ QPoint MainWindow::CentredOnMain(const QSize& frame) const {
 
 QPoint MainWindow::MainTopLeft() const { return pos(); }
 
-void MainWindow::LandingClosed() { SetHeartbeat(true); }
-
 void MainWindow::OpenHelp(HelpTopic topic) { frmHelp_->OpenFromDialog(topic); }
 
 void MainWindow::OpenHelpOver(HelpTopic topic) { frmHelp_->OpenOverDialog(topic); }

@@ -151,7 +151,6 @@ class MainWindow : public QMainWindow,
   // DialogHost.
   QPoint CentredOnMain(const QSize& frame) const override;
   QPoint MainTopLeft() const override;
-  void LandingClosed() override;
   void OpenHelp(HelpTopic topic) override;
   void OpenHelpOver(HelpTopic topic) override;
   std::string HintForOffer(const Offer& offer) override;

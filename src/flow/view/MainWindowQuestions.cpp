@@ -63,6 +63,8 @@ void MainWindow::AnswerLanding(LandingSheet& sheet) {
   }
   LandingSession session = game_.Landing(*this, sheet, computerAnswer);
   frmMove_->ShowLanding(session);
+  // The landing dialog went: the name to move blinks again.
+  SetHeartbeat(true);
 }
 
 bool MainWindow::UseEscapeTicket(int p) {

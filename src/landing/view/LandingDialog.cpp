@@ -446,7 +446,6 @@ void LandingDialog::done(int result) {
     TimerMove_->setEnabled(false);
     if (session_) session_->Close();
     clock_.Reset();
-    host_.LandingClosed();
   }
   QDialog::done(result);
 }

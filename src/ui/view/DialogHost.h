@@ -38,8 +38,6 @@ class DialogHost {
   virtual QPoint MainTopLeft() const = 0;
   // The pause button holds the game: a computer's sale waits.
   virtual bool IsPaused() = 0;
-  // The landing dialog went: the name to move blinks again.
-  virtual void LandingClosed() = 0;
   // The help window on a topic, opened from a dialog.
   virtual void OpenHelp(HelpTopic topic) = 0;
   // The help window on a topic over a dialog that stays open meanwhile;
