@@ -34,6 +34,12 @@ void HeadlessGame::SetSeat(int p, Seat& seat, int level) {
   s_.playerLevel[p] = level;
 }
 
+void HeadlessGame::SetPerson(int p, Seat& seat) {
+  seats_[p] = &seat;
+  s_.playerType[p] = kHuman;
+  s_.playerLevel[p] = 0;
+}
+
 void HeadlessGame::KeepRecord(GameRecord& record) {
   record.Begin(s_, false);
   KeepRecordIn(&record);
@@ -44,7 +50,13 @@ HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
   while (!s_.gameOver && result_.ticks < maxTicks && result_.fault.empty()) {
     ++result_.ticks;
     AnnounceWinnerIfWon(s_, *this);
-    PlayComputerTurn(s_, *this);
+    // The heartbeat plays a computer's turn and hands a bankrupt seat's on;
+    // a person presses the dice.
+    if (PersonToMove()) {
+      PressDice();
+    } else {
+      PlayComputerTurn(s_, *this);
+    }
     Check();
   }
   result_.finished = s_.gameOver;
@@ -56,11 +68,32 @@ void HeadlessGame::Check() {
   if (checking_ && result_.fault.empty()) result_.fault = CheckGameState(s_);
 }
 
+bool HeadlessGame::PersonToMove() const {
+  const int p = s_.currentPlayer;
+  return !s_.gameOver && IsPlayer(p) && s_.playerType[p] == kHuman && !s_.bankrupt[p];
+}
+
 void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
-  // Every player is a computer: its answer is given at once.
+  if (IsPlayer(sheet.player) && s_.playerType[sheet.player] == kHuman) {
+    AnswerAsPerson(sheet);
+    return;
+  }
+  // A computer's answer is given at once.
   const bool yes = !sheet.HasOffer() || seats_[sheet.player]->AcceptsOffer(s_, OfferOf(sheet));
   LandingSession session(s_, *this, sheet, yes);
   session.AnswerNow();
+  session.Close();
+}
+
+void HeadlessGame::AnswerAsPerson(LandingSheet& sheet) {
+  LandingSession session(s_, *this, sheet);
+  if (!sheet.HasOffer()) {
+    session.Next();
+  } else if (seats_[sheet.player]->AcceptsOffer(s_, OfferOf(sheet))) {
+    session.Yes();
+  } else {
+    session.No();
+  }
   session.Close();
 }
 
@@ -77,9 +110,50 @@ void HeadlessGame::CarryOutSale(int seller, const SaleAnswer& answer) {
   Check();
 }
 
+void HeadlessGame::SellAsPerson(int seller) {
+  SaleSession sale(s_, *this);
+  sale.PrepareSale(seller);
+  sale.Shown();
+  while (s_.cash[seller] <= 0 && !s_.bankrupt[seller]) {
+    const SaleAnswer answer = seats_[seller]->RaisesCash(s_, seller);
+    if (answer.kind == SaleAnswer::kGiveUp) {
+      sale.DeclareBankrupt();
+      break;
+    }
+    if (answer.kind != SaleAnswer::kSell) break;
+    int line = -1;
+    for (int k = 1; k <= sale.entryCount; ++k) {
+      if (sale.entrySquare[k] == answer.square) line = k - 1;
+    }
+    // Choosing the line prices the deed at the bank's value: the asked price
+    // is typed in afterwards.
+    if (line < 0 || !sale.ChooseBuyer(answer.buyer)) break;
+    sale.SelectLine(line);
+    sale.SetPrice(answer.price);
+    if (sale.Sell() != SellOutcome::kSold) break;
+    Check();
+  }
+  sale.RefreshPanels();
+  sale.Closed();
+  Check();
+}
+
+void HeadlessGame::PressDice() {
+  // The roll is refused only for want of cash: the person goes to the sale
+  // dialog and presses again at the next heartbeat.
+  if (MayRoll(s_, *this)) {
+    RollDice();
+  } else {
+    SellAsPerson(s_.currentPlayer);
+  }
+}
+
 void HeadlessGame::StartRoll() {
   // The turn cycle's own checks come first, as when the dice button is pressed.
-  if (!MayRoll(s_, *this)) return;
+  if (MayRoll(s_, *this)) RollDice();
+}
+
+void HeadlessGame::RollDice() {
   const int die1 = random_.Between(1, 6);
   const int die2 = random_.Between(1, 6);
   ResolveRoll(s_, *this, random_, sheet_, die1, die2);

@@ -17,7 +17,7 @@
 
 namespace zelvanta {
 
-// How one game of computers went.
+// How one game went.
 struct HeadlessResult {
   bool finished = false;  // a winner was announced
   int winner = 0;
@@ -26,10 +26,10 @@ struct HeadlessResult {
   std::string fault;  // the first broken rule of the state, if any
 };
 
-// A game of computer players played through the same rules the windows use,
-// with every wait at zero and every dialog answered the way its timer would
-// answer it. On request the state is checked after every heartbeat, roll and
-// sale; the first broken rule ends the game.
+// A game played through the same rules the windows use, with every wait at
+// zero. A computer's dialog is answered the way its timer would answer it, a
+// person's the way its buttons would. On request the state is checked after
+// every heartbeat, roll and sale; the first broken rule ends the game.
 class HeadlessGame : public ShowsNothing<GameHost> {
  public:
   HeadlessGame(uint64_t seed, int players, int money = 680, bool monopoly = false);
@@ -40,6 +40,11 @@ class HeadlessGame : public ShowsNothing<GameHost> {
   // Player p's questions answered by `seat` from now on; level is the
   // player's computer level (kStrongLevel for a seat that looks ahead).
   void SetSeat(int p, Seat& seat, int level);
+  // Player p is a person from now on, `seat` its answers: the heartbeat leaves
+  // its turn alone and it presses the dice itself, answers its landing with
+  // the dialog's buttons and, when a roll is refused for want of cash, sells
+  // or gives up in the sale dialog.
+  void SetPerson(int p, Seat& seat);
 
   // Off by default: the check costs more than a roll.
   void CheckEveryStep(bool on) { checking_ = on; }
@@ -69,6 +74,14 @@ class HeadlessGame : public ShowsNothing<GameHost> {
 
  private:
   void Check();
+  bool PersonToMove() const;
+  // The dice button, as a person presses it.
+  void PressDice();
+  void RollDice();
+  void AnswerAsPerson(LandingSheet& sheet);
+  // The sale dialog a person opens, left once cash is raised or the person
+  // gave up.
+  void SellAsPerson(int seller);
 
   GameState s_;
   Random random_;

@@ -4,6 +4,11 @@
 
 #include <iostream>
 
+#include "flow/ScriptedPerson.h"
+#include "flow/TurnCycle.h"
+#include "model/Board.h"
+#include "trade/SaleSession.h"
+
 namespace zelvanta {
 namespace {
 
@@ -53,6 +58,73 @@ TEST(HeadlessGame, SameSeedReplaysTheSameGame) {
   EXPECT_EQ(a.turns, b.turns);
   EXPECT_EQ(a.winner, b.winner);
   EXPECT_EQ(first.state().cash, second.state().cash);
+}
+
+// A person's roll is refused without cash, as the dice button is: the person
+// sells in the sale dialog (to a player at the script's price, the buyer
+// paying the deed's price, or to the bank when no player can pay) or, with
+// nothing to sell, gives up; the next heartbeat rolls or names the winner.
+TEST(HeadlessGame, PersonWithoutCashSellsOrGivesUpBeforeTheNextPress) {
+  constexpr int kVirgo = 5;
+  const int32_t price = Catalogue().price[kVirgo];
+  struct Case {
+    const char* name;
+    bool ownsDeed;
+    int32_t buyerCash;
+    int ownerAfter;
+    int32_t cashAfter;
+    int32_t buyerCashAfter;
+    bool givesUp;
+  };
+  const Case cases[] = {
+      {"sold to a player", true, 680, 2, ScriptedPerson::AskingPrice(kVirgo), 680 - price, false},
+      {"sold to the bank", true, price, kBank, price, price, false},
+      {"given up", false, 680, kBank, 0, 680, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPerson person;
+    HeadlessGame game(7, 2);
+    game.SetPerson(1, person);
+    game.CheckEveryStep(true);
+    GameState& s = game.mutableState();
+    s.cash[1] = 0;
+    s.cash[2] = c.buyerCash;
+    if (c.ownsDeed) s.owner[kVirgo] = 1;
+    HeadlessResult r = game.Play(1);
+    EXPECT_EQ(r.fault, "");
+    EXPECT_EQ(r.turns, 0);
+    EXPECT_EQ(s.owner[kVirgo], c.ownerAfter);
+    EXPECT_EQ(s.cash[1], c.cashAfter);
+    EXPECT_EQ(s.cash[2], c.buyerCashAfter);
+    EXPECT_EQ(s.bankrupt[1], c.givesUp);
+    r = game.Play(1);
+    EXPECT_EQ(r.finished, c.givesUp);
+    EXPECT_EQ(r.winner, c.givesUp ? 2 : 0);
+    EXPECT_EQ(r.turns, c.givesUp ? 0 : 1);
+  }
+}
+
+// A person is made the offers the rules' computer is spared when short of
+// cash, and answers them with the landing dialog's buttons: the script buys
+// the first land and turns down the second.
+TEST(HeadlessGame, PersonAnswersOffersWithTheLandingButtons) {
+  constexpr int kVirgo = 5;
+  constexpr int kVenus = 9;
+  ScriptedPerson person;
+  HeadlessGame game(7, 2);
+  game.SetPerson(1, person);
+  GameState& s = game.mutableState();
+  s.cash[1] = 60;
+  LandingSheet sheet;
+  for (const int land : {kVirgo, kVenus}) {
+    s.currentPlayer = 1;
+    ResolveRoll(s, game, game.random(), sheet, 1, 3);
+    ASSERT_EQ(s.position[1], land);
+  }
+  EXPECT_EQ(s.owner[kVirgo], 1);
+  EXPECT_EQ(s.owner[kVenus], kBank);
+  EXPECT_EQ(s.cash[1], 60 - Catalogue().price[kVirgo]);
 }
 
 TEST(HeadlessGame, CheckFindsBrokenStates) {
