@@ -2,14 +2,19 @@
 # know: rules never include windows, a subsystem only the subsystems beneath
 # it, and a dialog never the main window's folder. Every spelling the compiler
 # takes counts: "..." and <...>, spaces and tabs around the #, the %: digraph,
-# include_next, and a name relative to the file's own folder. Names that climb
-# out with .. or start at / and names made by a macro are refused outright,
-# since they reach past the include folders the libraries are given.
+# include_next, a name relative to the file's own folder, and a directive that
+# comments or backslash-newlines break up. Names that climb out with .. or
+# start at / and names made by a macro are refused outright, since they reach
+# past the include folders the libraries are given.
 #   cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/LayerTable.cmake)
 
 set(directive "^[ \t]*(#|%:)[ \t]*(include|include_next|import)([ \t\"<].*)?$")
+set(opening "^[ \t]*(#|%:)[ \t]*(include|include_next|import)[ \t]*$")
+# Backslashes are read as this byte, which no source holds, so that they
+# neither escape the list separators nor need escaping in the patterns.
+string(ASCII 1 backslash)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*/*)
 list(SORT sources)
@@ -21,18 +26,118 @@ foreach(source ${sources})
     continue()
   endif()
   get_filename_component(folder ${source} DIRECTORY)
-  # Lines by number, blank ones kept; list brackets and separators blanked.
+  # Lines by number, blank ones kept; list brackets and separators blanked,
+  # and one more line break, so the last line is read even if a backslash
+  # ends it.
   file(READ ${SOURCE_DIR}/${source} text)
-  string(REGEX REPLACE "[][;\\\\]" " " text "${text}")
+  string(REGEX REPLACE "[][;]" " " text "${text}\n")
+  string(REPLACE "\\" "${backslash}" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
+  # In a file without block comments, raw strings or backslashes ending a
+  # line, every line is what the compiler reads; others are read as below.
+  set(plain TRUE)
+  if(text MATCHES "/\\*|R\"|${backslash}[ \t\r]*\n")
+    set(plain FALSE)
+  endif()
   set(number 0)
+  set(continued FALSE)
+  set(comment FALSE)
+  set(raw "")
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
+    if(NOT plain)
+      # A backslash ending a line, blanks after it too as the compiler takes it,
+      # joins the next line on; the joined line is numbered by its first.
+      if(NOT continued)
+        set(from ${number})
+        set(joined "")
+      endif()
+      if(line MATCHES "^(.*)${backslash}[ \t\r]*$")
+        string(APPEND joined "${CMAKE_MATCH_1}")
+        set(continued TRUE)
+        continue()
+      endif()
+      string(PREPEND line "${joined}")
+      set(continued FALSE)
+      # What the compiler makes of the line: a comment is a space, and literals
+      # and the <...> of an include are kept whole, comment markers and all. A
+      # comment or raw string left open carries what came before it on.
+      if(NOT comment AND raw STREQUAL "")
+        set(kept "")
+        set(start ${from})
+      endif()
+      while(NOT line STREQUAL "")
+        if(comment)
+          string(FIND "${line}" "*/" at)
+          if(at EQUAL -1)
+            break()
+          endif()
+          math(EXPR at "${at} + 2")
+          string(SUBSTRING "${line}" ${at} -1 line)
+          set(comment FALSE)
+          if(kept MATCHES "^[ \t]*$")
+            set(start ${from})
+          endif()
+          string(APPEND kept " ")
+          continue()
+        elseif(NOT raw STREQUAL "")
+          string(FIND "${line}" "${raw}" at)
+          if(at EQUAL -1)
+            break()
+          endif()
+          string(LENGTH "${raw}" length)
+          math(EXPR at "${at} + ${length}")
+          string(SUBSTRING "${line}" ${at} -1 line)
+          string(APPEND kept "${raw}")
+          set(raw "")
+          continue()
+        endif()
+        string(REGEX MATCH "^[^\"'/<]+" token "${line}")
+        if(token STREQUAL "")
+          if(line MATCHES "^//")
+            break()
+          elseif(line MATCHES "^/\\*")
+            set(comment TRUE)
+            set(token "/*")
+          elseif(line MATCHES "^<" AND kept MATCHES "${opening}")
+            string(REGEX MATCH "^<[^>]*>?" token "${line}")
+          elseif(line MATCHES "^\"[^ ()${backslash}\t]*\\(" AND kept MATCHES "(^|[^A-Za-z0-9_])(u8|[uUL])?R$")
+            string(REGEX MATCH "^\"([^ ()${backslash}\t]*)\\(" token "${line}")
+            set(raw ")${CMAKE_MATCH_1}\"")
+          elseif(line MATCHES "^'" AND kept MATCHES "(^|[^A-Za-z0-9_.'])\\.?[0-9][A-Za-z0-9_.']*$")
+            # A digit separator, as in 1'000.
+            set(token "'")
+          elseif(line MATCHES "^[\"']")
+            string(SUBSTRING "${line}" 0 1 quote)
+            string(REGEX MATCH "^${quote}[^${quote}${backslash}]*(${backslash}.[^${quote}${backslash}]*)*${quote}" token
+                   "${line}")
+            # One left open runs to the end of the line.
+            if(token STREQUAL "")
+              set(token "${line}")
+            endif()
+          else()
+            string(SUBSTRING "${line}" 0 1 token)
+          endif()
+        endif()
+        if(NOT comment)
+          string(APPEND kept "${token}")
+        endif()
+        string(LENGTH "${token}" length)
+        string(SUBSTRING "${line}" ${length} -1 line)
+      endwhile()
+      if(comment OR NOT raw STREQUAL "")
+        continue()
+      endif()
+      set(line "${kept}")
+    endif()
     if(NOT line MATCHES "${directive}")
       continue()
     endif()
+    if(plain)
+      set(start ${number})
+    endif()
     string(STRIP "${CMAKE_MATCH_3}" operand)
-    set(where "${source}:${number}")
+    set(where "${source}:${start}")
     if(operand MATCHES "^\"([^\"]*)\"")
       set(header ${CMAKE_MATCH_1})
       set(quoted TRUE)
@@ -47,8 +152,9 @@ foreach(source ${sources})
       string(APPEND faults "\n  ${where} reaches out of its folder: ${header}")
       continue()
     endif()
-    # A quoted name is looked up beside the including file first.
-    set(path ${header})
+    # A quoted name is looked up beside the including file first; either way
+    # the folder is read from the name as the file system reads it.
+    cmake_path(NORMAL_PATH header OUTPUT_VARIABLE path)
     if(quoted AND EXISTS ${SOURCE_DIR}/${folder}/${header} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${folder}/${header})
       cmake_path(APPEND folder ${header} OUTPUT_VARIABLE path)
       cmake_path(NORMAL_PATH path)

@@ -1,6 +1,8 @@
 # The include folders the libraries compile with: a copy of a source that
 # includes a header of a higher layer does not compile, whatever its spelling,
-# while the source as it is finds every header it names.
+# while the source as it is finds every header it names. A name relative to
+# the source's own folder is found beside it whatever the include folders
+# hold: those only the layer check refuses.
 #   cmake -DCOMPILER=<c++> -DSOURCE_DIR=<src> -DWORK=<scratch folder>
 #         -DFOLDERS_<library>=<its include folders, joined with |> ... -P compile_test.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -10,6 +12,8 @@ set(cases
     "saves_views|saves/view/SaveDialog.cpp|#include <flow/view/MainWindow.h>"
     "saves_views|saves/view/SaveDialog.cpp|#  include \"flow/view/MainWindow.h\""
     "saves_views|saves/view/SaveDialog.cpp|#\tinclude\t\"flow/view/MainWindow.h\""
+    "saves_views|saves/view/SaveDialog.cpp|/**/#include \"flow/view/MainWindow.h\""
+    "saves_views|saves/view/SaveDialog.cpp|#\\\ninclude <flow/view/MainWindow.h>"
     "landing_views|landing/view/LandingDialog.cpp|#include \"trade/view/SaleDialog.h\""
     "flow|flow/TurnCycle.cpp|#include \"flow/view/MainWindow.h\""
     "ui|ui/PlayerPanel.cpp|# include <platform/view/Look.h>")
