@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         s.position[1] = 2;  // no start bonus on the way
         QElapsedTimer clock;
         clock.start();
-        MoveToken(s, w, 1, squares);
+        RunAtOnce(MoveToken(s, w, 1, squares));
         runs.push_back(clock.nsecsElapsed() / 1e6);
       }
       const double expected = squares * w.settings().stepDelay;

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   s.previousPosition[2] = 9;
   s.position[2] = 13;
   LandingSheet sheet;
-  ResolveLanding(s, w, w.dialogContext().random, 2, 2, sheet);
+  RunAtOnce(ResolveLanding(s, w, w.dialogContext().random, 2, 2, sheet));
   LandingSession landing(s, w, sheet);
   windows.frmMove.ShowLanding(landing);
 

@@ -271,7 +271,7 @@ void ApplyStartOptions(MainWindow& window, const StartOptions& options) {
     QString reason;
     if (!window.StartHosting(options.host->host, options.host->port, options.code, &reason)) {
       std::fprintf(stderr, "%s: %s\n", app_info::kProgramName, reason.toLocal8Bit().constData());
-      window.Warn(reason.toStdString());
+      window.WarnBox(reason.toStdString());
     }
   }
   if (options.join) {

@@ -15,17 +15,17 @@ template <class Base>
 class ForwardedDisplay : public Base {
  public:
   void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override { shown_->PlayCue(cue, step); }
-  void Wait(int ms) override { shown_->Wait(ms); }
-  void WaitSteps(int steps) override { shown_->WaitSteps(steps); }
-  void ShowNotice(const std::string& text, const std::string& caption, int steps) override {
-    shown_->ShowNotice(text, caption, steps);
+  Later<void> Wait(int ms) override { return shown_->Wait(ms); }
+  Later<void> WaitSteps(int steps) override { return shown_->WaitSteps(steps); }
+  Later<void> ShowNotice(std::string_view text, std::string_view caption, int steps) override {
+    return shown_->ShowNotice(text, caption, steps);
   }
-  void ShowGoodNews(const std::string& text, const std::string& caption, int steps) override {
-    shown_->ShowGoodNews(text, caption, steps);
+  Later<void> ShowGoodNews(std::string_view text, std::string_view caption, int steps) override {
+    return shown_->ShowGoodNews(text, caption, steps);
   }
-  void Warn(const std::string& text) override { shown_->Warn(text); }
-  void Congratulate(const std::string& text) override { shown_->Congratulate(text); }
-  void SetStatus(const std::string& text) override { shown_->SetStatus(text); }
+  Later<void> Warn(std::string_view text) override { return shown_->Warn(text); }
+  Later<void> Congratulate(std::string_view text) override { return shown_->Congratulate(text); }
+  void SetStatus(std::string_view text) override { shown_->SetStatus(text); }
   void ShowRollResult(int p, int die1, int die2) override { shown_->ShowRollResult(p, die1, die2); }
   void PlaceToken(int p, int square) override { shown_->PlaceToken(p, square); }
   void ShowWalkStep(int p, int square, int frame) override { shown_->ShowWalkStep(p, square, frame); }

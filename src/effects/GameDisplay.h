@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "effects/GameEvent.h"
+#include "effects/Later.h"
 #include "platform/Cues.h"
 
 namespace zelvanta {
@@ -16,24 +17,25 @@ class GameDisplay {
   virtual ~GameDisplay() = default;
 
   virtual void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) = 0;
-  // Blocking wait: nothing else of the game runs meanwhile.
-  virtual void Wait(int ms) = 0;
+  // A pause in the game: the turn goes on once it is over, and nothing else
+  // of the game runs meanwhile.
+  virtual Later<void> Wait(int ms) = 0;
   // The same, as long as `steps` walked squares take at the chosen speed.
-  virtual void WaitSteps(int steps) = 0;
+  virtual Later<void> WaitSteps(int steps) = 0;
   // Timed notice over the board, shown as long as `steps` walked squares
-  // take; returns when it has been taken away.
-  virtual void ShowNotice(const std::string& text, const std::string& caption, int steps) = 0;
+  // take; over when it has been taken away.
+  virtual Later<void> ShowNotice(std::string_view text, std::string_view caption, int steps) = 0;
   // A refusal, shown until the player acknowledges it.
-  virtual void Warn(const std::string& text) = 0;
+  virtual Later<void> Warn(std::string_view text) = 0;
   // Good news (a bonus, a lucky escape; the winner) told like a notice or a
   // warning but under a friendly sign. A display that makes no difference
   // tells it like any other.
-  virtual void ShowGoodNews(const std::string& text, const std::string& caption, int steps) {
-    ShowNotice(text, caption, steps);
+  virtual Later<void> ShowGoodNews(std::string_view text, std::string_view caption, int steps) {
+    return ShowNotice(text, caption, steps);
   }
-  virtual void Congratulate(const std::string& text) { Warn(text); }
+  virtual Later<void> Congratulate(std::string_view text) { return Warn(text); }
   // The status line, painted at once.
-  virtual void SetStatus(const std::string& text) = 0;
+  virtual void SetStatus(std::string_view text) = 0;
   // The status line tells player p's roll. A display makes the text only if
   // it shows it: a roll is the commonest thing in a game.
   virtual void ShowRollResult(int p, int die1, int die2) = 0;
@@ -66,8 +68,16 @@ class GameDisplay {
   // The record that takes the events from now on; nullptr for none.
   void KeepRecordIn(GameEventSink* sink) { recordSink_ = sink; }
 
+  // False for a display whose waits take no time and show nothing: the
+  // walk, the commonest thing in a game, then skips asking for them.
+  bool WaitsTakeTime() const { return waitsTakeTime_; }
+
+ protected:
+  void TakeNoTimeForWaits() { waitsTakeTime_ = false; }
+
  private:
   GameEventSink* recordSink_ = nullptr;
+  bool waitsTakeTime_ = true;
 };
 
 }  // namespace zelvanta

@@ -10,12 +10,13 @@ namespace zelvanta {
 template <typename Shows>
 class ShowsNothing : public Shows {
  public:
+  ShowsNothing() { this->TakeNoTimeForWaits(); }
   void PlayCue(Cue, CueStep) override {}
-  void Wait(int) override {}
-  void WaitSteps(int) override {}
-  void ShowNotice(const std::string&, const std::string&, int) override {}
-  void Warn(const std::string&) override {}
-  void SetStatus(const std::string&) override {}
+  Later<void> Wait(int) override { return {}; }
+  Later<void> WaitSteps(int) override { return {}; }
+  Later<void> ShowNotice(std::string_view, std::string_view, int) override { return {}; }
+  Later<void> Warn(std::string_view) override { return {}; }
+  void SetStatus(std::string_view) override {}
   void ShowRollResult(int, int, int) override {}
   void PlaceToken(int, int) override {}
   void ShowWalkStep(int, int, int) override {}

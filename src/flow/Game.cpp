@@ -18,15 +18,15 @@ void Game::Mirror(const GameState& hosted, int seat) {
 
 void Game::MakeCurrent(int p) { zelvanta::MakeCurrent(state_, p); }
 
-bool Game::MayRoll(GameHost& host) { return zelvanta::MayRoll(state_, host); }
+Task<bool> Game::MayRoll(GameHost& host) { return zelvanta::MayRoll(state_, host); }
 
-void Game::Roll(GameHost& host, Random& random, LandingSheet& sheet, int die1, int die2) {
-  ResolveRoll(state_, host, random, sheet, die1, die2);
+Task<void> Game::Roll(GameHost& host, Random& random, LandingSheet& sheet, int die1, int die2) {
+  return ResolveRoll(state_, host, random, sheet, die1, die2);
 }
 
-void Game::AnnounceWinnerIfWon(GameDisplay& display) { zelvanta::AnnounceWinnerIfWon(state_, display); }
+Task<void> Game::AnnounceWinnerIfWon(GameDisplay& display) { return zelvanta::AnnounceWinnerIfWon(state_, display); }
 
-void Game::PlayComputerTurn(GameHost& host) { zelvanta::PlayComputerTurn(state_, host); }
+Task<void> Game::PlayComputerTurn(GameHost& host) { return zelvanta::PlayComputerTurn(state_, host); }
 
 LandingSession Game::Landing(GameDisplay& display, LandingSheet& sheet, std::optional<bool> seatAnswer) {
   return LandingSession(state_, display, sheet, seatAnswer);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "effects/GameHost.h"
+#include "effects/Task.h"
 #include "flow/NewGame.h"
 #include "landing/LandingSession.h"
 #include "landing/LandingSheet.h"
@@ -23,7 +24,8 @@ struct GameArrangement;
 //
 //   Game game;
 //   game.Begin(setup);
-//   if (game.MayRoll(host)) game.Roll(host, random, sheet, 3, 5);
+//   const bool mayRoll = co_await game.MayRoll(host);
+//   if (mayRoll) co_await game.Roll(host, random, sheet, 3, 5);
 class Game {
  public:
   Game() { InitBoard(state_); }
@@ -42,12 +44,12 @@ class Game {
 
   // The order button pressed: player p is to move.
   void MakeCurrent(int p);
-  bool MayRoll(GameHost& host);
-  void Roll(GameHost& host, Random& random, LandingSheet& sheet, int die1, int die2);
+  Task<bool> MayRoll(GameHost& host);
+  Task<void> Roll(GameHost& host, Random& random, LandingSheet& sheet, int die1, int die2);
   // The heartbeat's share of the game: the winner named once, and a
   // computer's turn played.
-  void AnnounceWinnerIfWon(GameDisplay& display);
-  void PlayComputerTurn(GameHost& host);
+  Task<void> AnnounceWinnerIfWon(GameDisplay& display);
+  Task<void> PlayComputerTurn(GameHost& host);
 
   // The landing of the roll under way, answered through the session while
   // the roll waits for it; `seatAnswer` is a computer's answer.

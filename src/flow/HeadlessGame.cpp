@@ -49,13 +49,13 @@ HeadlessResult HeadlessGame::Play(int64_t maxTicks) {
   result_ = {};
   while (!s_.gameOver && result_.ticks < maxTicks && result_.fault.empty()) {
     ++result_.ticks;
-    AnnounceWinnerIfWon(s_, *this);
+    RunAtOnce(AnnounceWinnerIfWon(s_, *this));
     // The heartbeat plays a computer's turn and hands a bankrupt seat's on;
     // a person presses the dice.
     if (PersonToMove()) {
       PressDice();
     } else {
-      PlayComputerTurn(s_, *this);
+      RunAtOnce(PlayComputerTurn(s_, *this));
     }
     Check();
   }
@@ -73,16 +73,17 @@ bool HeadlessGame::PersonToMove() const {
   return !s_.gameOver && IsPlayer(p) && s_.playerType[p] == kHuman && !s_.bankrupt[p];
 }
 
-void HeadlessGame::AnswerLanding(LandingSheet& sheet) {
+Later<void> HeadlessGame::AnswerLanding(LandingSheet& sheet) {
   if (IsPlayer(sheet.player) && s_.playerType[sheet.player] == kHuman) {
     AnswerAsPerson(sheet);
-    return;
+    return {};
   }
   // A computer's answer is given at once.
   const bool yes = !sheet.HasOffer() || seats_[sheet.player]->AcceptsOffer(s_, OfferOf(sheet));
   LandingSession session(s_, *this, sheet, yes);
-  session.AnswerNow();
+  RunAtOnce(session.AnswerNow());
   session.Close();
+  return {};
 }
 
 void HeadlessGame::AnswerAsPerson(LandingSheet& sheet) {
@@ -90,22 +91,25 @@ void HeadlessGame::AnswerAsPerson(LandingSheet& sheet) {
   if (!sheet.HasOffer()) {
     session.Next();
   } else if (seats_[sheet.player]->AcceptsOffer(s_, OfferOf(sheet))) {
-    session.Yes();
+    RunAtOnce(session.Yes());
   } else {
     session.No();
   }
   session.Close();
 }
 
-int HeadlessGame::PickCard(Deck deck) { return seats_[s_.currentPlayer]->PicksCard(s_, deck, random_); }
+Later<int> HeadlessGame::PickCard(Deck deck) { return seats_[s_.currentPlayer]->PicksCard(s_, deck, random_); }
 
-void HeadlessGame::RaiseCash(int seller) { CarryOutSale(seller, seats_[seller]->RaisesCash(s_, seller)); }
+Later<void> HeadlessGame::RaiseCash(int seller) {
+  CarryOutSale(seller, seats_[seller]->RaisesCash(s_, seller));
+  return {};
+}
 
 void HeadlessGame::CarryOutSale(int seller, const SaleAnswer& answer) {
   SaleSession sale(s_, *this);
   sale.AskSeat(seller, answer);
   sale.Shown();
-  sale.CarryOutSeatAnswer();
+  RunAtOnce(sale.CarryOutSeatAnswer());
   sale.Closed();
   Check();
 }
@@ -117,7 +121,7 @@ void HeadlessGame::SellAsPerson(int seller) {
   while (s_.cash[seller] <= 0 && !s_.bankrupt[seller]) {
     const SaleAnswer answer = seats_[seller]->RaisesCash(s_, seller);
     if (answer.kind == SaleAnswer::kGiveUp) {
-      sale.DeclareBankrupt();
+      RunAtOnce(sale.DeclareBankrupt());
       break;
     }
     if (answer.kind != SaleAnswer::kSell) break;
@@ -130,7 +134,7 @@ void HeadlessGame::SellAsPerson(int seller) {
     if (line < 0 || !sale.ChooseBuyer(answer.buyer)) break;
     sale.SelectLine(line);
     sale.SetPrice(answer.price);
-    if (sale.Sell() != SellOutcome::kSold) break;
+    if (RunAtOnce(sale.Sell()) != SellOutcome::kSold) break;
     Check();
   }
   sale.RefreshPanels();
@@ -141,7 +145,7 @@ void HeadlessGame::SellAsPerson(int seller) {
 void HeadlessGame::PressDice() {
   // The roll is refused only for want of cash: the person goes to the sale
   // dialog and presses again at the next heartbeat.
-  if (MayRoll(s_, *this)) {
+  if (RunAtOnce(MayRoll(s_, *this))) {
     RollDice();
   } else {
     SellAsPerson(s_.currentPlayer);
@@ -150,13 +154,13 @@ void HeadlessGame::PressDice() {
 
 void HeadlessGame::StartRoll() {
   // The turn cycle's own checks come first, as when the dice button is pressed.
-  if (MayRoll(s_, *this)) RollDice();
+  if (RunAtOnce(MayRoll(s_, *this))) RollDice();
 }
 
 void HeadlessGame::RollDice() {
   const int die1 = random_.Between(1, 6);
   const int die2 = random_.Between(1, 6);
-  ResolveRoll(s_, *this, random_, sheet_, die1, die2);
+  RunAtOnce(ResolveRoll(s_, *this, random_, sheet_, die1, die2));
   ++result_.turns;
   if (turnObserver_) turnObserver_(s_);
   Check();

@@ -58,13 +58,13 @@ class HeadlessGame : public ShowsNothing<GameHost> {
 
   // Nothing is shown. The total assets are figures of the panels and the
   // scoreboard: they are brought up to date once, when Play stops.
-  bool Confirm(const std::string&, const std::string&) override { return true; }
+  Later<bool> Confirm(std::string_view, std::string_view) override { return true; }
   void SetHeartbeat(bool) override {}
   bool IsPaused() override { return false; }
-  void AnswerLanding(LandingSheet& sheet) override;
-  bool UseEscapeTicket(int p) override { return seats_[p]->UsesEscapeTicket(s_, p); }
-  int PickCard(Deck deck) override;
-  void RaiseCash(int seller) override;
+  Later<void> AnswerLanding(LandingSheet& sheet) override;
+  Later<bool> UseEscapeTicket(int p) override { return seats_[p]->UsesEscapeTicket(s_, p); }
+  Later<int> PickCard(Deck deck) override;
+  Later<void> RaiseCash(int seller) override;
   void StartRoll() override;
 
   // A seat's sale answer carried out as the sale dialog would.

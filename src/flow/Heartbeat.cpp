@@ -19,8 +19,9 @@ int Winner(const GameState& s) {
   return winner;
 }
 
-void AnnounceWinnerIfWon(GameState& s, GameDisplay& fx) {
-  if (s.gameOver || !IsGameWon(s)) return;
+namespace {
+
+Task<void> AnnounceWinner(GameState& s, GameDisplay& fx) {
   const int winner = Winner(s);
   const std::string name = winner > 0 ? s.playerName[winner].str() : std::string();
   // Set before anything is shown: a tick arriving while the message is open
@@ -32,32 +33,44 @@ void AnnounceWinnerIfWon(GameState& s, GameDisplay& fx) {
   fx.ShowRanking();
   fx.SetStatus("축하합니다!!!  [" + name + "]님이 게임에서 승리하였습니다!!!");
   fx.PlayCue(Cue::kFanfare);
-  fx.Congratulate("축하합니다.!!!  " + name + "님이 게임에서 승리하였습니다...");
+  const std::string congratulation = "축하합니다.!!!  " + name + "님이 게임에서 승리하였습니다...";
+  co_await fx.Congratulate(congratulation);
 }
 
-void PlayComputerTurn(GameState& s, GameHost& fx) {
+Task<void> PlayComputer(GameState& s, GameHost& fx, int q) {
+  if (s.cash[q] < 1) {
+    fx.SetHeartbeat(false);
+    co_await fx.RaiseCash(q);
+    fx.SetHeartbeat(true);
+  }
+  co_await fx.WaitSteps(4);
+  // A pause pressed while the computer was thinking holds this roll too.
+  if (fx.IsPaused()) co_return;
+  if (IsPlayer(s.currentPlayer) && s.cash[s.currentPlayer] > 0) fx.StartRoll();
+}
+
+}  // namespace
+
+Task<void> AnnounceWinnerIfWon(GameState& s, GameDisplay& fx) {
+  if (s.gameOver || !IsGameWon(s)) return {};
+  return AnnounceWinner(s, fx);
+}
+
+Task<void> PlayComputerTurn(GameState& s, GameHost& fx) {
   // Once the winner is known nobody rolls again.
-  if (s.gameOver) return;
+  if (s.gameOver) return {};
   const int q = s.currentPlayer;
-  if (!IsPlayer(q)) return;
+  if (!IsPlayer(q)) return {};
   const bool computer = s.playerType[q] == kComputer;
-  if (computer && fx.IsPaused()) return;
+  if (computer && fx.IsPaused()) return {};
   // A bankrupt seat is passed over whoever plays it: a human who went bankrupt
   // on their own turn would otherwise hold up the computers for ever.
   if (s.bankrupt[q]) {
     NextPlayer(s, fx);
-    return;
+    return {};
   }
-  if (!computer) return;
-  if (s.cash[q] < 1) {
-    fx.SetHeartbeat(false);
-    fx.RaiseCash(q);
-    fx.SetHeartbeat(true);
-  }
-  fx.WaitSteps(4);
-  // A pause pressed while the computer was thinking holds this roll too.
-  if (fx.IsPaused()) return;
-  if (IsPlayer(s.currentPlayer) && s.cash[s.currentPlayer] > 0) fx.StartRoll();
+  if (!computer) return {};
+  return PlayComputer(s, fx, q);
 }
 
 }  // namespace zelvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/GameHost.h"
+#include "effects/Task.h"
 #include "model/GameState.h"
 
 namespace zelvanta {
@@ -12,12 +13,12 @@ bool IsGameWon(const GameState& s);
 
 // Heartbeat, after the blink was reset: once at most one player is left the
 // game is over and the winner is announced, once.
-void AnnounceWinnerIfWon(GameState& s, GameDisplay& fx);
+Task<void> AnnounceWinnerIfWon(GameState& s, GameDisplay& fx);
 
 // Heartbeat, after the blink: plays the turn of a computer player. A bankrupt
 // player, computer or human, hands the turn on; a computer without cash is sent
 // to the sale dialog, and after its thinking pause it rolls if it has cash.
 // Nothing is played once the game is over.
-void PlayComputerTurn(GameState& s, GameHost& fx);
+Task<void> PlayComputerTurn(GameState& s, GameHost& fx);
 
 }  // namespace zelvanta

@@ -1,32 +1,65 @@
 #include "flow/Movement.h"
 
 namespace zelvanta {
+namespace {
 
-void MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
-  s.previousPosition[p] = s.position[p];
-  int at = s.position[p];
-  fx.PlayCue(Cue::kStep, CueStep::kOpen);
+// A walk under way: the square the token stands on, the steps still to go
+// and the mover frame of the next step.
+struct Walk {
+  int at;
+  int stepsLeft;
   int frame = 1;
-  for (int step = 0; step < count; ++step) {
-    int next = at + 1;
+};
+
+enum class WalkPause { kOver, kStep, kBonus };
+
+// Walks on from where the walk stands until the turn must wait: after every
+// step where waits take time, at the bonus notice always, or at the end.
+// Kept out of the coroutine so the figures of a walk whose waits take no
+// time stay in registers.
+WalkPause WalkOn(GameState& s, GameDisplay& fx, int p, Walk& walk) {
+  while (walk.stepsLeft > 0) {
+    --walk.stepsLeft;
+    int next = walk.at + 1;
     const bool passesStart = next > kSquares;
     if (passesStart) next = kStartSquare;
-    fx.ShowWalkStep(p, next, frame);
-    frame = frame % 3 + 1;
+    fx.ShowWalkStep(p, next, walk.frame);
+    walk.frame = walk.frame % 3 + 1;
     fx.PlayCue(Cue::kStep, CueStep::kReplay);
+    walk.at = next;
     if (passesStart) {
       Credit(s, p, kStartBonus);
       fx.Record(events::PassStart, p, kStartBonus);
-      const int current = IsPlayer(s.currentPlayer) ? s.currentPlayer : p;
-      const int steps = s.playerType[current] == kComputer ? 4 : 2;
-      fx.ShowGoodNews("축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!", "출발통과", steps);
+      return WalkPause::kBonus;
     }
-    fx.WaitSteps(1);
-    at = next;
+    if (fx.WaitsTakeTime()) return WalkPause::kStep;
+  }
+  return WalkPause::kOver;
+}
+
+// The bonus notice stays four walked squares while a computer is to move,
+// two while a person is.
+int BonusNoticeSteps(const GameState& s, int p) {
+  const int current = IsPlayer(s.currentPlayer) ? s.currentPlayer : p;
+  return s.playerType[current] == kComputer ? 4 : 2;
+}
+
+}  // namespace
+
+Task<void> MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
+  s.previousPosition[p] = s.position[p];
+  Walk walk{s.position[p], count};
+  fx.PlayCue(Cue::kStep, CueStep::kOpen);
+  for (WalkPause pause = WalkOn(s, fx, p, walk); pause != WalkPause::kOver; pause = WalkOn(s, fx, p, walk)) {
+    if (pause == WalkPause::kBonus) {
+      co_await fx.ShowGoodNews("축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!", "출발통과",
+                               BonusNoticeSteps(s, p));
+    }
+    co_await fx.WaitSteps(1);
   }
   fx.EndWalk();
-  s.position[p] = at;
-  fx.Record(events::Walk, p, s.previousPosition[p], at);
+  s.position[p] = walk.at;
+  fx.Record(events::Walk, p, s.previousPosition[p], walk.at);
   fx.PlayCue(Cue::kStep, CueStep::kClose);
 }
 

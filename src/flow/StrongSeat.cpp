@@ -53,7 +53,7 @@ Judgement StrongSeat::JudgeOffer(const GameState& s, const Offer& offer) const {
       sheet.offerKind = offer.kind;
       sheet.pendingRent = offer.amount;
       if (yes) {
-        AnswerYes(game.mutableState(), game, sheet);
+        RunAtOnce(AnswerYes(game.mutableState(), game, sheet));
       } else {
         AnswerNo(game.mutableState(), game, sheet);
       }
@@ -83,9 +83,9 @@ Judgement StrongSeat::JudgeEscape(const GameState& s, int p) const {
         g.escapeTicket[p] = false;
         g.blackHoleStay[p] = 0;
         LandingSheet sheet;
-        MoveToken(g, game, p, die1 + die2);
-        ResolveLanding(g, game, game.random(), die1, die2, sheet);
-        game.AnswerLanding(sheet);
+        RunAtOnce(MoveToken(g, game, p, die1 + die2));
+        RunAtOnce(ResolveLanding(g, game, game.random(), die1, die2, sheet));
+        TakeNow(game.AnswerLanding(sheet));
       }
       NextPlayer(g, game);
       g.doublesInARow = 0;

@@ -131,9 +131,9 @@ int32_t ApplyEarthCard(GameState& s, GameEffects& fx, Random& random, int p, int
 
 }  // namespace
 
-void ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
+Task<void> ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int sq, int) {
   const Deck deck = DeckOfSquare(sq);
-  const int n = fx.PickCard(deck);
+  const int n = co_await fx.PickCard(deck);
   const int32_t amount = deck == kMoonDeck ? ApplyMoonCard(s, fx, p, sq, n) : ApplyEarthCard(s, fx, random, p, sq, n);
   WriteLines(sheet, LandingNote::kCard, amount, s.cash[p] + amount, n);
   SetAnswerButtons(sheet, 1);

@@ -23,9 +23,22 @@ void FillHeader(const GameState& s, int p, int sq, int die1, int die2, LandingSh
   sheet.buildingCount = s.buildings[sq];
 }
 
+// The applause, and two seconds before the hotel's price leaves the panel.
+Task<void> BuildHotel(GameState& s, GameDisplay& fx, int p, int sq) {
+  fx.PlayCue(Cue::kApplause);
+  co_await fx.Wait(2000);
+  Charge(s, p, Catalogue().hotelCost[sq]);
+  s.owner[sq] = p;
+  s.buildings[sq] = 4;
+  RecordPosition(s, p, sq);
+  fx.Record(events::Build, p, sq, 4, Catalogue().hotelCost[sq]);
+}
+
 }  // namespace
 
-void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet) {
+// Only the black hole and the cards take time; the other squares are settled
+// before the call returns.
+Task<void> ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet) {
   const int p = s.currentPlayer;
   const int sq = s.position[p];
   FillHeader(s, p, sq, die1, die2, sheet);
@@ -44,7 +57,7 @@ void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int
       ResolveGoToStart(s, fx, sheet, p, sq, owner);
       break;
     case kBlackHole:
-      ResolveBlackHole(s, fx, sheet, p, sq, owner);
+      return ResolveBlackHole(s, fx, sheet, p, sq, owner);
       break;
     case kSpaceship:
       ResolveSpaceship(s, fx, sheet, p, sq, owner);
@@ -54,12 +67,12 @@ void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int
       break;
     case kMoon:
     case kEarth:
-      ResolveCard(s, fx, random, sheet, p, sq, owner);
-      break;
+      return ResolveCard(s, fx, random, sheet, p, sq, owner);
     default:
       ResolveLand(s, fx, sheet, p, sq, owner);
       break;
   }
+  return {};
 }
 
 Offer OfferOf(const LandingSheet& sheet) {
@@ -80,8 +93,8 @@ bool IsOwnerInStation(const GameState& s, int owner) {
 
 void SetAnswerButtons(LandingSheet& sheet, int mode) { sheet.answerMode = mode == 2 ? 2 : 1; }
 
-void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
-  if (!sheet.HasOffer()) return;
+Task<void> AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
+  if (!sheet.HasOffer()) return {};
   const int p = s.currentPlayer;
   const int sq = s.position[p];
   switch (sheet.offerKind) {
@@ -101,14 +114,7 @@ void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
       fx.Record(events::Build, p, sq, s.buildings[sq], Catalogue().baseCost[sq]);
       break;
     case kBuildHotel:
-      fx.PlayCue(Cue::kApplause);
-      fx.Wait(2000);
-      Charge(s, p, Catalogue().hotelCost[sq]);
-      s.owner[sq] = p;
-      s.buildings[sq] = 4;
-      RecordPosition(s, p, sq);
-      fx.Record(events::Build, p, sq, 4, Catalogue().hotelCost[sq]);
-      break;
+      return BuildHotel(s, fx, p, sq);
     case kPayWithLuckyTicket:
       fx.PlayCue(Cue::kWellDone);
       s.rentTicket[p] = false;
@@ -126,6 +132,7 @@ void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {
     default:
       break;
   }
+  return {};
 }
 
 void AnswerNo(GameState& s, GameDisplay& fx, const LandingSheet& sheet) {

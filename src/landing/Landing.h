@@ -4,6 +4,7 @@
 
 #include "effects/GameHost.h"
 #include "effects/Seat.h"
+#include "effects/Task.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
@@ -23,7 +24,7 @@ enum AnswerKind : int32_t {
 // Fills the landing dialog for the player to move, standing on the square
 // just reached, and runs that square's rule: fees, rent and card effects are
 // applied at once, purchases and buildings are left as an offer for Yes.
-void ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet);
+Task<void> ResolveLanding(GameState& s, GameEffects& fx, Random& random, int die1, int die2, LandingSheet& sheet);
 
 // The offer a sheet shows, as a seat is asked it.
 Offer OfferOf(const LandingSheet& sheet);
@@ -40,7 +41,7 @@ void SetAnswerButtons(LandingSheet& sheet, int mode);
 // The dialog's answers for the player to move. Yes and No count only while
 // the sheet shows them, so a kind left over from an earlier landing is never
 // applied.
-void AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet);
+Task<void> AnswerYes(GameState& s, GameDisplay& fx, const LandingSheet& sheet);
 void AnswerNo(GameState& s, GameDisplay& fx, const LandingSheet& sheet);
 // The dialog closed by the help button or the token picture. Any offer is
 // declined, except that the lucky-ticket question is settled as No: the owner

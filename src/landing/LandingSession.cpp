@@ -7,9 +7,9 @@ namespace zelvanta {
 LandingSession::LandingSession(GameState& s, GameDisplay& fx, LandingSheet& sheet, std::optional<bool> seatAnswer)
     : s_(s), fx_(fx), sheet_(sheet), seatAnswer_(seatAnswer) {}
 
-void LandingSession::Yes() {
+Task<void> LandingSession::Yes() {
   answered_ = true;
-  AnswerYes(s_, fx_, sheet_);
+  return AnswerYes(s_, fx_, sheet_);
 }
 
 void LandingSession::No() {
@@ -28,19 +28,17 @@ void LandingSession::SettleWithoutAnswer() {
   CloseWithoutAnswer(s_, fx_, sheet_);
 }
 
-LandingSession::Tick LandingSession::OnTimer(LandingDialogClock& clock) {
+Task<LandingSession::Tick> LandingSession::OnTimer(LandingDialogClock& clock) {
   const LandingDialogClock::Outcome tick = clock.Tick(seatAnswer_.has_value());
-  if (tick.answer) AnswerNow();
-  return {tick.colours, tick.answer};
+  if (tick.answer) co_await AnswerNow();
+  co_return Tick{tick.colours, tick.answer};
 }
 
-void LandingSession::AnswerNow() {
-  if (!seatAnswer_ || !sheet_.HasOffer()) return;
-  if (*seatAnswer_) {
-    Yes();
-  } else {
-    No();
-  }
+Task<void> LandingSession::AnswerNow() {
+  if (!seatAnswer_ || !sheet_.HasOffer()) return {};
+  if (*seatAnswer_) return Yes();
+  No();
+  return {};
 }
 
 void LandingSession::Close() {

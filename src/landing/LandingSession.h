@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "effects/GameDisplay.h"
+#include "effects/Task.h"
 #include "landing/DialogClocks.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
@@ -15,8 +16,8 @@ namespace zelvanta {
 // a computer answers the same way in both.
 //
 //   LandingSession session(state, display, sheet);
-//   session.Yes();                             // a person pressed 예, or
-//   while (!session.OnTimer(clock).close) {}   // a computer's clock answered
+//   co_await session.Yes();                             // a person pressed 예, or
+//   co_await session.OnTimer(clock);                    // or a computer's clock answered
 //   session.Close();                           // settles and refreshes the panels
 class LandingSession {
  public:
@@ -34,7 +35,7 @@ class LandingSession {
   // The buttons answer for a person only: a computer's landing is its own.
   bool PersonMayAnswer() const { return !seatAnswer_.has_value(); }
 
-  void Yes();
+  Task<void> Yes();
   void No();
   void Next();
   // The help button or the token picture closes the dialog without an answer.
@@ -42,9 +43,9 @@ class LandingSession {
   // The dialog's 500 ms timer, on the dialog's clock (reset for each
   // landing): a computer's answer is given on the fourth tick, and the
   // dialog closes.
-  Tick OnTimer(LandingDialogClock& clock);
+  Task<Tick> OnTimer(LandingDialogClock& clock);
   // A computer's answer given at once, where nobody watches the dialog.
-  void AnswerNow();
+  Task<void> AnswerNow();
   // However the dialog closed: an unanswered sheet is settled and the panels
   // are refreshed.
   void Close();

@@ -46,9 +46,9 @@ void ResolveGoToStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p,
   fx.Record(events::OnSquare, EventKind::kGoToStart, p, kStartSquare, kStartBonus);
 }
 
-void ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int, int) {
+Task<void> ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int, int) {
   fx.PlayCue(Cue::kScream);
-  fx.Wait(1000);
+  co_await fx.Wait(1000);
   ++s.blackHoleStay[p];
   RecordPosition(s, p, kBlackHoleSquare);
   fx.PlaceToken(p, kBlackHoleSquare);

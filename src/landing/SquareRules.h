@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "effects/GameHost.h"
+#include "effects/Task.h"
 #include "landing/LandingSheet.h"
 #include "model/GameState.h"
 #include "platform/Random.h"
@@ -16,10 +17,10 @@ void ResolveStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int
 void ResolveFee(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
 void ResolveSpaceStation(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
 void ResolveGoToStart(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
+Task<void> ResolveBlackHole(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
 void ResolveSpaceship(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
 void ResolveStar(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
-void ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int sq, int owner);
+Task<void> ResolveCard(GameState& s, GameEffects& fx, Random& random, LandingSheet& sheet, int p, int sq, int owner);
 void ResolveLand(GameState& s, GameDisplay& fx, LandingSheet& sheet, int p, int sq, int owner);
 
 // What a rule writes: its note, the amount, the cash that would remain and

@@ -105,8 +105,6 @@ TokenPlace TokenPlaceOn(int p, int n) {
   return {top, left};
 }
 
-namespace {
-
 BoardCatalogue MakeCatalogue() {
   BoardCatalogue s;
   for (const LandRow& r : kLands) {
@@ -150,13 +148,6 @@ BoardCatalogue MakeCatalogue() {
     }
   }
   return s;
-}
-
-}  // namespace
-
-const BoardCatalogue& Catalogue() {
-  static const BoardCatalogue catalogue = MakeCatalogue();
-  return catalogue;
 }
 
 void InitBoard(GameState& s) {

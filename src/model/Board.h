@@ -21,7 +21,12 @@ struct BoardCatalogue {
   SquareArray baseCost{};
   SquareArray hotelCost{};
 };
-const BoardCatalogue& Catalogue();
+BoardCatalogue MakeCatalogue();
+// Inline: the rules ask for it at nearly every step.
+inline const BoardCatalogue& Catalogue() {
+  static const BoardCatalogue catalogue = MakeCatalogue();
+  return catalogue;
+}
 
 // Where player p's token stands on a square of the board picture, in pixels.
 struct TokenPlace {

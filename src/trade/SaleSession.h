@@ -8,6 +8,7 @@
 
 #include "effects/GameHost.h"
 #include "effects/Seat.h"
+#include "effects/Task.h"
 #include "model/GameState.h"
 #include "model/Money.h"
 
@@ -81,7 +82,7 @@ enum class TickOutcome {
 //   sale.PrepareSale(2);       // player 2's deeds, cheapest first, to the bank
 //   sale.Shown();
 //   sale.SelectLine(0);
-//   sale.Sell();               // or, for a computer: Tick() once a second
+//   co_await sale.Sell();      // or, for a computer: Tick() once a second
 //   sale.Closed();
 class SaleSession {
  public:
@@ -127,13 +128,13 @@ class SaleSession {
   void Closed();
 
   // onSellClicked: sells the selected deed to the chosen buyer at the price.
-  SellOutcome Sell();
+  Task<SellOutcome> Sell();
   // onCloseClicked: every player panel in the game brought up to date; the
   // window closes afterwards.
   void RefreshPanels();
   // onBankruptClicked: the seller gives up after two confirmations. True when the
   // player went bankrupt and the dialog must close.
-  bool DeclareBankrupt();
+  Task<bool> DeclareBankrupt();
   // Player p is out of the game: its deeds go back to the bank.
   void GiveUp(int p);
   // Where the game is hosted on another computer, a person's presses are
@@ -141,14 +142,14 @@ class SaleSession {
   // bank always at its bank value), or nothing when it is declined or not
   // the person's to make; and whether the person gives up, asked as
   // DeclareBankrupt asks.
-  std::optional<SaleAnswer> SaleToSend();
-  bool GiveUpToSend();
+  Task<std::optional<SaleAnswer>> SaleToSend();
+  Task<bool> GiveUpToSend();
   // onTimer, once a second while the dialog is shown: the asked seat's
   // answer is put up on the third tick and carried out on the sixth. While
   // the pause button holds the game the count stands still.
-  TickOutcome Tick(bool paused = false);
+  Task<TickOutcome> Tick(bool paused = false);
   // The asked seat's answer carried out at once, where nobody watches.
-  void CarryOutSeatAnswer();
+  Task<void> CarryOutSeatAnswer();
 
   int Seller() const { return seller_; }
   int Buyer() const { return buyer_; }
@@ -180,8 +181,8 @@ class SaleSession {
   bool SeatAnswerPending() const;
   // The asked seat's deed, buyer and price put up; true when it gave up
   // instead, and the dialog is done.
-  bool PutUpSeatAnswer();
-  SellOutcome SellSelected();
+  Task<bool> PutUpSeatAnswer();
+  Task<SellOutcome> SellSelected();
   void ShowDeedPicture(int square) { shownDeed_ = square; }
 
   GameState& s_;

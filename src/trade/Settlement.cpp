@@ -11,46 +11,57 @@ constexpr int kSaleTick = 6;   // and sold three seconds later
 
 }  // namespace
 
-SellOutcome SaleSession::Sell() {
-  if (!PersonMayDecide()) return SellOutcome::kNotYours;
-  return SellSelected();
+Task<SellOutcome> SaleSession::Sell() {
+  if (!PersonMayDecide()) co_return SellOutcome::kNotYours;
+  const SellOutcome outcome = co_await SellSelected();
+  co_return outcome;
 }
 
-SellOutcome SaleSession::SellSelected() {
+Task<SellOutcome> SaleSession::SellSelected() {
   if (entryCount == 0) {
-    fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6);
-    return SellOutcome::kNoDeeds;
+    co_await fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6);
+    co_return SellOutcome::kNoDeeds;
   }
   // Whose turn it is decides between telling and asking, not who sells; a
   // seat's answer was decided where that seat sits.
   if (askedSeat_ != 0 || (IsPlayer(s_.currentPlayer) && s_.playerType[s_.currentPlayer] == kComputer)) {
-    fx_.ShowNotice("현재의 권리증서를 판매합니다!!!", "권리증서 판매", 4);
-  } else if (!fx_.Confirm(kSellQuestion, kSellCaption)) {
-    return SellOutcome::kDeclined;
+    co_await fx_.ShowNotice("현재의 권리증서를 판매합니다!!!", "권리증서 판매", 4);
+  } else {
+    const bool confirmed = co_await fx_.Confirm(kSellQuestion, kSellCaption);
+    if (!confirmed) co_return SellOutcome::kDeclined;
   }
 
   const int q = entrySquare[selectedLine_ + 1];
   const int seller = seller_;
   const int buyer = buyer_;
+  const int32_t price = price_;
   // Across computers nobody watches a sale: the buyer's seat must take it.
-  if (buyer != kBank && (s_.elsewhere[seller] || s_.elsewhere[buyer]) && !fx_.BuyerAccepts(buyer, seller, q, price_)) {
-    fx_.ShowNotice(s_.playerName[buyer] + "님이 사지 않았습니다.", "권리증서 판매", 4);
-    return SellOutcome::kDeclined;
+  if (buyer != kBank && (s_.elsewhere[seller] || s_.elsewhere[buyer])) {
+    const bool accepted = co_await fx_.BuyerAccepts(buyer, seller, q, price);
+    if (!accepted) {
+      co_await fx_.ShowNotice(s_.playerName[buyer] + "님이 사지 않았습니다.", "권리증서 판매", 4);
+      co_return SellOutcome::kDeclined;
+    }
   }
-  Credit(s_, seller, price_);
+  // The game went on while the question was out: the deed must still be the
+  // seller's and the buyer still in the game to take it.
+  if (s_.owner[q] != seller || s_.bankrupt[seller] || (buyer != kBank && s_.bankrupt[buyer])) {
+    co_return SellOutcome::kDeclined;
+  }
+  Credit(s_, seller, price);
   // Buildings never pass with a deed: the bank takes them back in every sale.
   s_.owner[q] = buyer;
   s_.buildings[q] = 0;
   // A buying player pays the catalogue price whatever the seller asked.
   if (buyer != kBank) Charge(s_, buyer, Catalogue().price[q]);
-  fx_.Record(events::Sale, seller, buyer, q, price_, buyer != kBank ? Catalogue().price[q] : 0);
+  fx_.Record(events::Sale, seller, buyer, q, price, buyer != kBank ? Catalogue().price[q] : 0);
 
   const int asked = askedSeat_;
   PrepareSale(seller);
   askedSeat_ = asked;
   fx_.ShowPlayer(seller);
   fx_.ShowBoardMarks();
-  return SellOutcome::kSold;
+  co_return SellOutcome::kSold;
 }
 
 void SaleSession::RefreshPanels() {
@@ -59,28 +70,36 @@ void SaleSession::RefreshPanels() {
   if (s_.playerCount == 3) fx_.ShowPlayer(3);
 }
 
-bool SaleSession::DeclareBankrupt() {
-  if (!GiveUpToSend()) return false;
-  GiveUp(seller_);
-  return true;
+Task<bool> SaleSession::DeclareBankrupt() {
+  const int seller = seller_;
+  const bool givesUp = co_await GiveUpToSend();
+  if (!givesUp || s_.bankrupt[seller]) co_return false;
+  GiveUp(seller);
+  co_return true;
 }
 
-bool SaleSession::GiveUpToSend() {
-  if (!PersonMayDecide()) return false;
-  const std::string& name = s_.playerName[seller_];
+Task<bool> SaleSession::GiveUpToSend() {
+  if (!PersonMayDecide()) co_return false;
+  const std::string name = s_.playerName[seller_];
   fx_.PlayCue(Cue::kDing);
-  return fx_.Confirm(GiveUpQuestion(name), kGiveUpCaption) && fx_.Confirm(kGiveUpWarning, GiveUpWarningCaption(name));
+  const bool first = co_await fx_.Confirm(GiveUpQuestion(name), kGiveUpCaption);
+  if (!first) co_return false;
+  const bool second = co_await fx_.Confirm(kGiveUpWarning, GiveUpWarningCaption(name));
+  co_return second;
 }
 
-std::optional<SaleAnswer> SaleSession::SaleToSend() {
-  if (!PersonMayDecide()) return std::nullopt;
+Task<std::optional<SaleAnswer>> SaleSession::SaleToSend() {
+  if (!PersonMayDecide()) co_return std::nullopt;
   if (entryCount == 0) {
-    fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6);
-    return std::nullopt;
+    co_await fx_.ShowNotice(kNoDeedsNotice, "권리증서 판매", 6);
+    co_return std::nullopt;
   }
-  if (!fx_.Confirm(kSellQuestion, kSellCaption)) return std::nullopt;
   const int q = entrySquare[selectedLine_ + 1];
-  return SaleAnswer{SaleAnswer::kSell, q, buyer_, buyer_ == kBank ? BankValue(s_, q) : price_};
+  const int buyer = buyer_;
+  const int32_t price = buyer == kBank ? BankValue(s_, q) : price_;
+  const bool confirmed = co_await fx_.Confirm(kSellQuestion, kSellCaption);
+  if (!confirmed) co_return std::nullopt;
+  co_return SaleAnswer{SaleAnswer::kSell, q, buyer, price};
 }
 
 std::string GiveUpQuestion(const std::string& name) { return name + "님!!!      파산신청(게임포기)을 할까요???"; }
@@ -102,14 +121,14 @@ void SaleSession::GiveUp(int p) {
 
 bool SaleSession::SeatAnswerPending() const { return IsPlayer(askedSeat_) && seller_ == askedSeat_; }
 
-bool SaleSession::PutUpSeatAnswer() {
+Task<bool> SaleSession::PutUpSeatAnswer() {
   const int q = askedSeat_;
   if (answer_.kind == SaleAnswer::kGiveUp) {
-    fx_.ShowNotice(s_.playerName[q] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
+    co_await fx_.ShowNotice(s_.playerName[q] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
     s_.bankrupt[q] = true;
     fx_.Record(events::Of, EventKind::kBankrupt, q);
     fx_.ShowPlayer(q);
-    return true;
+    co_return true;
   }
   fx_.PlayCue(Cue::kDing);
   int line = 0;
@@ -121,31 +140,33 @@ bool SaleSession::PutUpSeatAnswer() {
     if (answer_.buyer != buyer_) ChooseBuyer(answer_.buyer);
     SetPrice(answer_.price);
   }
-  return false;
+  co_return false;
 }
 
-void SaleSession::CarryOutSeatAnswer() {
-  if (!SeatAnswerPending()) return;
-  if (!PutUpSeatAnswer()) SellSelected();
+Task<void> SaleSession::CarryOutSeatAnswer() {
+  if (!SeatAnswerPending()) co_return;
+  const bool gaveUp = co_await PutUpSeatAnswer();
+  if (!gaveUp) co_await SellSelected();
 }
 
-TickOutcome SaleSession::Tick(bool paused) {
+Task<TickOutcome> SaleSession::Tick(bool paused) {
   // The timer carries out only the answer of the computer the game asked: a
   // dialog a person opened is left to the person.
-  if (!SeatAnswerPending() || paused) return TickOutcome::kIdle;
+  if (!SeatAnswerPending() || paused) co_return TickOutcome::kIdle;
 
   ++ticksShown;
   if (ticksShown == kFirstTick) {
-    if (!PutUpSeatAnswer()) return TickOutcome::kRepaint;
+    const bool gaveUp = co_await PutUpSeatAnswer();
+    if (!gaveUp) co_return TickOutcome::kRepaint;
     ticksShown = 0;
-    return TickOutcome::kClose;
+    co_return TickOutcome::kClose;
   }
   if (ticksShown == kSaleTick) {
-    SellSelected();
+    co_await SellSelected();
     ticksShown = 0;
-    return TickOutcome::kClose;
+    co_return TickOutcome::kClose;
   }
-  return TickOutcome::kIdle;
+  co_return TickOutcome::kIdle;
 }
 
 }  // namespace zelvanta

@@ -30,7 +30,7 @@ class ScriptedTable : public testing::RecordingEffects {
     onLandingDialog = [this](LandingSheet& sheet) {
       LandingSession session(s_, *this, sheet, computer_.AcceptsOffer(s_, OfferOf(sheet)));
       clock_.Reset();
-      while (!session.OnTimer(clock_).close) {
+      while (!RunAtOnce(session.OnTimer(clock_)).close) {
       }
       session.Close();
     };
@@ -38,7 +38,7 @@ class ScriptedTable : public testing::RecordingEffects {
       SaleSession sale(s_, *this);
       sale.AskSeat(seller, computer_.RaisesCash(s_, seller));
       sale.Shown();
-      for (int tick = 0; tick < 10 && sale.Tick() != TickOutcome::kClose; ++tick) {
+      for (int tick = 0; tick < 10 && RunAtOnce(sale.Tick()) != TickOutcome::kClose; ++tick) {
       }
       sale.Closed();
     };
@@ -88,7 +88,7 @@ class ScriptedGame : public ::testing::Test {
     table.cards = {10};
   }
 
-  void Roll(int die1, int die2) { ResolveRoll(s, table, random, sheet, die1, die2); }
+  void Roll(int die1, int die2) { RunAtOnce(ResolveRoll(s, table, random, sheet, die1, die2)); }
 
   // Plays the script; the scoreboard's totals are taken after every round.
   std::vector<std::vector<std::string>> Play() {
@@ -98,10 +98,10 @@ class ScriptedGame : public ::testing::Test {
     rounds.push_back(ScoreboardTotals(s));
     Roll(1, 1);
     Roll(2, 3);
-    Roll(3, 3);                  // 나래 owes the hotel's rent and rolled a double
-    PlayComputerTurn(s, table);  // sells the spaceship, still short
-    PlayComputerTurn(s, table);  // nothing left to sell
-    AnnounceWinnerIfWon(s, table);
+    Roll(3, 3);                             // 나래 owes the hotel's rent and rolled a double
+    RunAtOnce(PlayComputerTurn(s, table));  // sells the spaceship, still short
+    RunAtOnce(PlayComputerTurn(s, table));  // nothing left to sell
+    RunAtOnce(AnnounceWinnerIfWon(s, table));
     rounds.push_back(ScoreboardTotals(s));
     return rounds;
   }
@@ -173,7 +173,7 @@ TEST(GameRecord, BlackHoleStaysAndEscapes) {
   table.BeginRecord();
   Random random(7);
   LandingSheet sheet;
-  const auto roll = [&](int die1, int die2) { ResolveRoll(s, table, random, sheet, die1, die2); };
+  const auto roll = [&](int die1, int die2) { RunAtOnce(ResolveRoll(s, table, random, sheet, die1, die2)); };
   roll(1, 1);
   roll(1, 1);
   roll(1, 1);
@@ -224,7 +224,7 @@ TEST(GameRecord, PeoplesAnswersAreRecordedAsSettled) {
     table.onLandingDialog = [&](LandingSheet& sheet) {
       LandingSession session(s, table, sheet);
       if (c.useTicket) {
-        session.Yes();
+        RunAtOnce(session.Yes());
       } else {
         session.No();
       }
@@ -232,14 +232,14 @@ TEST(GameRecord, PeoplesAnswersAreRecordedAsSettled) {
     };
     Random random(7);
     LandingSheet sheet;
-    ResolveRoll(s, table, random, sheet, 5, 6);
+    RunAtOnce(ResolveRoll(s, table, random, sheet, 5, 6));
 
     table.okAnswers = {true};
     SaleSession sale(s, table);
     sale.PrepareSale(1);
     sale.ChooseBuyer(2);
     sale.SetPrice(30);
-    sale.Sell();
+    RunAtOnce(sale.Sell());
 
     std::vector<std::string> lines;
     for (size_t i = 0; i < table.record.size(); ++i) {

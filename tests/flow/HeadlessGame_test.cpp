@@ -119,7 +119,7 @@ TEST(HeadlessGame, PersonAnswersOffersWithTheLandingButtons) {
   LandingSheet sheet;
   for (const int land : {kVirgo, kVenus}) {
     s.currentPlayer = 1;
-    ResolveRoll(s, game, game.random(), sheet, 1, 3);
+    RunAtOnce(ResolveRoll(s, game, game.random(), sheet, 1, 3));
     ASSERT_EQ(s.position[1], land);
   }
   EXPECT_EQ(s.owner[kVirgo], 1);

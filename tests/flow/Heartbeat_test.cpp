@@ -21,8 +21,8 @@ GameState ThreeSeats(PlayerType first) {
 
 // One heartbeat as the main window runs it, after the blink.
 void Tick(GameState& s, testing::RecordingEffects& fx) {
-  AnnounceWinnerIfWon(s, fx);
-  PlayComputerTurn(s, fx);
+  RunAtOnce(AnnounceWinnerIfWon(s, fx));
+  RunAtOnce(PlayComputerTurn(s, fx));
 }
 
 TEST(Heartbeat, TheWinnerToMoveDoesNotRollAfterTheAnnouncement) {

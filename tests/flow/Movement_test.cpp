@@ -22,7 +22,7 @@ TEST(Movement, WalksAndPaysTheStartBonusOnTheStepOntoSquareOne) {
     s.position[2] = w.from;
     s.cash[2] = 500;
     testing::RecordingEffects fx;
-    MoveToken(s, fx, 2, w.count);
+    RunAtOnce(MoveToken(s, fx, 2, w.count));
     EXPECT_EQ(s.position[2], w.to) << w.from << "+" << w.count;
     EXPECT_EQ(s.previousPosition[2], w.from);
     EXPECT_EQ(s.cash[2], 500 + w.bonus);
@@ -44,7 +44,7 @@ TEST(Movement, MoverFramesCycleAndTheNoticeLastsByPlayerType) {
   s.position[1] = 36;
   testing::RecordingEffects fx;
   fx.stepDelay = 300;
-  MoveToken(s, fx, 1, 5);
+  RunAtOnce(MoveToken(s, fx, 1, 5));
   EXPECT_EQ(fx.Lines("step:"),
             (std::vector<std::string>{"step:1:37:1", "step:1:38:2", "step:1:39:3", "step:1:40:1", "step:1:1:2"}));
   EXPECT_TRUE(fx.Contains("goodnews:축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!|출발통과|1200"));

@@ -117,7 +117,7 @@ TEST_F(StrongSeatTest, IsOfferedWhatTheRulesComputerIsSpared) {
     s.playerLevel[1] = level;
     GameState copy = s;
     LandingSheet sheet;
-    ResolveLanding(copy, fx, random, 1, 0, sheet);
+    RunAtOnce(ResolveLanding(copy, fx, random, 1, 0, sheet));
     EXPECT_EQ(sheet.HasOffer(), level == kStrongLevel) << "level " << level;
   }
 }

@@ -19,7 +19,7 @@ class TurnCycle : public ::testing::Test {
     SetUpNewGame(s, setup);
   }
 
-  void Roll(int d1, int d2) { ResolveRoll(s, fx, random, sheet, d1, d2); }
+  void Roll(int d1, int d2) { RunAtOnce(ResolveRoll(s, fx, random, sheet, d1, d2)); }
   void InBlackHole(int stay) {
     s.position[1] = 31;
     s.blackHoleStay[1] = stay;
@@ -130,22 +130,55 @@ TEST_F(TurnCycle, EscapeTicket) {
   }
 }
 
+// The same rolls on a table whose waits take time: the turn stops at every
+// wait, goes on only when it is over, and ends exactly as the turn played at
+// once, shown in the same order.
+TEST_F(TurnCycle, ARollWhoseWaitsTakeTimeGoesOnOnlyAsEachEnds) {
+  const std::pair<int, int> rolls[] = {{2, 3}, {2, 2}, {3, 3}, {1, 1}, {1, 2}, {6, 6}, {5, 6}};
+  const GameState start = s;
+  for (const auto& [d1, d2] : rolls) Roll(d1, d2);
+  const GameState atOnce = s;
+  const std::vector<std::string> shownAtOnce = fx.log;
+
+  s = start;
+  fx.log.clear();
+  fx.holdWaits = true;
+  size_t waits = 0;
+  for (const auto& [d1, d2] : rolls) {
+    Task<void> turn = ResolveRoll(s, fx, random, sheet, d1, d2);
+    while (turn.Waiting()) {
+      ASSERT_EQ(fx.heldWaits.size(), waits + 1);
+      const size_t shown = fx.log.size();
+      ASSERT_EQ(fx.log.back().rfind("wait:", 0), 0u) << "the turn stopped at its wait";
+      fx.heldWaits.back().Complete();
+      ++waits;
+      ASSERT_GT(fx.log.size(), shown);
+    }
+  }
+  EXPECT_GT(waits, 20u);
+  EXPECT_EQ(fx.log, shownAtOnce);
+  EXPECT_EQ(s.position, atOnce.position);
+  EXPECT_EQ(s.cash, atOnce.cash);
+  EXPECT_EQ(s.currentPlayer, atOnce.currentPlayer);
+  EXPECT_EQ(s.blackHoleStay, atOnce.blackHoleStay);
+}
+
 TEST_F(TurnCycle, RefusedRolls) {
   testing::RecordingEffects refusals;
   s.cash[1] = 0;
-  EXPECT_FALSE(MayRoll(s, refusals));
+  EXPECT_FALSE(RunAtOnce(MayRoll(s, refusals)));
   EXPECT_EQ(s.currentPlayer, 1);
   EXPECT_FALSE(refusals.heartbeat) << "the player without cash keeps the turn";
   s.bankrupt[1] = true;
-  EXPECT_FALSE(MayRoll(s, refusals));
+  EXPECT_FALSE(RunAtOnce(MayRoll(s, refusals)));
   EXPECT_EQ(s.currentPlayer, 2);
   EXPECT_TRUE(refusals.heartbeat) << "the turn went on: the game must go on by itself";
   EXPECT_EQ(refusals.Cues(), (std::vector<std::string>{"띠이이잉", "띠이이잉"}));
   EXPECT_EQ(refusals.Lines("warn:").size(), 2u);
-  EXPECT_TRUE(MayRoll(s, refusals));
+  EXPECT_TRUE(RunAtOnce(MayRoll(s, refusals)));
   s.gameOver = true;
   refusals.log.clear();
-  EXPECT_FALSE(MayRoll(s, refusals)) << "nobody rolls once the winner is known";
+  EXPECT_FALSE(RunAtOnce(MayRoll(s, refusals))) << "nobody rolls once the winner is known";
   EXPECT_TRUE(refusals.log.empty());
 }
 

@@ -37,7 +37,7 @@ class CardTest : public ::testing::Test {
     fx.cards = {n};
     s.currentPlayer = p;
     RecordPosition(s, p, sq);
-    ResolveLanding(s, fx, random, 1, 2, sheet);
+    RunAtOnce(ResolveLanding(s, fx, random, 1, 2, sheet));
   }
 
   LandingTexts Texts() const { return DescribeLanding(s, sheet); }

@@ -18,12 +18,12 @@ class LandingSessionTest : public ::testing::Test {
     s.currentPlayer = 1;
     for (int p = 1; p <= 2; ++p) s.cash[p] = 500;
     RecordPosition(s, 1, 2);
-    ResolveLanding(s, fx, random, 1, 1, sheet);
+    RunAtOnce(ResolveLanding(s, fx, random, 1, 1, sheet));
   }
 
   int TicksUntilClose(LandingSession& session) {
     for (int tick = 1; tick <= 20; ++tick) {
-      if (session.OnTimer(clock).close) return tick;
+      if (RunAtOnce(session.OnTimer(clock)).close) return tick;
     }
     return 0;
   }
@@ -65,7 +65,7 @@ TEST_F(LandingSessionTest, AnUnansweredRentTicketQuestionIsSettledAsNo) {
   s.owner[3] = 2;
   s.rentTicket[1] = true;
   RecordPosition(s, 1, 3);
-  ResolveLanding(s, fx, random, 1, 2, sheet);
+  RunAtOnce(ResolveLanding(s, fx, random, 1, 2, sheet));
   ASSERT_EQ(sheet.offerKind, kPayWithLuckyTicket);
   LandingSession session(s, fx, sheet);
   session.SettleWithoutAnswer();

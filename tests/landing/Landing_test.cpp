@@ -34,7 +34,7 @@ class LandingTest : public ::testing::Test {
   LandingSheet& LandOn(int p, int sq, int die1 = 2, int die2 = 3) {
     s.currentPlayer = p;
     RecordPosition(s, p, sq);
-    ResolveLanding(s, fx, random, die1, die2, sheet);
+    RunAtOnce(ResolveLanding(s, fx, random, die1, die2, sheet));
     return sheet;
   }
 
@@ -263,7 +263,7 @@ TEST_F(LandingTest, PurchaseOfferDependsOnComputerReserve) {
       ExpectLines("구매금액 ", "0 만원", c.remainder, "잔금(100만원 이하)이 적어서 토지구매안함...", 1);
     }
     EXPECT_EQ(s.cash[1], c.cash) << "nothing is charged before the answer";
-    AnswerYes(s, fx, sheet);
+    RunAtOnce(AnswerYes(s, fx, sheet));
     EXPECT_EQ(s.cash[1], c.afterYes) << c.cash;
     EXPECT_EQ(s.owner[40], c.offered ? 1 : 0) << c.cash;
     if (c.offered) {
@@ -290,7 +290,7 @@ TEST_F(LandingTest, AKindLeftFromAnEarlierOfferIsNeverApplied) {
   LandOn(1, 4);
   EXPECT_EQ(sheet.offerKind, kBuyLand) << "the kind is kept like the dialog's field";
   EXPECT_FALSE(sheet.HasOffer());
-  AnswerYes(s, fx, sheet);
+  RunAtOnce(AnswerYes(s, fx, sheet));
   EXPECT_EQ(s.owner[4], 0);
   EXPECT_EQ(s.cash[1], 420);
 }
@@ -347,7 +347,7 @@ TEST_F(LandingTest, OwnLandOffersTheNextBuilding) {
     fx.log.clear();
     ExpectLines(c.label, c.amount, c.remainder, c.message, c.mode);
     EXPECT_EQ(sheet.offerKind, c.kind) << c.built;
-    AnswerYes(s, fx, sheet);
+    RunAtOnce(AnswerYes(s, fx, sheet));
     EXPECT_EQ(s.buildings[2], c.builtAfterYes) << c.built;
     EXPECT_EQ(s.cash[1], c.cashAfterYes) << c.built;
     EXPECT_EQ(s.owner[2], 1) << c.built;
@@ -474,7 +474,7 @@ TEST_F(LandingTest, LuckyTicketQuestionPaysTheOwnerAtOnce) {
     EXPECT_EQ(s.cash[1], 500);
     switch (c.answer) {
       case kYes:
-        AnswerYes(s, fx, sheet);
+        RunAtOnce(AnswerYes(s, fx, sheet));
         break;
       case kNo:
         AnswerNo(s, fx, sheet);
@@ -579,7 +579,7 @@ TEST_F(LandingTest, BuyingAShipOrAStarClearsItsBuildings) {
     s.buildings[sq] = 2;
     s.position[1] = 10;
     LandOn(1, sq);
-    AnswerYes(s, fx, sheet);
+    RunAtOnce(AnswerYes(s, fx, sheet));
     EXPECT_EQ(s.owner[sq], 1) << sq;
     EXPECT_EQ(s.buildings[sq], 0) << sq;
     EXPECT_EQ(s.cash[1], 500 - Catalogue().price[sq]) << sq;

@@ -7,19 +7,26 @@ namespace zelvanta::testing {
 void RecordingEffects::PlayCue(Cue cue, CueStep step) {
   log.push_back("wave:" + std::string(CueWord(cue)) + ":" + std::to_string(static_cast<int>(step)));
 }
-void RecordingEffects::Wait(int ms) { log.push_back("wait:" + std::to_string(ms)); }
-void RecordingEffects::WaitSteps(int steps) { Wait(steps * stepDelay); }
-void RecordingEffects::ShowNotice(const std::string& text, const std::string& caption, int steps) {
-  log.push_back("notice:" + text + "|" + caption + "|" + std::to_string(steps * stepDelay));
+Later<void> RecordingEffects::Wait(int ms) {
+  log.push_back("wait:" + std::to_string(ms));
+  if (!holdWaits) return {};
+  heldWaits.emplace_back();
+  return heldWaits.back().later();
 }
-bool RecordingEffects::Confirm(const std::string& text, const std::string& caption) {
-  log.push_back("ask:" + text + "|" + caption);
+Later<void> RecordingEffects::WaitSteps(int steps) { return Wait(steps * stepDelay); }
+Later<void> RecordingEffects::ShowNotice(std::string_view text, std::string_view caption, int steps) {
+  log.push_back(std::string("notice:").append(text) + "|" + std::string(caption) + "|" +
+                std::to_string(steps * stepDelay));
+  return {};
+}
+Later<bool> RecordingEffects::Confirm(std::string_view text, std::string_view caption) {
+  log.push_back(std::string("ask:").append(text) + "|" + std::string(caption));
   if (okAnswers.empty()) return true;
   const bool answer = okAnswers.front();
   okAnswers.pop_front();
   return answer;
 }
-bool RecordingEffects::BuyerAccepts(int buyer, int seller, int square, int32_t price) {
+Later<bool> RecordingEffects::BuyerAccepts(int buyer, int seller, int square, int32_t price) {
   log.push_back("buyer:" + std::to_string(buyer) + "|" + std::to_string(seller) + "|" + std::to_string(square) + "|" +
                 std::to_string(price));
   if (buyerAnswers.empty()) return false;
@@ -27,12 +34,20 @@ bool RecordingEffects::BuyerAccepts(int buyer, int seller, int square, int32_t p
   buyerAnswers.pop_front();
   return answer;
 }
-void RecordingEffects::Warn(const std::string& text) { log.push_back("warn:" + text); }
-void RecordingEffects::ShowGoodNews(const std::string& text, const std::string& caption, int steps) {
-  log.push_back("goodnews:" + text + "|" + caption + "|" + std::to_string(steps * stepDelay));
+Later<void> RecordingEffects::Warn(std::string_view text) {
+  log.push_back(std::string("warn:").append(text));
+  return {};
 }
-void RecordingEffects::Congratulate(const std::string& text) { log.push_back("congratulate:" + text); }
-void RecordingEffects::SetStatus(const std::string& text) { log.push_back("status:" + text); }
+Later<void> RecordingEffects::ShowGoodNews(std::string_view text, std::string_view caption, int steps) {
+  log.push_back(std::string("goodnews:").append(text) + "|" + std::string(caption) + "|" +
+                std::to_string(steps * stepDelay));
+  return {};
+}
+Later<void> RecordingEffects::Congratulate(std::string_view text) {
+  log.push_back(std::string("congratulate:").append(text));
+  return {};
+}
+void RecordingEffects::SetStatus(std::string_view text) { log.push_back(std::string("status:").append(text)); }
 void RecordingEffects::ShowRollResult(int p, int die1, int die2) {
   log.push_back("roll:" + std::to_string(p) + ":" + std::to_string(die1) + "+" + std::to_string(die2));
 }
@@ -57,11 +72,12 @@ void RecordingEffects::SetHeartbeat(bool on) {
 void RecordingEffects::ShowDiceReady() { log.push_back("dicebutton"); }
 void RecordingEffects::ShowGameOver() { log.push_back("gameover"); }
 bool RecordingEffects::IsPaused() { return paused; }
-void RecordingEffects::AnswerLanding(LandingSheet& sheet) {
+Later<void> RecordingEffects::AnswerLanding(LandingSheet& sheet) {
   log.push_back("landing:" + std::to_string(sheet.square));
   if (onLandingDialog) onLandingDialog(sheet);
+  return {};
 }
-bool RecordingEffects::UseEscapeTicket(int p) {
+Later<bool> RecordingEffects::UseEscapeTicket(int p) {
   log.push_back("escape:" + std::to_string(p));
   if (okAnswers.empty()) return true;
   const bool answer = okAnswers.front();
@@ -69,16 +85,17 @@ bool RecordingEffects::UseEscapeTicket(int p) {
   return answer;
 }
 
-int RecordingEffects::PickCard(Deck deck) {
+Later<int> RecordingEffects::PickCard(Deck deck) {
   log.push_back("pick:" + std::to_string(deck));
   if (cards.empty()) return 1;
   const int card = cards.front();
   cards.pop_front();
   return card;
 }
-void RecordingEffects::RaiseCash(int seller) {
+Later<void> RecordingEffects::RaiseCash(int seller) {
   log.push_back("sale:" + std::to_string(seller));
   if (onSaleDialog) onSaleDialog(seller);
+  return {};
 }
 void RecordingEffects::StartRoll() {
   log.push_back("roll");

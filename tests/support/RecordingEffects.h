@@ -21,20 +21,23 @@ class RecordingEffects : public GameHost {
   bool paused = false;
   bool heartbeat = false;
   int stepDelay = 100;  // ms a walked square takes, as at a speed the menu offers
+  // Waits take time: each is held here until the test completes it.
+  bool holdWaits = false;
+  std::deque<Completion<void>> heldWaits;
   int currentOrderButton = 0;
   std::function<void(LandingSheet&)> onLandingDialog;
   std::function<void(int)> onSaleDialog;
   std::function<void()> onRollDice;
 
   void PlayCue(Cue cue, CueStep step) override;
-  void Wait(int ms) override;
-  void WaitSteps(int steps) override;
-  void ShowNotice(const std::string& text, const std::string& caption, int steps) override;
-  bool Confirm(const std::string& text, const std::string& caption) override;
-  void Warn(const std::string& text) override;
-  void ShowGoodNews(const std::string& text, const std::string& caption, int steps) override;
-  void Congratulate(const std::string& text) override;
-  void SetStatus(const std::string& text) override;
+  Later<void> Wait(int ms) override;
+  Later<void> WaitSteps(int steps) override;
+  Later<void> ShowNotice(std::string_view text, std::string_view caption, int steps) override;
+  Later<bool> Confirm(std::string_view text, std::string_view caption) override;
+  Later<void> Warn(std::string_view text) override;
+  Later<void> ShowGoodNews(std::string_view text, std::string_view caption, int steps) override;
+  Later<void> Congratulate(std::string_view text) override;
+  void SetStatus(std::string_view text) override;
   void ShowRollResult(int p, int die1, int die2) override;
   void PlaceToken(int p, int square) override;
   void ShowWalkStep(int p, int square, int frame) override;
@@ -47,11 +50,11 @@ class RecordingEffects : public GameHost {
   void ShowDiceReady() override;
   void ShowGameOver() override;
   bool IsPaused() override;
-  void AnswerLanding(LandingSheet& sheet) override;
-  bool UseEscapeTicket(int p) override;
-  int PickCard(Deck deck) override;
-  void RaiseCash(int seller) override;
-  bool BuyerAccepts(int buyer, int seller, int square, int32_t price) override;
+  Later<void> AnswerLanding(LandingSheet& sheet) override;
+  Later<bool> UseEscapeTicket(int p) override;
+  Later<int> PickCard(Deck deck) override;
+  Later<void> RaiseCash(int seller) override;
+  Later<bool> BuyerAccepts(int buyer, int seller, int square, int32_t price) override;
   void StartRoll() override;
 
   // Lines of the log that start with prefix, in order.

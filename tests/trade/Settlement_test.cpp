@@ -49,7 +49,7 @@ class SettlementTest : public ::testing::Test {
     AskComputer(p);
     sale.Shown();
     for (int tick = 1; tick <= 60; ++tick) {
-      if (sale.Tick() == TickOutcome::kClose) {
+      if (RunAtOnce(sale.Tick()) == TickOutcome::kClose) {
         sale.Closed();
         return tick;
       }
@@ -70,7 +70,7 @@ TEST_F(SettlementTest, BuiltLandSoldToTheBankAtItsBankValue) {
   sale.SelectLine(1);
   ASSERT_EQ(sale.Price(), 44);
 
-  EXPECT_EQ(sale.Sell(), SellOutcome::kSold);
+  EXPECT_EQ(RunAtOnce(sale.Sell()), SellOutcome::kSold);
 
   EXPECT_EQ(s.cash[1], 544);
   EXPECT_EQ(s.previousCash[1], 500);
@@ -92,7 +92,7 @@ TEST_F(SettlementTest, BuyingPlayerPaysTheCataloguePriceForTheBareDeed) {
   sale.PrepareSale(1);
   ASSERT_TRUE(sale.ChooseBuyer(2));
 
-  EXPECT_EQ(sale.Sell(), SellOutcome::kSold);
+  EXPECT_EQ(RunAtOnce(sale.Sell()), SellOutcome::kSold);
 
   EXPECT_EQ(s.cash[1], 544);
   EXPECT_EQ(s.cash[2], 300 - 24);
@@ -107,7 +107,7 @@ TEST_F(SettlementTest, HumanMayAskAnyPrice) {
   sale.PrepareSale(1);
   sale.SetPrice(99999);
 
-  EXPECT_EQ(sale.Sell(), SellOutcome::kSold);
+  EXPECT_EQ(RunAtOnce(sale.Sell()), SellOutcome::kSold);
   EXPECT_EQ(s.cash[1], 500 + 99999);
   EXPECT_EQ(s.owner[32], 0);
 }
@@ -118,14 +118,14 @@ TEST_F(SettlementTest, CancelOrAnEmptyListChangesNothing) {
   fx.okAnswers = {false};
   const GameState before = s;
 
-  EXPECT_EQ(sale.Sell(), SellOutcome::kDeclined);
+  EXPECT_EQ(RunAtOnce(sale.Sell()), SellOutcome::kDeclined);
   EXPECT_EQ(s.cash, before.cash);
   EXPECT_EQ(s.owner, before.owner);
   EXPECT_EQ(s.buildings, before.buildings);
 
   sale.PrepareSale(2);
   fx.log.clear();
-  EXPECT_EQ(sale.Sell(), SellOutcome::kNoDeeds);
+  EXPECT_EQ(RunAtOnce(sale.Sell()), SellOutcome::kNoDeeds);
   EXPECT_EQ(fx.log, (std::vector<std::string>{"notice:죄송합니다.  판매할 권리증서가 없습니다!!!|권리증서 판매|600"}));
   EXPECT_EQ(s.cash, before.cash);
 }
@@ -146,7 +146,7 @@ TEST_F(SettlementTest, WhoseTurnItIsDecidesBetweenNoticeAndQuestion) {
     Own(c.seller, 9);
     sale.PrepareSale(c.seller);
     fx.log.clear();
-    ASSERT_EQ(sale.Sell(), SellOutcome::kSold) << c.turn;
+    ASSERT_EQ(RunAtOnce(sale.Sell()), SellOutcome::kSold) << c.turn;
     EXPECT_EQ(fx.log.front(), c.expected) << c.turn;
   }
 }
@@ -164,8 +164,8 @@ TEST_F(SettlementTest, APersonDecidesNothingForAComputer) {
       sale.PrepareSale(3);
     }
     fx.log.clear();
-    EXPECT_EQ(sale.Sell(), SellOutcome::kNotYours);
-    EXPECT_FALSE(sale.DeclareBankrupt());
+    EXPECT_EQ(RunAtOnce(sale.Sell()), SellOutcome::kNotYours);
+    EXPECT_FALSE(RunAtOnce(sale.DeclareBankrupt()));
     EXPECT_TRUE(fx.Lines("ask:").empty());
     EXPECT_EQ(s.owner, before.owner);
     EXPECT_EQ(s.cash, before.cash);
@@ -183,8 +183,8 @@ TEST_F(SettlementTest, APersonDecidesNothingForASeatPlayedElsewhere) {
   const GameState before = s;
   sale.PrepareSale(2);
 
-  EXPECT_EQ(sale.Sell(), SellOutcome::kNotYours);
-  EXPECT_FALSE(sale.DeclareBankrupt());
+  EXPECT_EQ(RunAtOnce(sale.Sell()), SellOutcome::kNotYours);
+  EXPECT_FALSE(RunAtOnce(sale.DeclareBankrupt()));
   EXPECT_EQ(s.owner, before.owner);
   EXPECT_EQ(s.cash, before.cash);
   EXPECT_FALSE(s.bankrupt[2]);
@@ -222,13 +222,13 @@ TEST_F(SettlementTest, ASaleAcrossComputersNeedsTheBuyersWord) {
     if (c.sellerElsewhere) {
       sale.AskSeat(c.seller, {SaleAnswer::kSell, 9, c.buyer, 77});
       sale.Shown();
-      for (int tick = 0; tick < 10 && sale.Tick() != TickOutcome::kClose; ++tick) {
+      for (int tick = 0; tick < 10 && RunAtOnce(sale.Tick()) != TickOutcome::kClose; ++tick) {
       }
     } else {
       sale.PrepareSale(c.seller);
       ASSERT_TRUE(sale.ChooseBuyer(c.buyer));
       sale.SetPrice(77);
-      sale.Sell();
+      RunAtOnce(sale.Sell());
     }
     const std::string question = "buyer:" + std::to_string(c.buyer) + "|" + std::to_string(c.seller) + "|9|77";
     EXPECT_EQ(fx.Contains(question), c.asked) << c.seller << "->" << c.buyer;
@@ -259,7 +259,7 @@ TEST_F(SettlementTest, BankruptcyReturnsEveryDeedBareToTheBank) {
   Own(1, 3, 1);
   sale.PrepareSale(2);
 
-  EXPECT_TRUE(sale.DeclareBankrupt());
+  EXPECT_TRUE(RunAtOnce(sale.DeclareBankrupt()));
 
   EXPECT_TRUE(s.bankrupt[2]);
   EXPECT_EQ(s.cash[2], 300);
@@ -283,7 +283,7 @@ TEST_F(SettlementTest, EitherCancelKeepsThePlayerInTheGame) {
   for (const auto& answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
     sale.PrepareSale(1);
     fx.okAnswers = answers;
-    EXPECT_FALSE(sale.DeclareBankrupt());
+    EXPECT_FALSE(RunAtOnce(sale.DeclareBankrupt()));
     EXPECT_FALSE(s.bankrupt[1]);
     EXPECT_EQ(s.owner[2], 1);
     EXPECT_EQ(s.buildings[2], 2);
@@ -324,9 +324,9 @@ TEST_F(SettlementTest, FirstDeedIsPricedAtTheThirdTickWhateverWasChosenBefore) {
   sale.SelectLine(1);
   sale.SetPrice(5);
 
-  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
-  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
-  EXPECT_EQ(sale.Tick(), TickOutcome::kRepaint);
+  EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kIdle);
+  EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kIdle);
+  EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kRepaint);
   EXPECT_EQ(sale.SelectedLine(), 0);
   EXPECT_EQ(sale.Price(), 80);
   EXPECT_EQ(sale.ticksShown, 3);
@@ -336,11 +336,11 @@ TEST_F(SettlementTest, ComputerWithNothingLeftGoesBankruptAtTheThirdTick) {
   s.currentPlayer = 3;
   AskComputer(3);
   sale.Shown();
-  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
-  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
+  EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kIdle);
+  EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kIdle);
   EXPECT_FALSE(s.bankrupt[3]);
 
-  EXPECT_EQ(sale.Tick(), TickOutcome::kClose);
+  EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kClose);
   EXPECT_TRUE(s.bankrupt[3]);
   EXPECT_EQ(sale.ticksShown, 0);
   EXPECT_TRUE(fx.Contains("notice:로봇님은 파산(게임포기)했습니다.|파산신청|400"));
@@ -374,7 +374,7 @@ TEST_F(SettlementTest, TimerLeavesADialogAloneUnlessTheComputerOnTurnIsSelling) 
     sale.Shown();
     const GameState before = s;
     fx.log.clear();
-    for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(sale.Tick(), TickOutcome::kIdle) << c.what;
+    for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kIdle) << c.what;
     EXPECT_EQ(sale.ticksShown, 0) << c.what;
     EXPECT_TRUE(fx.log.empty()) << c.what;
     EXPECT_EQ(s.owner, before.owner) << c.what;
@@ -388,17 +388,17 @@ TEST_F(SettlementTest, PauseHoldsTheCounter) {
   Own(3, 32);
   AskComputer(3);
   sale.Shown();
-  sale.Tick();
-  sale.Tick();
+  RunAtOnce(sale.Tick());
+  RunAtOnce(sale.Tick());
 
-  for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(sale.Tick(true), TickOutcome::kIdle);
+  for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(RunAtOnce(sale.Tick(true)), TickOutcome::kIdle);
   EXPECT_EQ(sale.ticksShown, 2);
   EXPECT_EQ(s.owner[32], 3);
 
-  EXPECT_EQ(sale.Tick(false), TickOutcome::kRepaint);
-  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
-  EXPECT_EQ(sale.Tick(), TickOutcome::kIdle);
-  EXPECT_EQ(sale.Tick(), TickOutcome::kClose);
+  EXPECT_EQ(RunAtOnce(sale.Tick(false)), TickOutcome::kRepaint);
+  EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kIdle);
+  EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kIdle);
+  EXPECT_EQ(RunAtOnce(sale.Tick()), TickOutcome::kClose);
   EXPECT_EQ(s.cash[3], 50);
 }
 

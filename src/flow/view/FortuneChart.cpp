@@ -96,7 +96,7 @@ void PaintHeading(QPainter& painter, const QRect& area, const Fortune& f, ChartM
   const int room = std::max(60, (area.width() - 160 - kRight) / std::max(f.players, 1) - 46);
   int right = area.right() - kRight;
   for (int p = f.players; p >= 1; --p) {
-    QString label = QtText(f.names[p]);
+    QString label = QtText(f.names[p].view());
     if (f.bankruptRound[p] != 0) label += " (파산)";
     if (f.winner == p) label += " (승리)";
     label = metrics.elidedText(label, Qt::ElideMiddle, room);
@@ -262,17 +262,17 @@ QString FortuneSummary(const Fortune& f, ChartMeasure measure) {
     QString text = point.round == 0 ? QString("시작할 때 승률: ") : QString("%1라운드 후 승률: ").arg(point.round);
     for (int p = 1; p <= f.players; ++p) {
       if (p > 1) text += ", ";
-      text += QtText(f.names[p]) + QStringLiteral(" 약 %1%").arg(point.chance[p]);
+      text += QtText(f.names[p].view()) + QStringLiteral(" 약 %1%").arg(point.chance[p]);
     }
     return text;
   }
   QString text = point.round == 0 ? QString("시작할 때 자산: ") : QString("%1라운드 후 자산: ").arg(point.round);
   for (int p = 1; p <= f.players; ++p) {
     if (p > 1) text += ", ";
-    text += QtText(f.names[p]) + " ";
+    text += QtText(f.names[p].view()) + " ";
     text += f.bankruptRound[p] != 0 ? QString("파산") : QtText(Grouped(point.total[p]) + "만원");
   }
-  if (f.winner > 0) text += ". 승자: " + QtText(f.names[f.winner]);
+  if (f.winner > 0) text += ". 승자: " + QtText(f.names[f.winner].view());
   return text;
 }
 

@@ -65,7 +65,7 @@ void GameKeeper::Resume() {
   if (HasGameToSave(window_.state())) return;
   GameState s = window_.state();
   if (const auto refusal = ResumeRunningGame(s, window_.settings().configFile)) {
-    window_.Warn(ResumeRefusalText(*refusal));
+    window_.WarnBox(ResumeRefusalText(*refusal));
     Refresh();
     return;
   }

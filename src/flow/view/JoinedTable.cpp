@@ -53,7 +53,7 @@ void JoinedTable::Roll() {
   if (!UpToDate() || seat_ == 0 || rollSent_ || s_.gameOver || s_.playerCount < 2 || s_.currentPlayer != seat_) return;
   if (s_.cash[seat_] <= 0) {
     window_.PlayCue(Cue::kRefused);
-    window_.Warn(kNoCashToRoll);
+    window_.WarnBox(kNoCashToRoll);
     return;
   }
   rollSent_ = true;
@@ -136,7 +136,7 @@ void JoinedTable::ApplyDisplay(const net::Display& d) {
       if (computerAnswers_) {
         w.SetStatus(d.text);
       } else {
-        w.Congratulate(d.text);
+        TakeNow(w.Congratulate(d.text));
       }
       break;
     case net::Shown::kStatus:
@@ -187,7 +187,7 @@ void JoinedTable::ApplyDisplay(const net::Display& d) {
       if (computerAnswers_) {
         w.SetStatus(d.text);
       } else {
-        w.Warn(d.text);
+        w.WarnBox(d.text);
       }
       break;
   }

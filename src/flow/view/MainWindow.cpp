@@ -114,7 +114,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::ConfirmExit() {
   HoldGame();
-  const bool confirmed = Confirm("      Zelvanta게임을 종료할까요???        ", "프로그램 종료");
+  const bool confirmed = ConfirmBox("      Zelvanta게임을 종료할까요???        ", "프로그램 종료");
   if (!confirmed) {
     ReleaseGame();
     return false;
@@ -273,15 +273,15 @@ void MainWindow::SetSoundLevel(bool soft) {
 
 // GameDisplay ----------------------------------------------------------------
 
-void MainWindow::Echo(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) {
+void MainWindow::Echo(net::Shown what, int a, int b, int c, std::string_view text, std::string_view caption) {
   if (!host_) return;
   net::Display display;
   display.what = what;
   display.a = a;
   display.b = b;
   display.c = c;
-  display.text = text;
-  display.caption = caption;
+  display.text = std::string(text);
+  display.caption = std::string(caption);
   host_->Show(display);
 }
 
@@ -292,8 +292,8 @@ void MainWindow::SoundWentOff() { SetSound(false); }
 void MainWindow::OpenRecordChart() { OpenRecord(GameRecordWindow::kChartTab); }
 
 void MainWindow::PlayCue(Cue cue, CueStep step) { ForwardedDisplay::PlayCue(cue, step); }
-void MainWindow::Warn(const std::string& text) { ForwardedDisplay::Warn(text); }
-void MainWindow::ShowNoticeFor(const std::string& text, const std::string& caption, int ms, bool goodNews) {
+void MainWindow::WarnBox(const std::string& text) { TakeNow(ForwardedDisplay::Warn(text)); }
+void MainWindow::ShowNoticeFor(std::string_view text, std::string_view caption, int ms, bool goodNews) {
   presenter_->ShowNoticeFor(text, caption, ms, goodNews);
 }
 
@@ -383,7 +383,7 @@ void MainWindow::onNewGameMenu() {
   if (RefusedWhileJoined()) return;
   HoldGame();
   // A game under way is not thrown away unasked, as at the exit.
-  if (HasGameToSave(state()) && !Confirm("   진행 중인 게임을 끝내고 새 게임을 시작할까요???   ", "게임시작")) {
+  if (HasGameToSave(state()) && !ConfirmBox("   진행 중인 게임을 끝내고 새 게임을 시작할까요???   ", "게임시작")) {
     ReleaseGame();
     return;
   }
@@ -411,7 +411,7 @@ void MainWindow::onDiceClicked() {
   }
   view_->HideSquareCard();
   heartbeat_.setEnabled(false);
-  if (!game_.MayRoll(*this)) return;
+  if (!RunAtOnce(game_.MayRoll(*this))) return;
   busy_ = true;
   Echo(net::Shown::kDiceStart, state().currentPlayer, 0, 0, {}, {});
   view_->StartDice(state().currentPlayer);
@@ -430,7 +430,7 @@ void MainWindow::ResolveStoppedRoll() {
   if (leaving_ || !busy_) return;
   // ResolveRoll stops the heartbeat itself before anything else.
   const auto [die1, die2] = view_->DiceFaces();
-  game_.Roll(*this, random_, landingSheet_, die1, die2);
+  RunAtOnce(game_.Roll(*this, random_, landingSheet_, die1, die2));
   busy_ = false;
   if (host_) host_->TurnSettled();
   if (pendingAction_) QTimer::singleShot(0, this, &MainWindow::RunPendingAction);
@@ -447,9 +447,9 @@ void MainWindow::onHeartbeat() {
     RunPendingAction();
     return;
   }
-  game_.AnnounceWinnerIfWon(*this);
+  RunAtOnce(game_.AnnounceWinnerIfWon(*this));
   view_->Blink(state().currentPlayer, blinkStep_);
-  game_.PlayComputerTurn(*this);
+  RunAtOnce(game_.PlayComputerTurn(*this));
 }
 
 void MainWindow::onPauseClicked() { view_->ShowPauseState(); }

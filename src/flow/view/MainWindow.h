@@ -131,19 +131,20 @@ class MainWindow : public QMainWindow,
   // GameDisplay: shown by the presenter. A cue and a warning are the
   // dialogs' cues too; a roll's and a game's end have the window's own part.
   void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override;
-  void Warn(const std::string& text) override;
+  void WarnBox(const std::string& text) override;
   void ShowDiceReady() override;
   void ShowGameOver() override;
   // A notice for a time in milliseconds, as another computer tells it.
-  void ShowNoticeFor(const std::string& text, const std::string& caption, int ms, bool goodNews);
+  void ShowNoticeFor(std::string_view text, std::string_view caption, int ms, bool goodNews);
 
-  // GameRequests (Confirm is one of the dialogs' cues too).
-  bool Confirm(const std::string& text, const std::string& caption) override;
-  void AnswerLanding(LandingSheet& sheet) override;
-  bool UseEscapeTicket(int p) override;
-  int PickCard(Deck deck) override;
-  void RaiseCash(int seller) override;
-  bool BuyerAccepts(int buyer, int seller, int square, int32_t price) override;
+  // GameRequests, and the dialogs' question with OK and Cancel.
+  Later<bool> Confirm(std::string_view text, std::string_view caption) override;
+  bool ConfirmBox(const std::string& text, const std::string& caption) override;
+  Later<void> AnswerLanding(LandingSheet& sheet) override;
+  Later<bool> UseEscapeTicket(int p) override;
+  Later<int> PickCard(Deck deck) override;
+  Later<void> RaiseCash(int seller) override;
+  Later<bool> BuyerAccepts(int buyer, int seller, int square, int32_t price) override;
   void StartRoll() override;
   void SetHeartbeat(bool on) override;
   bool IsPaused() override;  // TurnControl and DialogHost
@@ -191,7 +192,7 @@ class MainWindow : public QMainWindow,
   friend class JoinedTable;
   bool IsComputerSeat(int p) const;
   // PresenterOwner. Echo also tells the joiners the dice that start here.
-  void Echo(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) override;
+  void Echo(net::Shown what, int a, int b, int c, std::string_view text, std::string_view caption) override;
   bool Leaving() const override;
   void SoundWentOff() override;
   void OpenRecordChart() override;

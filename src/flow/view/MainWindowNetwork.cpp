@@ -34,7 +34,7 @@ void MainWindow::SellFromElsewhere(int seller, const SaleAnswer& answer) {
 }
 
 void MainWindow::GiveUpFromElsewhere(int seller) {
-  ShowNotice(state().playerName[seller] + "님은 파산(게임포기)했습니다.", "파산신청", 4);
+  TakeNow(ShowNotice(state().playerName[seller] + "님은 파산(게임포기)했습니다.", "파산신청", 4));
   game_.Sale(*this).GiveUp(seller);
   ShowRanking();
   if (host_) host_->TurnSettled();
@@ -83,7 +83,7 @@ void MainWindow::OnTableEnded(const QString& reason) {
   OfferSaving();
   ShowNetworkItems();
   SetStatus(reason.toStdString());
-  Warn(reason.toStdString());
+  WarnBox(reason.toStdString());
 }
 
 void MainWindow::onHostMenu() {
@@ -94,7 +94,7 @@ void MainWindow::onHostMenu() {
     if (StartHosting({}, choice->port, choice->code, &reason)) {
       TellHowToJoin(this, settings_.appDir, host_->Port(), host_->Code());
     } else {
-      Warn(reason.toStdString());
+      WarnBox(reason.toStdString());
     }
   }
   ReleaseGame();
@@ -104,7 +104,7 @@ void MainWindow::onJoinMenu() {
   if (host_ || joined_) return;
   // A game under way here is not thrown away unasked.
   if (HasGameToSave(state()) &&
-      !Confirm("   진행 중인 게임을 끝내고 다른 컴퓨터의 게임에 참가할까요???   ", "게임 참가")) {
+      !ConfirmBox("   진행 중인 게임을 끝내고 다른 컴퓨터의 게임에 참가할까요???   ", "게임 참가")) {
     return;
   }
   HoldGame();

@@ -23,7 +23,11 @@
 
 namespace zelvanta {
 
-bool MainWindow::Confirm(const std::string& text, const std::string& caption) {
+Later<bool> MainWindow::Confirm(std::string_view text, std::string_view caption) {
+  return ConfirmBox(std::string(text), std::string(caption));
+}
+
+bool MainWindow::ConfirmBox(const std::string& text, const std::string& caption) {
   if (leaving_) return false;
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
   return AskInBox(parent, settings_.appDir, QtText(caption), QtText(text), MessageSign::kQuestion,
@@ -40,8 +44,8 @@ std::optional<net::Answer> MainWindow::AskElsewhere(int p, const net::Question& 
   return host_->Ask(p, question);
 }
 
-void MainWindow::AnswerLanding(LandingSheet& sheet) {
-  if (leaving_) return;
+Later<void> MainWindow::AnswerLanding(LandingSheet& sheet) {
+  if (leaving_) return {};
   std::optional<bool> computerAnswer;
   net::Question question;
   question.kind = net::QuestionKind::kLanding;
@@ -65,9 +69,10 @@ void MainWindow::AnswerLanding(LandingSheet& sheet) {
   frmMove_->ShowLanding(session);
   // The landing dialog went: the name to move blinks again.
   SetHeartbeat(true);
+  return {};
 }
 
-bool MainWindow::UseEscapeTicket(int p) {
+Later<bool> MainWindow::UseEscapeTicket(int p) {
   net::Question question;
   question.kind = net::QuestionKind::kEscape;
   if (const auto answer = AskElsewhere(p, question)) return answer->yes;
@@ -93,12 +98,12 @@ bool MainWindow::AskAboutPurchase(int buyer, int seller, int square, int32_t pri
                            state().playerName[IsPlayer(seller) ? seller : 0] + "님이 [" + deed + "] 권리증서를 " +
                            Grouped(price) + "만원에 팔려고 합니다.\n사면 은행 가격 " +
                            Grouped(IsSquare(square) ? Catalogue().price[square] : 0) + "만원을 내게 됩니다. 살까요???";
-  return Confirm(text, "권리증서 구입");
+  return ConfirmBox(text, "권리증서 구입");
 }
 
 // Across computers nobody watches a sale: the buyer's seat decides, the rules'
 // computer by its rule, a person here in a box, a person elsewhere there.
-bool MainWindow::BuyerAccepts(int buyer, int seller, int square, int32_t price) {
+Later<bool> MainWindow::BuyerAccepts(int buyer, int seller, int square, int32_t price) {
   if (leaving_ || !IsPlayer(buyer)) return false;
   net::Question question;
   question.kind = net::QuestionKind::kBuyOffer;
@@ -119,7 +124,7 @@ std::string MainWindow::HintForSale(int seller) {
 }
 
 // Leaving: no card (the rules take "no card" as a card worth nothing).
-int MainWindow::PickCard(Deck deck) {
+Later<int> MainWindow::PickCard(Deck deck) {
   if (leaving_) return 0;
   const int p = state().currentPlayer;
   // A pick elsewhere is a pick: the card is drawn here, as for a person here.
@@ -129,8 +134,8 @@ int MainWindow::PickCard(Deck deck) {
   return frmMoon_->PickCard(deck, IsComputerSeat(p) ? computer_.PicksCard(state(), deck, random_) : 0);
 }
 
-void MainWindow::RaiseCash(int seller) {
-  if (leaving_) return;
+Later<void> MainWindow::RaiseCash(int seller) {
+  if (leaving_) return {};
   // Menu actions wait while a computer sells, as during a roll.
   const bool wasBusy = std::exchange(busy_, true);
   const SaleAnswer answer =
@@ -140,5 +145,6 @@ void MainWindow::RaiseCash(int seller) {
   frmSale_->AskSeat(seller, answer);
   RunBesideTheGame(*frmSale_);
   busy_ = wasBusy;
+  return {};
 }
 }  // namespace zelvanta

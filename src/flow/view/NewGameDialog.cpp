@@ -167,7 +167,7 @@ void NewGameDialog::onStartClicked() {
   // tools) is checked here before it can reach a saved game.
   for (int p = 1; p <= setup.players; ++p) {
     if (!IsAcceptablePlayerName(nameEdit_[p]->text().toStdString())) {
-      cues_.Warn("게임자 " + std::to_string(p) + "의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요.");
+      cues_.WarnBox("게임자 " + std::to_string(p) + "의 이름에 저장할 수 없는 글자가 있습니다. 이름을 고쳐 주세요.");
       nameEdit_[p]->setFocus();
       return;
     }

@@ -19,7 +19,7 @@ TablePresenter::TablePresenter(QWidget& window, MainView& view, CuePlayer& cues,
                                const GameState& state, PresenterOwner& owner)
     : window_(window), view_(view), cues_(cues), settings_(settings), state_(state), owner_(owner) {}
 
-void TablePresenter::Echo(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) {
+void TablePresenter::Echo(net::Shown what, int a, int b, int c, std::string_view text, std::string_view caption) {
   owner_.Echo(what, a, b, c, text, caption);
 }
 
@@ -34,34 +34,38 @@ void TablePresenter::PlayCue(Cue cue, CueStep step) {
   if (cues_.Play(settings_.appDir, settings_.soundOn, cue, step)) owner_.SoundWentOff();
 }
 
-void TablePresenter::Wait(int ms) {
+Later<void> TablePresenter::Wait(int ms) {
   if (!owner_.Leaving()) Pace::Wait(ms);
+  return {};
 }
 
-void TablePresenter::WaitSteps(int steps) { Wait(steps * settings_.stepDelay); }
+Later<void> TablePresenter::WaitSteps(int steps) { return Wait(steps * settings_.stepDelay); }
 
-void TablePresenter::ShowNotice(const std::string& text, const std::string& caption, int steps) {
+Later<void> TablePresenter::ShowNotice(std::string_view text, std::string_view caption, int steps) {
   ShowNoticeFor(text, caption, steps * settings_.stepDelay, false);
+  return {};
 }
 
-void TablePresenter::ShowGoodNews(const std::string& text, const std::string& caption, int steps) {
+Later<void> TablePresenter::ShowGoodNews(std::string_view text, std::string_view caption, int steps) {
   ShowNoticeFor(text, caption, steps * settings_.stepDelay, true);
+  return {};
 }
 
-void TablePresenter::ShowNoticeFor(const std::string& text, const std::string& caption, int ms, bool goodNews) {
+void TablePresenter::ShowNoticeFor(std::string_view text, std::string_view caption, int ms, bool goodNews) {
   if (owner_.Leaving()) return;
   Echo(goodNews ? net::Shown::kGoodNews : net::Shown::kNotice, ms, 0, 0, text, caption);
   notices_->ShowNotice(QtText(text), QtText(caption), ms, goodNews);
   if (auto* board = window_.findChild<QWidget*>("ImgWall")) board->repaint();
 }
 
-void TablePresenter::Warn(const std::string& text) {
-  if (owner_.Leaving()) return;
+Later<void> TablePresenter::Warn(std::string_view text) {
+  if (owner_.Leaving()) return {};
   AskInBox(BoxParent(), settings_.appDir, window_.windowTitle(), QtText(text), MessageSign::kWarning);
+  return {};
 }
 
-void TablePresenter::Congratulate(const std::string& text) {
-  if (owner_.Leaving()) return;
+Later<void> TablePresenter::Congratulate(std::string_view text) {
+  if (owner_.Leaving()) return {};
   Echo(net::Shown::kCongratulate, 0, 0, 0, text);
   QMessageBox box(BoxParent());
   box.setWindowTitle(window_.windowTitle());
@@ -72,9 +76,10 @@ void TablePresenter::Congratulate(const std::string& text) {
   QPushButton* showRecord = box.addButton("게임 기록 보기", QMessageBox::ActionRole);
   box.exec();
   if (box.clickedButton() == showRecord) owner_.OpenRecordChart();
+  return {};
 }
 
-void TablePresenter::SetStatus(const std::string& text) {
+void TablePresenter::SetStatus(std::string_view text) {
   Echo(net::Shown::kStatus, 0, 0, 0, text);
   view_.SetStatus(QtText(text));
 }

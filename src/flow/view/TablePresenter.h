@@ -20,7 +20,7 @@ class PresenterOwner {
  public:
   virtual ~PresenterOwner() = default;
   // What is shown here, passed on to the computers that joined the game.
-  virtual void Echo(net::Shown what, int a, int b, int c, const std::string& text, const std::string& caption) = 0;
+  virtual void Echo(net::Shown what, int a, int b, int c, std::string_view text, std::string_view caption) = 0;
   // The program is ending: nothing more is shown or heard.
   virtual bool Leaving() const = 0;
   // A cue found no sound to play with: the sound menu shows sound off.
@@ -43,16 +43,16 @@ class TablePresenter final : public GameDisplay {
   void ShowNoticesIn(NoticeWindow* notices) { notices_ = notices; }
 
   void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override;
-  void Wait(int ms) override;
-  void WaitSteps(int steps) override;
-  void ShowNotice(const std::string& text, const std::string& caption, int steps) override;
-  void ShowGoodNews(const std::string& text, const std::string& caption, int steps) override;
+  Later<void> Wait(int ms) override;
+  Later<void> WaitSteps(int steps) override;
+  Later<void> ShowNotice(std::string_view text, std::string_view caption, int steps) override;
+  Later<void> ShowGoodNews(std::string_view text, std::string_view caption, int steps) override;
   // A notice for a time in milliseconds, as another computer tells it.
-  void ShowNoticeFor(const std::string& text, const std::string& caption, int ms, bool goodNews);
-  void Warn(const std::string& text) override;
+  void ShowNoticeFor(std::string_view text, std::string_view caption, int ms, bool goodNews);
+  Later<void> Warn(std::string_view text) override;
   // The winner's message, which offers the record of the game just ended.
-  void Congratulate(const std::string& text) override;
-  void SetStatus(const std::string& text) override;
+  Later<void> Congratulate(std::string_view text) override;
+  void SetStatus(std::string_view text) override;
   void ShowRollResult(int p, int die1, int die2) override;
   void PlaceToken(int p, int square) override;
   void ShowWalkStep(int p, int square, int frame) override;
@@ -65,8 +65,8 @@ class TablePresenter final : public GameDisplay {
   void ShowGameOver() override;
 
  private:
-  void Echo(net::Shown what, int a = 0, int b = 0, int c = 0, const std::string& text = {},
-            const std::string& caption = {});
+  void Echo(net::Shown what, int a = 0, int b = 0, int c = 0, std::string_view text = {},
+            std::string_view caption = {});
   // The window a box opens over: a dialog that is open, else the main window.
   QWidget* BoxParent() const;
 

@@ -371,8 +371,9 @@ void LandingDialog::keyPressEvent(QKeyEvent* event) {
 
 void LandingDialog::onYesClicked() {
   if (!session_ || !session_->PersonMayAnswer()) return;
+  if (answer_.Waiting()) return;
   saidYes_ = true;
-  session_->Yes();
+  answer_ = session_->Yes();
 }
 
 void LandingDialog::onNoClicked() {
@@ -419,8 +420,12 @@ void LandingDialog::onTokenClicked() {
 }
 
 void LandingDialog::onTimer() {
-  if (!session_) return;
-  const LandingSession::Tick tick = session_->OnTimer(clock_);
+  if (!session_ || answer_.Waiting()) return;
+  answer_ = AnswerOnTimer();
+}
+
+Task<void> LandingDialog::AnswerOnTimer() {
+  const LandingSession::Tick tick = co_await session_->OnTimer(clock_);
   ShowColourSet(tick.colours);
   if (tick.close) close();
 }

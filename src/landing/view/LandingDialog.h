@@ -66,9 +66,13 @@ class LandingDialog : public GameDialog {
   void BuildColourSets(QWidget* panel);
   void FillFromSheet(const LandingSheet& sheet);
   void ShowColourSet(LandingDialogClock::ColourSet colours);
+  Task<void> AnswerOnTimer();
 
   LandingDialogClock clock_;
   LandingSession* session_ = nullptr;  // while a landing is shown
+  // The answer being carried out (a hotel takes its time): the dialog stays
+  // until it is over.
+  Task<void> answer_;
 
   std::array<SpeedButton*, 4> btnPlayer_{};  // btnPlayer1..3
   SpeedButton* btnPlayerNum_ = nullptr;

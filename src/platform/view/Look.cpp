@@ -5,7 +5,7 @@
 
 namespace zelvanta {
 
-QString QtText(const std::string& text) { return QString::fromStdString(text); }
+QString QtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QFont PixelFont(const char* family, int pixels, bool bold) {
   QFont font(family);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -11,7 +12,7 @@ class QWidget;
 namespace zelvanta {
 
 // A game text (UTF-8) for a control.
-QString QtText(const std::string& text);
+QString QtText(std::string_view text);
 
 // A font of the given family at a size in pixels, so the layout does not
 // follow the desktop's font scaling.

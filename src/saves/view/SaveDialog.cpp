@@ -151,12 +151,12 @@ void SaveDialog::ShowSlotSummary(int n) {
 void SaveDialog::onSlotClicked(int n) { ShowSlotSummary(n); }
 
 void SaveDialog::onClearClicked(int n) {
-  if (!cues_.Confirm("   현재 저장된 게임을 삭제(Delete)할까요???   ", "게임 삭제")) return;
+  if (!cues_.ConfirmBox("   현재 저장된 게임을 삭제(Delete)할까요???   ", "게임 삭제")) return;
   try {
     ClearSlot(settings_.configFile, n);
     ShowSlotCaption(n, kEmptySlotCaption);
   } catch (const IniWriteError& error) {
-    cues_.Warn(IniWriteFailureText("게임을 삭제하지 못했습니다.", error));
+    cues_.WarnBox(IniWriteFailureText("게임을 삭제하지 못했습니다.", error));
   }
   ShowSlotSummary(n);
 }
@@ -172,20 +172,20 @@ void SaveDialog::onSaveOrRestoreClicked(int n) {
 void SaveDialog::SaveInto(int n) {
   // Without a game the slot would be overwritten with one nobody can restore.
   if (!HasGameToSave(state_)) {
-    cues_.Warn("진행 중인 게임이 없어 저장할 수 없습니다.");
+    cues_.WarnBox("진행 중인 게임이 없어 저장할 수 없습니다.");
     return;
   }
-  if (!cues_.Confirm("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
+  if (!cues_.ConfirmBox("   현재 게임을 저장(Save)할까요???   ", "게임 저장")) return;
   try {
     ShowSlotCaption(n, QtText(WriteSlot(state_, settings_.configFile, n, std::time(nullptr))));
   } catch (const IniWriteError& error) {
-    cues_.Warn(IniWriteFailureText("게임을 저장하지 못했습니다.", error));
+    cues_.WarnBox(IniWriteFailureText("게임을 저장하지 못했습니다.", error));
   }
   ShowSlotSummary(n);
 }
 
 void SaveDialog::RestoreFrom(int n) {
-  if (!cues_.Confirm("   현재 게임을 불러(Restore)올까요???   ", "게임 불러오기")) return;
+  if (!cues_.ConfirmBox("   현재 게임을 불러(Restore)올까요???   ", "게임 불러오기")) return;
   // The slot is checked before anything changes: an empty or damaged slot
   // leaves the running game as it was.
   GameState restored = state_;
@@ -193,10 +193,10 @@ void SaveDialog::RestoreFrom(int n) {
     // A damaged slot may still be whole in the backup the saves keep.
     const auto offer = OfferFromBackup(state_, settings_.configFile, *refusal);
     if (!offer) {
-      cues_.Warn(RefusalText(*refusal));
+      cues_.WarnBox(RefusalText(*refusal));
       return;
     }
-    if (!cues_.Confirm(offer->question, "백업에서 불러오기")) return;
+    if (!cues_.ConfirmBox(offer->question, "백업에서 불러오기")) return;
     restored = offer->game;
   }
   cues_.PlayCue(Cue::kFanfare);

@@ -27,6 +27,7 @@ namespace zelvanta {
 namespace {
 
 constexpr int kTimerMs = 1000;
+constexpr char kDecisionUnderWay[] = "앞의 판매가 아직 끝나지 않았습니다. 대답을 기다리는 중입니다.";
 // Lines tall enough for the "_" padding to stay inside them, the chosen
 // line's too.
 constexpr int kListLine = 19;
@@ -463,35 +464,64 @@ void SaleDialog::onPriceUpClicked() { cues_.PlayCue(Cue::kDing); }
 
 void SaleDialog::onPriceDownClicked() { cues_.PlayCue(Cue::kDing); }
 
+bool SaleDialog::Deciding() {
+  if (!deciding_) return false;
+  cues_.PlayCue(Cue::kRefused);
+  cues_.WarnBox(kDecisionUnderWay);
+  return true;
+}
+
 void SaleDialog::onSellClicked() {
+  if (Deciding()) return;
+  decision_ = SellAndShow();
+}
+
+Task<void> SaleDialog::SellAndShow() {
+  const UnderWay deciding(deciding_);
   if (host_.SellsElsewhere()) {
-    if (const std::optional<SaleAnswer> answer = session_.SaleToSend()) {
-      host_.SendSale(session_.Seller(), *answer);
+    const int seller = session_.Seller();
+    const std::optional<SaleAnswer> answer = co_await session_.SaleToSend();
+    if (answer) {
+      host_.SendSale(seller, *answer);
       reject();
     }
-    return;
+    co_return;
   }
-  session_.Sell();
+  co_await session_.Sell();
   Refresh();
 }
 
 void SaleDialog::onCloseClicked() { session_.RefreshPanels(); }
 
 void SaleDialog::onBankruptClicked() {
+  if (Deciding()) return;
+  decision_ = GiveUpAndShow();
+}
+
+Task<void> SaleDialog::GiveUpAndShow() {
+  const UnderWay deciding(deciding_);
   if (host_.SellsElsewhere()) {
-    if (session_.GiveUpToSend()) {
-      host_.SendSale(session_.Seller(), {SaleAnswer::kGiveUp});
+    const int seller = session_.Seller();
+    const bool givesUp = co_await session_.GiveUpToSend();
+    if (givesUp) {
+      host_.SendSale(seller, {SaleAnswer::kGiveUp});
       reject();
     }
-    return;
+    co_return;
   }
-  const bool bankrupt = session_.DeclareBankrupt();
+  const bool bankrupt = co_await session_.DeclareBankrupt();
   Refresh();
   if (bankrupt) reject();
 }
 
 void SaleDialog::onTimer() {
-  const TickOutcome outcome = session_.Tick(host_.IsPaused());
+  if (deciding_) return;
+  decision_ = TickAndShow();
+}
+
+Task<void> SaleDialog::TickAndShow() {
+  const UnderWay deciding(deciding_);
+  const TickOutcome outcome = co_await session_.Tick(host_.IsPaused());
   Refresh();
   if (outcome == TickOutcome::kRepaint) repaint();
   if (outcome == TickOutcome::kClose) reject();

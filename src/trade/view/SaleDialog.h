@@ -62,6 +62,12 @@ class SaleDialog : public GameDialog {
 
  private:
   void ShowWhoDecides();
+  Task<void> SellAndShow();
+  Task<void> GiveUpAndShow();
+  Task<void> TickAndShow();
+  // A sale or a give-up may wait for its questions; a second press meanwhile
+  // is refused.
+  bool Deciding();
   // One row of five notes (100, 50, 10, 5, 1) with their counts beneath.
   struct NoteRow {
     std::array<QLabel*, 5> note{};   // imgMon_01..05 / imgDon_01..05
@@ -83,6 +89,8 @@ class SaleDialog : public GameDialog {
   void ShowDeedPictures();
 
   SaleSession session_;
+  Task<void> decision_;
+  bool deciding_ = false;
   GameTimer computerClock_;
 
   std::array<SpeedButton*, kMaxPlayers + 1> btnPlayer_{};

@@ -22,8 +22,8 @@ class DialogCues {
   virtual ~DialogCues() = default;
 
   virtual void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) = 0;
-  virtual bool Confirm(const std::string& text, const std::string& caption) = 0;
-  virtual void Warn(const std::string& text) = 0;
+  virtual bool ConfirmBox(const std::string& text, const std::string& caption) = 0;
+  virtual void WarnBox(const std::string& text) = 0;
 };
 
 // What a dialog may ask of the main window that owns it, beyond the game:

@@ -140,7 +140,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(spoken->text(QAccessible::Name), QString("[나래]님!!!     주사위 버튼을 눌러 주세요!!!"));
 
     QSignalSpy noticeSaid(w.frmMessage().findChild<Announcer*>(), &Announcer::said);
-    w.ShowNotice("  출발을 지나면서 80만원을 받습니다!!!  ", "보너스", 10);
+    TakeNow(w.ShowNotice("  출발을 지나면서 80만원을 받습니다!!!  ", "보너스", 10));
     QCOMPARE(noticeSaid.count(), 1);
     QCOMPARE(noticeSaid.at(0).at(0).toString(), QString("출발을 지나면서 80만원을 받습니다!!!"));
 
@@ -153,7 +153,7 @@ class AccessibilityTest : public QObject {
       text = box->text();
       box->accept();
     });
-    AnnounceWinnerIfWon(s, w);
+    RunAtOnce(AnnounceWinnerIfWon(s, w));
     QCOMPARE(role, QAccessible::AlertMessage);
     QVERIFY(text.contains("샛별지기님이 게임에서 승리"));
   }
@@ -182,7 +182,7 @@ class AccessibilityTest : public QObject {
       drawn = d->drawnCard();
       Act(d->findChild<SpeedButton*>("RxSpeedButton16"), QAccessibleActionInterface::pressAction());
     });
-    const int card = w.PickCard(kMoonDeck);
+    const int card = TakeNow(w.PickCard(kMoonDeck));
     QCOMPARE(drawn, card);
     QVERIFY(card >= 1);
 
@@ -215,7 +215,7 @@ class AccessibilityTest : public QObject {
     s.previousPosition[1] = 1;
     s.position[1] = 2;
     LandingSheet sheet;
-    ResolveLanding(s, w, w.dialogContext().random, 1, 3, sheet);
+    RunAtOnce(ResolveLanding(s, w, w.dialogContext().random, 1, 3, sheet));
     QString title;
     QString cardText;
     QString face;
@@ -226,7 +226,7 @@ class AccessibilityTest : public QObject {
       face = Accessible(d->findChild<DiceWidget*>("RxDice2"))->text(QAccessible::Value);
       d->findChild<SpeedButton*>("btnNo")->click();
     });
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
     QCOMPARE(title, QString("수성에 도착 - 샛별지기"));
     QCOMPARE(cardText, QString::fromStdString(DeedCardText(2)));
     QCOMPARE(face, QString("3"));
@@ -240,7 +240,7 @@ class AccessibilityTest : public QObject {
       cardText = Accessible(d->findChild<QLabel*>("imgMoon"))->text(QAccessible::Description);
       d->findChild<SpeedButton*>("RxSpeedButton16")->click();
     });
-    const int card = w.PickCard(kMoonDeck);
+    const int card = TakeNow(w.PickCard(kMoonDeck));
     QCOMPARE(title, QString("달 보너스 카드 고르기"));
     QCOMPARE(cardText, QString::fromStdString(CardText(kMoonDeck, card)));
 

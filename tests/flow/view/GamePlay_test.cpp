@@ -214,7 +214,7 @@ class GamePlayTest : public QObject {
     });
     poll.start(1);
     LandingSheet sheet;
-    ResolveRoll(testing::Arranged(w), w, windows.frmMainform.dialogContext().random, sheet, 2, 4);
+    RunAtOnce(ResolveRoll(testing::Arranged(w), w, windows.frmMainform.dialogContext().random, sheet, 2, 4));
     Pace::SetScale(0.01);
 
     QVERIFY(triggered);

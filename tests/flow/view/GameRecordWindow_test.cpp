@@ -55,7 +55,7 @@ class GameRecordWindowTest : public QObject {
     w.show();
     w.StartNewGame(TwoPeople());
     QVERIFY(!w.frmRecord());
-    MoveToken(testing::Arranged(w), w, 1, 5);
+    RunAtOnce(MoveToken(testing::Arranged(w), w, 1, 5));
     testing::Find<QAction>(w, "mnRecord")->trigger();
     GameRecordWindow* window = w.frmRecord();
     QVERIFY(window && window->isVisible());
@@ -63,7 +63,7 @@ class GameRecordWindowTest : public QObject {
     QCOMPARE(window->lines->toPlainText(), Shown(w.record()));
     QVERIFY(window->lines->toPlainText().endsWith("가람: 출발(1)에서 우주선-머큐리(6)까지 이동"));
 
-    for (int step = 0; step < 60; ++step) MoveToken(testing::Arranged(w), w, 1, 1);
+    for (int step = 0; step < 60; ++step) RunAtOnce(MoveToken(testing::Arranged(w), w, 1, 1));
     QApplication::processEvents();
     QCOMPARE(window->lines->toPlainText(), Shown(w.record()));
     QScrollBar* bar = window->lines->verticalScrollBar();
@@ -71,7 +71,7 @@ class GameRecordWindowTest : public QObject {
     QCOMPARE(bar->value(), bar->maximum());
 
     bar->setValue(0);
-    MoveToken(testing::Arranged(w), w, 1, 1);
+    RunAtOnce(MoveToken(testing::Arranged(w), w, 1, 1));
     QApplication::processEvents();
     QCOMPARE(bar->value(), 0);
     QCOMPARE(window->lines->toPlainText(), Shown(w.record()));
@@ -92,7 +92,7 @@ class GameRecordWindowTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     w.StartNewGame(TwoPeople());
-    MoveToken(testing::Arranged(w), w, 1, 5);
+    RunAtOnce(MoveToken(testing::Arranged(w), w, 1, 5));
     testing::Find<QAction>(w, "mnRecord")->trigger();
     w.ShowRestoredGame(w.state());
     QApplication::processEvents();
@@ -108,7 +108,7 @@ class GameRecordWindowTest : public QObject {
     MainWindow& w = windows.frmMainform;
     w.show();
     w.StartNewGame(TwoPeople());
-    MoveToken(testing::Arranged(w), w, 2, 7);
+    RunAtOnce(MoveToken(testing::Arranged(w), w, 2, 7));
     testing::Find<QAction>(w, "mnRecord")->trigger();
     GameRecordWindow* window = w.frmRecord();
 
@@ -149,7 +149,7 @@ class GameRecordWindowTest : public QObject {
         if (button->text() == "게임 기록 보기") button->click();
       }
     });
-    AnnounceWinnerIfWon(testing::Arranged(w), w);
+    RunAtOnce(AnnounceWinnerIfWon(testing::Arranged(w), w));
     QCOMPARE(text, QString("축하합니다.!!!  가람님이 게임에서 승리하였습니다..."));
     GameRecordWindow* window = w.frmRecord();
     QVERIFY(window && window->isVisible());

@@ -201,7 +201,7 @@ class KeyboardTest : public QObject {
     s.previousPosition[1] = 1;
     s.position[1] = square;
     LandingSheet sheet;
-    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+    RunAtOnce(ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet));
 
     bool stillOpen = false;
     QString title;
@@ -212,7 +212,7 @@ class KeyboardTest : public QObject {
       stillOpen = d->isVisible();
       if (stillOpen) Press(Qt::Key_Return);
     });
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
     QCOMPARE(title, QString::fromStdString(Catalogue().squareName[square] + "에 도착 - 가람"));
     QCOMPARE(stillOpen, owner < 0);
     QCOMPARE(s.owner[square], std::max(owner, 0));
@@ -234,7 +234,7 @@ class KeyboardTest : public QObject {
       s.previousPosition[1] = 1;
       s.position[1] = 2;
       LandingSheet sheet;
-      ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+      RunAtOnce(ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet));
 
       testing::WhenModalOpens<LandingDialog>([&](LandingDialog* d) {
         WaitActive(d);
@@ -244,7 +244,7 @@ class KeyboardTest : public QObject {
         Press(Qt::Key_Return);
         if (d->isVisible()) d->findChild<SpeedButton*>("btnNo")->click();
       });
-      w.AnswerLanding(sheet);
+      TakeNow(w.AnswerLanding(sheet));
       bought << (s.owner[2] == 1);
     }
     QCOMPARE(stops, QStringList({"btnYes", "btnNo", "btnHelp", "btnHint"}));
@@ -363,7 +363,7 @@ class KeyboardTest : public QObject {
       described = d->findChild<QLabel*>("imgMoon")->accessibleDescription();
       Press(Qt::Key_Return);
     });
-    const int card = w.PickCard(kEarthDeck);
+    const int card = TakeNow(w.PickCard(kEarthDeck));
     QCOMPARE(title, QString("지구 보너스 카드 고르기"));
     QVERIFY(pickedTheFocusedCard);
     // The last stop is OK, where the keyboard goes once the card is drawn.
@@ -458,7 +458,7 @@ class KeyboardTest : public QObject {
     s.previousPosition[1] = 1;
     s.position[1] = 2;
     LandingSheet sheet;
-    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+    RunAtOnce(ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet));
 
     bool hintRead = false;
     bool stillOpen = false;
@@ -470,7 +470,7 @@ class KeyboardTest : public QObject {
       stillOpen = d->isVisible();
       Press(Qt::Key_N);
     });
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
     w.SetHeartbeat(false);
     QVERIFY(hintRead);
     QVERIFY(stillOpen);

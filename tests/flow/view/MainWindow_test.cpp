@@ -89,7 +89,7 @@ class MainWindowTest : public QObject {
       hint = q->lblHint->isVisible() ? q->lblHint->accessibleName() : QString();
       QTest::mouseClick(use ? q->btnOk : q->btnCancel, Qt::LeftButton);
     });
-    QCOMPARE(w.UseEscapeTicket(1), use);
+    QCOMPARE(TakeNow(w.UseEscapeTicket(1)), use);
     QVERIFY2(hint.startsWith("고수라면 행운권을 ") && hint.contains("지금 쓰면 이길 확률 약 "), qPrintable(hint));
     QVERIFY(s.escapeTicket[1]);
   }
@@ -370,7 +370,7 @@ class MainWindowTest : public QObject {
     testing::Arranged(w).doublesInARow = 2;
     LandingSheet sheet;
     Random random(3);
-    ResolveRoll(testing::Arranged(w), w, random, sheet, 4, 4);
+    RunAtOnce(ResolveRoll(testing::Arranged(w), w, random, sheet, 4, 4));
     w.heartbeat().setEnabled(false);
     QCOMPARE(w.state().position[1], kBlackHoleSquare);
     QCOMPARE(Shown(w, "panW_Name1"), QString("블랙홀[0]"));

@@ -120,12 +120,12 @@ class Replay : public HeadlessGame {
     }
   }
   void StartRoll() override {
-    if (!MayRoll(mutableState(), *this) || dice_.empty()) return;
+    if (!RunAtOnce(MayRoll(mutableState(), *this)) || dice_.empty()) return;
     const auto [die1, die2] = dice_.front();
     dice_.pop_front();
-    ResolveRoll(mutableState(), *this, random(), sheet_, die1, die2);
+    RunAtOnce(ResolveRoll(mutableState(), *this, random(), sheet_, die1, die2));
   }
-  int PickCard(Deck) override {
+  Later<int> PickCard(Deck) override {
     if (cards_.empty()) return 1;
     const auto [card, to] = cards_.front();
     cards_.pop_front();
@@ -208,13 +208,13 @@ class NetworkGameTest : public QObject {
     // As the joined seats play their turns: cash raised first, then the roll.
     GameState& s = replay.mutableState();
     for (int tick = 0; tick < 100000 && !s.gameOver; ++tick) {
-      AnnounceWinnerIfWon(s, replay);
+      RunAtOnce(AnnounceWinnerIfWon(s, replay));
       const int p = s.currentPlayer;
       if (s.gameOver) break;
       if (s.bankrupt[p]) {
         NextPlayer(s, replay);
       } else if (s.cash[p] < 1) {
-        replay.RaiseCash(p);
+        TakeNow(replay.RaiseCash(p));
       } else {
         replay.StartRoll();
       }

@@ -105,7 +105,7 @@ class ResumeTest : public QObject {
     s.bankrupt[1] = true;
     w.heartbeat().setEnabled(false);
     testing::AnswerNextMessageBox(QMessageBox::Ok);
-    AnnounceWinnerIfWon(s, w);
+    RunAtOnce(AnnounceWinnerIfWon(s, w));
     QVERIFY(!ResumeItem(w)->isEnabled());
     QCOMPARE(KeptGameLine(w.settings().configFile), std::nullopt);
   }

@@ -47,7 +47,7 @@ class ScreenReaderTest : public QObject {
     GameState& s = testing::Arranged(w);
     s.previousPosition[1] = 1;
     s.position[1] = square;
-    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+    RunAtOnce(ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet));
   }
 
  private slots:
@@ -72,7 +72,7 @@ class ScreenReaderTest : public QObject {
       LandOn(w, 2, sheet);
       expected = QString::fromStdString(DescribeLanding(w.state(), sheet).message).trimmed();
       testing::WhenModalOpens<LandingDialog>([](LandingDialog* d) { d->findChild<SpeedButton*>("btnNo")->click(); });
-      w.AnswerLanding(sheet);
+      TakeNow(w.AnswerLanding(sheet));
     }
     QCOMPARE(said.count(), 2);
     const QString spoken = said.at(1).at(0).toString();
@@ -133,15 +133,15 @@ class ScreenReaderTest : public QObject {
 
     LandingSheet sheet;
     LandOn(w, 2, sheet);
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
     w.SetHeartbeat(false);
     QCOMPARE(s.owner[2], 1);
     s.owner[6] = 2;
     LandOn(w, 6, sheet);
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
     w.SetHeartbeat(false);
     s.cash[1] = -5;
-    w.RaiseCash(1);
+    TakeNow(w.RaiseCash(1));
     w.SetHeartbeat(false);
     QCOMPARE(s.owner[2], 0);
 
@@ -241,7 +241,7 @@ class ScreenReaderTest : public QObject {
       afterPick = Names(d);
       d->findChild<SpeedButton*>("RxSpeedButton16")->click();
     });
-    w.PickCard(kMoonDeck);
+    TakeNow(w.PickCard(kMoonDeck));
     QVERIFY(!beforePick.contains("확인"));
     QVERIFY(afterPick.contains("확인"));
 

@@ -84,7 +84,7 @@ class CardPickerTest : public QObject {
       stayedOpen = d->isVisible();
       QTest::mouseClick(Button(d, closer), Qt::LeftButton);
     });
-    const int card = w.PickCard(kMoonDeck);
+    const int card = TakeNow(w.PickCard(kMoonDeck));
 
     QVERIFY(okWithoutCardDidNothing);
     QVERIFY(drawn >= 1);
@@ -119,7 +119,7 @@ class CardPickerTest : public QObject {
       ready = !QTest::currentTestFailed();
     });
     LandingSheet sheet;
-    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+    RunAtOnce(ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet));
 
     QVERIFY(ready);
     CardPicker& picker = windows.frmMoon;
@@ -129,7 +129,7 @@ class CardPickerTest : public QObject {
     QCOMPARE(DescribeLanding(s, sheet).amountLabel, std::string("지구 보너스"));
     QCOMPARE(DescribeLanding(s, sheet).message, CardText(kEarthDeck, picker.drawnCard()));
 
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
     w.SetHeartbeat(false);
     QVERIFY(!windows.frmMove.isVisible());
     QCOMPARE(windows.frmMove.findChild<QLabel*>("lblMass1")->text(),

@@ -34,7 +34,7 @@ class LandingDialogTest : public QObject {
     GameState& s = testing::Arranged(w);
     s.previousPosition[1] = 1;
     s.position[1] = sq;
-    ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet);
+    RunAtOnce(ResolveLanding(s, w, w.dialogContext().random, 1, 2, sheet));
   }
 
   static SpeedButton* Button(QWidget* dialog, const char* name) { return dialog->findChild<SpeedButton*>(name); }
@@ -102,7 +102,7 @@ class LandingDialogTest : public QObject {
       QTest::mouseClick(Button(d, button.toUtf8().constData()), Qt::LeftButton);
       answered = true;
     });
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
 
     QVERIFY(answered);
     QVERIFY(!windows.frmMove.isVisible());
@@ -148,7 +148,7 @@ class LandingDialogTest : public QObject {
         QTest::mouseClick(Button(d, closer.toUtf8().constData()), Qt::LeftButton);
       }
     });
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
 
     QVERIFY(asked);
     QVERIFY(!windows.frmMove.isVisible());
@@ -189,7 +189,7 @@ class LandingDialogTest : public QObject {
       QTest::mouseClick(Button(d, "btnHelp"), Qt::LeftButton);
       if (player == kHuman) QTest::mouseClick(Button(d, "btnYes"), Qt::LeftButton);
     });
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
 
     QVERIFY(helpOverOpenOffer);
     QVERIFY(!windows.frmHelp.isVisible());
@@ -232,7 +232,7 @@ class LandingDialogTest : public QObject {
       stillWaiting = d->isVisible() && w.state().owner[2] == 0 && w.state().cash[1] == 680;
       QTest::mouseClick(Button(d, "btnNo"), Qt::LeftButton);
     });
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
     w.SetHeartbeat(false);
 
     QCOMPARE(hintOffered, player == kHuman);
@@ -259,7 +259,7 @@ class LandingDialogTest : public QObject {
     LandOn(w, 2, sheet);
     QVERIFY(sheet.HasOffer());
 
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
     w.SetHeartbeat(false);
 
     QVERIFY(!windows.frmMove.isVisible());
@@ -287,7 +287,7 @@ class LandingDialogTest : public QObject {
     LandingSheet sheet;
     LandOn(w, square, sheet);
 
-    w.AnswerLanding(sheet);
+    TakeNow(w.AnswerLanding(sheet));
 
     const bool heartbeat = w.heartbeat().isEnabled();
     w.SetHeartbeat(false);

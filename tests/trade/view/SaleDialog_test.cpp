@@ -183,7 +183,7 @@ class SaleDialogTest : public QObject {
       forced = true;
       g.sale.reject();
     });
-    g.main.RaiseCash(2);
+    TakeNow(g.main.RaiseCash(2));
 
     QVERIFY(!forced);
     QVERIFY(s.bankrupt[2]);
@@ -235,7 +235,7 @@ class SaleDialogTest : public QObject {
     bool hintOffered = true;
     WhenModalOpens<SaleDialog>(
         [&](SaleDialog* d) { hintOffered = testing::Find<QPushButton>(*d, "btnHint")->isVisible(); });
-    g.main.RaiseCash(2);
+    TakeNow(g.main.RaiseCash(2));
     QVERIFY(!hintOffered);
     const int sold = s.owner[3] == 0 ? 3 : 33;
     QCOMPARE(s.owner[sold], 0);
