@@ -104,8 +104,10 @@ void MainWindow::onFirstShow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Leaving is refused in the middle of a wait like any other action.
-  if (leaving_ || (!Pace::IsWaiting() && ConfirmExit())) {
+  // Asked at once, also in the middle of a walk: the walk stands still while
+  // the question is open, and a confirmed exit ends what is left of the roll
+  // unshown.
+  if (leaving_ || ConfirmExit()) {
     event->accept();
   } else {
     event->ignore();
@@ -219,6 +221,12 @@ void MainWindow::HoldGame() {
     gamesBegunAtHold_ = gamesBegun_;
     heartbeat_.setEnabled(false);
   }
+}
+
+void MainWindow::WhileHeld(const std::function<void()>& ask) {
+  HoldGame();
+  ask();
+  ReleaseGame();
 }
 
 void MainWindow::ReleaseGame() {

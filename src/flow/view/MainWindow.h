@@ -220,6 +220,8 @@ class MainWindow : public QMainWindow,
   // and dice that stop meanwhile are resolved afterwards.
   void HoldGame();
   void ReleaseGame();
+  // A question of the window's own, asked with the game held.
+  void WhileHeld(const std::function<void()>& ask);
   void ResolveStoppedRoll();
   bool ConfirmExit();
   void SaveSettings(bool tellInBox);

@@ -75,6 +75,8 @@ void MainWindow::BuildFileMenu(QMenuBar& bar) {
   QAction* exit = item(file, "N7", "끝내기(&X)");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(exit, &QAction::triggered, this, &QWidget::close);
+  // Leaving is never held back behind a wait.
+  Pace::AnswerDuringWaits(exit);
 }
 
 void MainWindow::BuildGameMenu(QMenuBar& bar) {
@@ -112,7 +114,7 @@ void MainWindow::BuildGameMenu(QMenuBar& bar) {
   connect(mnSEnable_, &QAction::triggered, this, [this] { SetSoundLevel(false); });
   connect(mnSSoft_, &QAction::triggered, this, [this] { SetSoundLevel(true); });
   connect(mnSDisable_, &QAction::triggered, this, [this] { SetSound(false); });
-  AddScreenSizeMenu(*game, *this, settings_);
+  AddScreenSizeMenu(*game, *this, settings_, [this](const std::function<void()>& ask) { WhileHeld(ask); });
   ShowNetworkItems();
 }
 

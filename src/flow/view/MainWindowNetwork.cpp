@@ -102,14 +102,16 @@ void MainWindow::onHostMenu() {
 
 void MainWindow::onJoinMenu() {
   if (host_ || joined_) return;
-  // A game under way here is not thrown away unasked.
-  if (HasGameToSave(state()) &&
-      !ConfirmBox("   진행 중인 게임을 끝내고 다른 컴퓨터의 게임에 참가할까요???   ", "게임 참가")) {
-    return;
-  }
-  HoldGame();
-  const std::optional<JoinChoice> choice = AskWhatToJoin(this);
-  ReleaseGame();
+  std::optional<JoinChoice> choice;
+  // Both questions hold the game: no computer rolls beneath them.
+  WhileHeld([&] {
+    // A game under way here is not thrown away unasked.
+    if (HasGameToSave(state()) &&
+        !ConfirmBox("   진행 중인 게임을 끝내고 다른 컴퓨터의 게임에 참가할까요???   ", "게임 참가")) {
+      return;
+    }
+    choice = AskWhatToJoin(this);
+  });
   if (choice) StartJoining(choice->host, choice->port, choice->code, choice->name);
 }
 

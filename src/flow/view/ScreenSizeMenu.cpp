@@ -33,7 +33,8 @@ void Choose(QWidget& window, const ProgramSettings& settings, int size) {
 
 }  // namespace
 
-void AddScreenSizeMenu(QMenu& game, QWidget& window, const ProgramSettings& settings) {
+void AddScreenSizeMenu(QMenu& game, QWidget& window, const ProgramSettings& settings,
+                       std::function<void(const std::function<void()>&)> whileHeld) {
   QMenu* menu = game.addMenu("화면 크기(&W)");
   menu->setObjectName("mnScreenSize");
   auto* group = new QActionGroup(menu);
@@ -44,7 +45,7 @@ void AddScreenSizeMenu(QMenu& game, QWidget& window, const ProgramSettings& sett
     action->setData(size);
     group->addAction(action);
     QObject::connect(action, &QAction::triggered, &window,
-                     [&window, &settings, size] { Choose(window, settings, size); });
+                     [&window, &settings, whileHeld, size] { whileHeld([&] { Choose(window, settings, size); }); });
   };
   add(kFitScreen, "화면에 맞춤(&F)", "mnScreenFit");
   menu->addSeparator();

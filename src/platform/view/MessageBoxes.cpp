@@ -2,6 +2,7 @@
 
 #include "platform/Pictures.h"
 #include "platform/view/Look.h"
+#include "platform/view/Pace.h"
 #include "platform/view/PictureFiles.h"
 
 namespace zelvanta {
@@ -47,6 +48,9 @@ QMessageBox::StandardButton AskInBox(QWidget* parent, const std::string& appDir,
   box.setStandardButtons(buttons);
   DressAsGameBox(box);
   ShowSign(box, appDir, sign);
+  // A box asked in the middle of a wait holds the wait until it is answered,
+  // so its answer cannot be held back for the wait's end.
+  if (Pace::IsWaiting()) Pace::AnswerDuringWaits(&box);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

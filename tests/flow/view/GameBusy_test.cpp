@@ -251,6 +251,88 @@ class GameBusyTest : public QObject {
     QVERIFY(resumedDuringLanding);
   }
 
+  // Ctrl+Q pressed while the token walks: the question comes at once, over
+  // the walk, its OK takes a real click, and the program is gone within the
+  // farewell's two seconds.
+  void anExitAskedDuringAWalkIsAskedAndEndsTheProgram() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(2));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    Pace::SetScale(1.0);
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "가람", "나래", ""});
+    w.SetSpeed(1);
+    bool pressed = false;
+    QString question;
+    QElapsedTimer sinceAnswer;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!pressed && Pace::IsWaiting() && w.IsBusy()) {
+        pressed = true;
+        // As from the keyboard, not from inside this watch.
+        QTimer::singleShot(0, &w, [&] { QTest::keyClick(w.windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
+        return;
+      }
+      // The walk ended without a question: the landing is put away so that
+      // the test can say so.
+      if (windows.frmMove.isVisible()) windows.frmMove.close();
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !question.isEmpty()) return;
+      question = box->text();
+      QAbstractButton* ok = box->button(QMessageBox::Ok);
+      QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+      sinceAnswer.start();
+    });
+    watch.start(10);
+    w.onDiceClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!question.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 3000);
+    watch.stop();
+    Pace::SetScale(0.0);
+    QCOMPARE(question, QString("      Zelvanta게임을 종료할까요???        "));
+    QVERIFY2(sinceAnswer.elapsed() < 3000, qPrintable(QString::number(sinceAnswer.elapsed())));
+  }
+
+  // The window's own questions hold a game of computers: nothing is played
+  // beneath them.
+  void theWindowsOwnQuestionsHoldTheGame_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("게임 참가") << "mnJoin" << int(QMessageBox::Cancel);
+    QTest::newRow("화면 크기") << "mnScreen150" << int(QMessageBox::Ok);
+  }
+  void theWindowsOwnQuestionsHoldTheGame() {
+    QFETCH(QString, item);
+    QFETCH(int, answer);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(8));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    Pace::SetScale(0.05);
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "별", "달", ""}, {0, kComputer, kComputer, kHuman});
+    size_t atOpen = 0;
+    size_t atAnswer = 0;
+    bool asked = false;
+    testing::WhenModalOpens<QMessageBox>(
+        [&](QMessageBox* box) {
+          atOpen = w.record().size();
+          QTest::qWait(800);
+          atAnswer = w.record().size();
+          asked = true;
+          box->button(static_cast<QMessageBox::StandardButton>(answer))->click();
+        },
+        &w);
+    w.heartbeat().setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record().size() > 3, 10000);
+    Item(w, item.toUtf8().constData())->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 10000);
+    w.heartbeat().setEnabled(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.IsBusy(), 10000);
+    Pace::SetScale(0.0);
+    QVERIFY(!w.state().gameOver);
+    QCOMPARE(atAnswer, atOpen);
+  }
+
   // The restore item, reached while the save dialog is open, leaves it alone.
   void anOpenSaveDialogStaysASaveDialog() {
     testing::ProgramFolder folder;
