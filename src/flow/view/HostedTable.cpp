@@ -260,14 +260,24 @@ std::string HostedTable::SaleRefusal(int p, const net::SaleRequest& sale) const 
   return {};
 }
 
+void HostedTable::TellSeat(int p, const std::string& why) {
+  net::Display told;
+  told.what = net::Shown::kStatus;
+  told.text = why;
+  server_.SendTo(p, told);
+}
+
 void HostedTable::onSale(int seat, const net::SaleRequest& sale) {
   if (const std::string why = SaleRefusal(seat, sale); !why.empty()) {
     server_.Refuse(seat, QString::fromStdString(why));
     return;
   }
   // Carried out once the turn under way is over, checked again then.
-  window_.RunGameAction([this, seat, sale] {
-    if (!SaleRefusal(seat, sale).empty()) return;
+  window_.RunForElsewhere([this, seat, sale] {
+    if (const std::string why = SaleRefusal(seat, sale); !why.empty()) {
+      TellSeat(seat, why);
+      return;
+    }
     window_.SellFromElsewhere(seat, {SaleAnswer::kSell, sale.square, sale.buyer, sale.price});
   });
 }
@@ -277,8 +287,12 @@ void HostedTable::onGiveUp(int seat) {
     server_.Refuse(seat, "지금은 파산할 수 없습니다.");
     return;
   }
-  window_.RunGameAction([this, seat] {
-    if (GameRunning() && PlayedElsewhere(seat) && !s_.bankrupt[seat]) window_.GiveUpFromElsewhere(seat);
+  window_.RunForElsewhere([this, seat] {
+    if (GameRunning() && PlayedElsewhere(seat) && !s_.bankrupt[seat]) {
+      window_.GiveUpFromElsewhere(seat);
+    } else {
+      TellSeat(seat, "지금은 파산할 수 없습니다.");
+    }
   });
 }
 

@@ -76,6 +76,8 @@ class HostedTable : public QObject {
   void RollWhenFree();
   // Why seat p may not sell so now; empty when it may.
   std::string SaleRefusal(int p, const net::SaleRequest& sale) const;
+  // Why what seat p sent was not carried out after all, on its status line.
+  void TellSeat(int p, const std::string& why);
   bool GameRunning() const;
 
   MainWindow& window_;

@@ -200,17 +200,36 @@ void MainWindow::RunGameAction(std::function<void()> action) {
   action();
 }
 
-void MainWindow::RunPendingAction() {
-  if (!pendingAction_) {
-    pendingActionPoll_.stop();
-    return;
+void MainWindow::RunForElsewhere(std::function<void()> action) {
+  if (leaving_) return;
+  fromElsewhere_.push_back(std::move(action));
+  if (FreeForActions() && fromElsewhere_.size() == 1 && !pendingAction_) {
+    RunPendingAction();
+  } else {
+    pendingActionPoll_.start();
   }
+}
+
+bool MainWindow::FreeForActions() const { return !busy_ && !Pace::IsWaiting() && !QApplication::activeModalWidget(); }
+
+void MainWindow::RunPendingAction() {
   if (leaving_) {
     pendingAction_ = nullptr;
+    fromElsewhere_.clear();
+  }
+  if (!pendingAction_ && fromElsewhere_.empty()) {
     pendingActionPoll_.stop();
     return;
   }
-  if (busy_ || Pace::IsWaiting() || QApplication::activeModalWidget()) return;
+  if (!FreeForActions()) return;
+  // What came from elsewhere first, one at a time: each may open the sale
+  // dialog, and the next waits for it.
+  if (!fromElsewhere_.empty()) {
+    std::function<void()> next = std::move(fromElsewhere_.front());
+    fromElsewhere_.pop_front();
+    next();
+    return;
+  }
   pendingActionPoll_.stop();
   std::exchange(pendingAction_, nullptr)();
 }
@@ -441,7 +460,7 @@ void MainWindow::ResolveStoppedRoll() {
   RunAtOnce(game_.Roll(*this, random_, landingSheet_, die1, die2));
   busy_ = false;
   if (host_) host_->TurnSettled();
-  if (pendingAction_) QTimer::singleShot(0, this, &MainWindow::RunPendingAction);
+  if (pendingAction_ || !fromElsewhere_.empty()) QTimer::singleShot(0, this, &MainWindow::RunPendingAction);
 }
 
 void MainWindow::onHeartbeat() {
@@ -451,7 +470,7 @@ void MainWindow::onHeartbeat() {
   view_->Blink(0, 0);
   if (state().gameOver) return;
   // A menu action that waited for the turn comes before the next one.
-  if (pendingAction_) {
+  if (pendingAction_ || !fromElsewhere_.empty()) {
     RunPendingAction();
     return;
   }

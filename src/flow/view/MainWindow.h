@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -215,6 +216,12 @@ class MainWindow : public QMainWindow,
   // A game action (new game, save, restore, sale): run now, or once the turn
   // under way is settled; refused with a word while another dialog is open.
   void RunGameAction(std::function<void()> action);
+  // What another computer sent (a sale, a give-up) waits, in the order it
+  // came, for the turn under way and any open window: its sender cannot be
+  // told to press again.
+  void RunForElsewhere(std::function<void()> action);
+  // Nothing holds a game action back: no turn, no wait, no open window.
+  bool FreeForActions() const;
   void RunPendingAction();
   // A window a person opened holds the game until it closes: no heartbeat,
   // and dice that stop meanwhile are resolved afterwards.
@@ -264,6 +271,7 @@ class MainWindow : public QMainWindow,
   int gamesBegunAtHold_ = 0;
   bool rollStoppedWhileHeld_ = false;
   std::function<void()> pendingAction_;
+  std::deque<std::function<void()>> fromElsewhere_;
   QTimer pendingActionPoll_;
   GameRecord record_;
   std::unique_ptr<GameRecordWindow> frmRecord_;

@@ -63,14 +63,14 @@ void MainWindow::BuildFileMenu(QMenuBar& bar) {
   connect(mnHost_, &QAction::triggered, this, gameAction(&MainWindow::onHostMenu));
   mnJoin_ = item(network, "mnJoin", "게임 참가(&J)...");
   connect(mnJoin_, &QAction::triggered, this, gameAction(&MainWindow::onJoinMenu));
+  // These two end what a turn may be waiting for (a seat's answer that does
+  // not come), so they act at once rather than after the turn.
   mnHandOver_ = item(network, "mnHandOver", "빈 원격 자리를 컴퓨터에게(&C)");
   connect(mnHandOver_, &QAction::triggered, this, [this] {
-    RunGameAction([this] {
-      if (host_) host_->HandWaitingSeatsToComputer();
-    });
+    if (host_) host_->HandWaitingSeatsToComputer();
   });
   mnNetEnd_ = item(network, "mnNetEnd", "네트워크 게임 끝내기(&E)");
-  connect(mnNetEnd_, &QAction::triggered, this, gameAction(&MainWindow::onEndNetworkMenu));
+  connect(mnNetEnd_, &QAction::triggered, this, &MainWindow::onEndNetworkMenu);
   separator(file, "N6");
   QAction* exit = item(file, "N7", "끝내기(&X)");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

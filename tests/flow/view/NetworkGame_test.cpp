@@ -359,6 +359,74 @@ class NetworkGameTest : public QObject {
     QVERIFY(Until([&] { return first.w.state().owner[2] == 0; }, 10000));
     QCOMPARE(first.w.state().cash[1], cash + 24);
   }
+
+  // A joiner who takes the seat and then answers nothing: 네트워크 게임 끝내기
+  // ends the wait at once, and the rules' computer answers in its place.
+  void theHostEndsTheWaitForASilentJoiner() {
+    Person boxes;
+    Table host;
+    const quint16 port = Host(host, Seats({"", "가람", "별", ""}, {false, true, false, false}));
+    host.w.heartbeat().setEnabled(false);
+    QWebSocket silent;
+    QObject::connect(&silent, &QWebSocket::connected, [&] {
+      silent.sendTextMessage(QString::fromUtf8(net::Encode(net::ClientMessage{net::JoinRequest{"K7Q2M9", "가람"}})));
+    });
+    bool asked = false;
+    QObject::connect(&silent, &QWebSocket::textMessageReceived, [&](const QString& text) {
+      const auto message = net::DecodeHostMessage(text.toUtf8());
+      if (const auto* decoded = std::get_if<net::HostMessage>(&message)) {
+        asked = asked || std::holds_alternative<net::Question>(*decoded);
+      }
+    });
+    silent.open(QUrl(QString("ws://127.0.0.1:%1").arg(port)));
+    QVERIFY(Until([&] { return host.w.hostedTable()->PlayedElsewhere(1) && silent.isValid(); }, 5000));
+    QTest::qWait(200);
+    // The question runs the host's windows in a loop of its own: the test
+    // looks from a timer there.
+    QElapsedTimer sinceEnd;
+    qint64 endedAfter = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (asked && !sinceEnd.isValid()) {
+        QVERIFY(host.w.IsBusy());
+        sinceEnd.start();
+        testing::Find<QAction>(host.w, "mnNetEnd")->trigger();
+      } else if (sinceEnd.isValid() && endedAfter < 0 && !host.w.IsBusy() && !host.w.hostedTable()) {
+        endedAfter = sinceEnd.elapsed();
+      } else if (sinceEnd.isValid() && sinceEnd.elapsed() > 5000) {
+        // The test's own way out of a wait that would never end.
+        silent.abort();
+      }
+    });
+    watch.start(10);
+    silent.sendTextMessage(QString::fromUtf8(net::Encode(net::ClientMessage{net::RollRequest{}})));
+    QVERIFY(Until([&] { return endedAfter >= 0; }, 20000));
+    QVERIFY2(endedAfter < 3000, qPrintable(QString::number(endedAfter)));
+  }
+
+  // A joiner's sale that comes while the host has a box open is carried out
+  // once the box is closed, never dropped.
+  void aJoinersSaleWaitsForABoxOpenAtTheHost() {
+    Table host, first;
+    const quint16 port = Host(host, Seats({"", "가람", "별", ""}, {false, true, false, false}));
+    host.w.heartbeat().setEnabled(false);
+    testing::Arranged(host.w).owner[2] = 1;
+    Join(first, port, "가람", false);
+    QVERIFY(Until([&] { return first.w.state().owner[2] == 1; }, 10000));
+    const int32_t cash = host.w.state().cash[1];
+
+    QMessageBox box(&host.w);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QCOMPARE(QApplication::activeModalWidget(), &box);
+    first.w.SendSale(1, {SaleAnswer::kSell, 2, kBank, 24});
+    QTest::qWait(500);
+    QCOMPARE(host.w.state().owner[2], 1);
+    box.close();
+    QVERIFY(Until([&] { return host.w.state().owner[2] == 0; }, 10000));
+    QCOMPARE(host.w.state().cash[1], cash + 24);
+    QVERIFY(Until([&] { return first.w.state().owner[2] == 0; }, 10000));
+  }
 };
 
 }  // namespace zelvanta
