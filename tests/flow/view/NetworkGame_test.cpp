@@ -404,6 +404,74 @@ class NetworkGameTest : public QObject {
     QVERIFY2(endedAfter < 3000, qPrintable(QString::number(endedAfter)));
   }
 
+  // A person at the host sells to a joiner, presses 판매 결정! again while the
+  // joiner decides, and the joiner's link drops: one question went out, and
+  // the deed is sold once, the buyer charged once.
+  void aSecondSaleWhileTheBuyerDecidesIsRefused() {
+    Person boxes;
+    Table host;
+    const quint16 port = Host(host, Seats({"", "가람", "별", ""}, {false, false, true, false}));
+    host.w.heartbeat().setEnabled(false);
+    // 가람 is a person at the host.
+    testing::Arranged(host.w).playerType[1] = kHuman;
+    testing::Arranged(host.w).owner[2] = 1;
+    QWebSocket buyer;
+    QObject::connect(&buyer, &QWebSocket::connected, [&] {
+      buyer.sendTextMessage(QString::fromUtf8(net::Encode(net::ClientMessage{net::JoinRequest{"K7Q2M9", "별"}})));
+    });
+    int questions = 0;
+    QObject::connect(&buyer, &QWebSocket::textMessageReceived, [&](const QString& text) {
+      const auto message = net::DecodeHostMessage(text.toUtf8());
+      if (const auto* decoded = std::get_if<net::HostMessage>(&message)) {
+        questions += std::holds_alternative<net::Question>(*decoded) ? 1 : 0;
+      }
+    });
+    buyer.open(QUrl(QString("ws://127.0.0.1:%1").arg(port)));
+    QVERIFY(Until([&] { return host.w.hostedTable()->AnswersElsewhere(2); }, 5000));
+    const GameState before = host.w.state();
+
+    // The sale dialog and the questions beneath it run loops of their own:
+    // every press comes from a timer of its own, and the watch looks on.
+    int step = 0;
+    QElapsedTimer sincePress;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      SaleDialog& sale = host.windows.frmSale;
+      const auto press = [&sale](const char* name) {
+        QTimer::singleShot(0, &sale, [&sale, name] { sale.findChild<SpeedButton*>(name)->click(); });
+      };
+      if (Pace::IsWaiting()) return;
+      if (step == 0 && sale.isVisible()) {
+        step = 1;
+        press("btnBuy2");
+      } else if (step == 1 && sale.findChild<SpeedButton*>("btnBuy2")->isChecked()) {
+        step = 2;
+        press("btnYes");
+      } else if (step == 2 && questions > 0) {
+        step = 3;
+        press("btnYes");
+        sincePress.start();
+      } else if (step == 3 && sincePress.elapsed() > 500) {
+        step = 4;
+        buyer.abort();
+      } else if (step == 4 && QApplication::activeModalWidget() == &sale) {
+        step = 5;
+        sale.reject();
+      }
+    });
+    watch.start(10);
+    QTimer::singleShot(0, &host.w, [&] { host.w.onSellDeedsClicked(1); });
+    QVERIFY(Until([&] { return step == 5 && !host.windows.frmSale.isVisible(); }, 20000));
+    watch.stop();
+
+    const GameState& s = host.w.state();
+    QCOMPARE(questions, 1);
+    const int32_t price = Catalogue().price[2];
+    QCOMPARE(s.owner[2], 2);
+    QCOMPARE(s.cash[1], before.cash[1] + price);
+    QCOMPARE(s.cash[2], before.cash[2] - price);
+  }
+
   // A joiner's sale that comes while the host has a box open is carried out
   // once the box is closed, never dropped.
   void aJoinersSaleWaitsForABoxOpenAtTheHost() {
