@@ -272,6 +272,12 @@ void LandingDialog::Present(LandingSession& session) {
   const bool computer = !session.PersonMayAnswer();
   const LandingSheet& sheet = session.sheet();
   ShowWhoAnswers(computer);
+  // A computer's dialog is looked at, not answered: the keyboard stays
+  // where the person left it, and a screen reader is told what it says.
+  setAttribute(Qt::WA_ShowWithoutActivating, computer);
+  if (windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) != computer) {
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, computer);
+  }
   offer_ = OfferOf(sheet);
   btnHint_->setVisible(!computer && sheet.HasOffer());
   lblHint_->hide();
@@ -434,8 +440,8 @@ void LandingDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   TimerMove_->setEnabled(true);
-  // The keyboard starts on the first answer.
-  (btnYes_->isVisibleTo(this) ? btnYes_ : btnNext_)->setFocus();
+  // The keyboard starts on the first answer, where a person answers.
+  if (session_ && session_->PersonMayAnswer()) (btnYes_->isVisibleTo(this) ? btnYes_ : btnNext_)->setFocus();
   // A reader hears the title and the answer button; the offer and the money
   // are said with them.
   announcer_->SayAgain(spoken_);
