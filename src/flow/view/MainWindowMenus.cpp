@@ -148,10 +148,13 @@ void MainWindow::AddKeys() {
   connect(helpKey, &QAction::triggered, this, &MainWindow::onHelpClicked);
   addAction(helpKey);
 
-  // P presses the pause button of a game of computers, at once like a click.
+  // P presses the pause button of a game of computers, at once like a click,
+  // from whichever window of the game's has the keyboard (the record, a
+  // computer's dialog); a window that holds the game blocks it anyway.
   auto* pauseKey = new QAction(this);
   pauseKey->setObjectName("pauseKey");
   pauseKey->setShortcut(QKeySequence(Qt::Key_P));
+  pauseKey->setShortcutContext(Qt::ApplicationShortcut);
   Pace::AnswerDuringWaits(pauseKey);
   connect(pauseKey, &QAction::triggered, this, [this] {
     auto* pause = findChild<SpeedButton*>("btnPause");

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "flow/view/GameRecordWindow.h"
 #include "flow/view/ProgramWindows.h"
 #include "platform/view/Fonts.h"
 #include "platform/view/Pace.h"
@@ -331,6 +332,29 @@ class GameBusyTest : public QObject {
     Pace::SetScale(0.0);
     QVERIFY(!w.state().gameOver);
     QCOMPARE(atAnswer, atOpen);
+  }
+
+  // P and the pause button pause a game of computers whichever of the
+  // game's windows is in front: the record window as well as the board.
+  void thePauseAnswersWithTheRecordWindowInFront() {
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(6));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    testing::StartGameWithHeartbeatOff(w, 2, {"", "별", "달", ""}, {0, kComputer, kComputer, kHuman});
+    Item(w, "mnRecord")->trigger();
+    QWidget* record = w.frmRecord();
+    QVERIFY(record);
+    QVERIFY(QTest::qWaitForWindowActive(record));
+    QVERIFY(!w.view().IsPaused());
+    QTest::keyClick(record->windowHandle(), Qt::Key_P);
+    QVERIFY(w.view().IsPaused());
+    QTest::keyClick(record->windowHandle(), Qt::Key_P);
+    QVERIFY(!w.view().IsPaused());
+    // A click on the board's pause button with the record in front.
+    auto* pause = testing::Find<SpeedButton>(w, "btnPause");
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, pause->mapTo(&w, pause->rect().center()));
+    QVERIFY(w.view().IsPaused());
   }
 
   // The restore item, reached while the save dialog is open, leaves it alone.
