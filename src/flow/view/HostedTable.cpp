@@ -174,9 +174,20 @@ std::optional<net::Answer> HostedTable::Ask(int p, net::Question question) {
   answer_.reset();
   server_.SendTo(p, question);
   // The host's windows stay usable while the player elsewhere thinks.
+  ++asking_;
   RunUntil([&] { return answer_.has_value() || !AnswersElsewhere(p) || window_.leaving_; });
+  --asking_;
   openQuestion_[p] = 0;
+  if (asking_ == 0 && deleteWhenDone_) deleteLater();
   return std::exchange(answer_, std::nullopt);
+}
+
+void HostedTable::DeleteWhenDone() {
+  if (asking_ > 0) {
+    deleteWhenDone_ = true;
+  } else {
+    deleteLater();
+  }
 }
 
 std::optional<int> HostedTable::AskForCard(int p, Deck deck) {

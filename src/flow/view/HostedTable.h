@@ -35,6 +35,9 @@ class HostedTable : public QObject {
   // Every joiner is told why, and the seats played elsewhere go to the
   // computer.
   void Close(const QString& reason);
+  // Goes once no question of its own is under way: a table ended from the
+  // menu may be ended while it waits for a seat's answer.
+  void DeleteWhenDone();
   quint16 Port() const { return server_.Port(); }
   QString Code() const { return server_.Code(); }
 
@@ -85,6 +88,8 @@ class HostedTable : public QObject {
   const GameState& s_;
   net::HostServer server_;
   QByteArray lastState_;
+  int asking_ = 0;  // questions under way
+  bool deleteWhenDone_ = false;
   int lastQuestion_ = 0;
   std::array<int, kMaxPlayers + 1> openQuestion_{};
   std::optional<net::Answer> answer_;

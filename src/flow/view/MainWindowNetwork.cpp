@@ -26,8 +26,8 @@ void MainWindow::SellFromElsewhere(int seller, const SaleAnswer& answer) {
   const bool wasBusy = std::exchange(busy_, true);
   const bool beating = heartbeat_.isEnabled();
   heartbeat_.setEnabled(false);
-  frmSale_->AskSeat(seller, answer);
-  RunBesideTheGame(*frmSale_);
+  saleDialog_->AskSeat(seller, answer);
+  RunBesideTheGame(*saleDialog_);
   heartbeat_.setEnabled(beating && !leaving_);
   busy_ = wasBusy;
   if (host_) host_->TurnSettled();
@@ -118,7 +118,7 @@ void MainWindow::onJoinMenu() {
 void MainWindow::onEndNetworkMenu() {
   if (host_) {
     host_->Close("호스트가 네트워크 게임을 끝냈습니다.");
-    host_.release()->deleteLater();
+    host_.release()->DeleteWhenDone();
     for (int p = 1; p <= kMaxPlayers; ++p) view_->ShowPresence(p, {});
   }
   if (joined_) {
