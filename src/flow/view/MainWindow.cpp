@@ -267,17 +267,17 @@ void MainWindow::CloseGameDialogs() {
 
 void MainWindow::AttachDialogs(NewGameDialog* start, LandingDialog* move, CardPicker* moon, SaleDialog* sale,
                                HelpWindow* help, SaveDialog* save, NoticeWindow* message) {
-  frmStart_ = start;
-  frmMove_ = move;
-  frmMoon_ = moon;
-  frmSale_ = sale;
-  frmHelp_ = help;
-  frmSave_ = save;
-  frmMessage_ = message;
+  newGameDialog_ = start;
+  landingDialog_ = move;
+  cardPicker_ = moon;
+  saleDialog_ = sale;
+  helpWindow_ = help;
+  saveDialog_ = save;
+  noticeWindow_ = message;
   presenter_->ShowNoticesIn(message);
   // A test may attach only the dialogs it needs.
-  if (frmStart_) connect(frmStart_, &NewGameDialog::gameSetUp, this, &MainWindow::StartNewGame);
-  if (frmSave_) connect(frmSave_, &SaveDialog::gameRestored, this, &MainWindow::ShowRestoredGame);
+  if (newGameDialog_) connect(newGameDialog_, &NewGameDialog::gameSetUp, this, &MainWindow::StartNewGame);
+  if (saveDialog_) connect(saveDialog_, &SaveDialog::gameRestored, this, &MainWindow::ShowRestoredGame);
 }
 
 void MainWindow::SetSpeed(int level) {
@@ -340,7 +340,7 @@ void MainWindow::ShowGameOver() {
 
 void MainWindow::OnRecorded(const GameEvent& e) {
   if (host_) host_->Recorded(e);
-  if (frmRecord_ && frmRecord_->isVisible()) frmRecord_->Follow();
+  if (recordWindow_ && recordWindow_->isVisible()) recordWindow_->Follow();
   news_->Tell(state(), record_, e);
 }
 
@@ -368,9 +368,9 @@ QPoint MainWindow::CentredOnMain(const QSize& frame) const {
 
 QPoint MainWindow::MainTopLeft() const { return pos(); }
 
-void MainWindow::OpenHelp(HelpTopic topic) { frmHelp_->OpenFromDialog(topic); }
+void MainWindow::OpenHelp(HelpTopic topic) { helpWindow_->OpenFromDialog(topic); }
 
-void MainWindow::OpenHelpOver(HelpTopic topic) { frmHelp_->OpenOverDialog(topic); }
+void MainWindow::OpenHelpOver(HelpTopic topic) { helpWindow_->OpenOverDialog(topic); }
 
 // Handlers -------------------------------------------------------------------
 
@@ -414,8 +414,8 @@ void MainWindow::onNewGameMenu() {
     ReleaseGame();
     return;
   }
-  frmStart_->OfferSeatsElsewhere(host_ != nullptr);
-  frmStart_->exec();
+  newGameDialog_->OfferSeatsElsewhere(host_ != nullptr);
+  newGameDialog_->exec();
   view_->EnableControls();
   ReleaseGame();
 }
@@ -493,9 +493,9 @@ void MainWindow::onOrderClicked() {
   if (state().playerCount >= 2 && !state().gameOver) SetStatus(DicePrompt(state()));
 }
 
-void MainWindow::onHelpClicked() { frmHelp_->OpenFromBoard(); }
+void MainWindow::onHelpClicked() { helpWindow_->OpenFromBoard(); }
 
-void MainWindow::onHelpMenu(HelpTopic topic) { frmHelp_->OpenFromMenu(topic); }
+void MainWindow::onHelpMenu(HelpTopic topic) { helpWindow_->OpenFromMenu(topic); }
 
 void MainWindow::onSpeedMenu(int level) { SetSpeed(level); }
 
@@ -503,8 +503,8 @@ void MainWindow::onSellDeedsClicked(int player) {
   // No sale, and so no bankruptcy and no winner, without a game.
   if (state().playerCount < 2) return;
   HoldGame();
-  frmSale_->PrepareSale(player);
-  frmSale_->exec();
+  saleDialog_->PrepareSale(player);
+  saleDialog_->exec();
   // The player to move gave up (a refused roll may have stopped the
   // heartbeat): the heartbeat hands the turn on and the game goes on.
   if (!state().gameOver && state().bankrupt[state().currentPlayer] && !busy_) heartbeatBeforeHold_ = true;
@@ -516,14 +516,14 @@ void MainWindow::onSellDeedsMenu() { onSellDeedsClicked(1); }
 void MainWindow::onSaveMenu() {
   if (RefusedWhileJoined()) return;
   HoldGame();
-  frmSave_->Open(SaveDialog::Mode::kSave);
+  saveDialog_->Open(SaveDialog::Mode::kSave);
   ReleaseGame();
 }
 
 void MainWindow::onRestoreMenu() {
   if (RefusedWhileJoined()) return;
   HoldGame();
-  frmSave_->Open(SaveDialog::Mode::kRestore);
+  saveDialog_->Open(SaveDialog::Mode::kRestore);
   ReleaseGame();
 }
 
@@ -531,13 +531,13 @@ void MainWindow::onRecordMenu() { OpenRecord(GameRecordWindow::kLinesTab); }
 
 void MainWindow::OpenRecord(int tab) {
   // Made on first use: most games never open it, and the start stays quick.
-  if (!frmRecord_) frmRecord_ = std::make_unique<GameRecordWindow>(dialogContext(), record_);
-  frmRecord_->Open(static_cast<GameRecordWindow::Tab>(tab));
+  if (!recordWindow_) recordWindow_ = std::make_unique<GameRecordWindow>(dialogContext(), record_);
+  recordWindow_->Open(static_cast<GameRecordWindow::Tab>(tab));
 }
 
 void MainWindow::BeginRecord(bool restored) {
   record_.Begin(state(), restored);
-  if (frmRecord_) frmRecord_->Restart();
+  if (recordWindow_) recordWindow_->Restart();
 }
 
 void MainWindow::onAboutMenu() {

@@ -77,16 +77,16 @@ class MainWindow : public QMainWindow,
   ProgramSettings& settings() { return settings_; }
   MainView& view() { return *view_; }
   GameTimer& heartbeat() { return heartbeat_; }
-  NewGameDialog& frmStart() { return *frmStart_; }
-  LandingDialog& frmMove() { return *frmMove_; }
-  CardPicker& frmMoon() { return *frmMoon_; }
-  SaleDialog& frmSale() { return *frmSale_; }
-  HelpWindow& frmHelp() { return *frmHelp_; }
-  SaveDialog& frmSave() { return *frmSave_; }
-  NoticeWindow& frmMessage() { return *frmMessage_; }
+  NewGameDialog& frmStart() { return *newGameDialog_; }
+  LandingDialog& frmMove() { return *landingDialog_; }
+  CardPicker& frmMoon() { return *cardPicker_; }
+  SaleDialog& frmSale() { return *saleDialog_; }
+  HelpWindow& frmHelp() { return *helpWindow_; }
+  SaveDialog& frmSave() { return *saveDialog_; }
+  NoticeWindow& frmMessage() { return *noticeWindow_; }
   const GameRecord& record() const { return record_; }
   // The record window, made the first time it is opened (none before).
-  GameRecordWindow* frmRecord() { return frmRecord_.get(); }
+  GameRecordWindow* frmRecord() { return recordWindow_.get(); }
 
   // A logout or kill: the game ends without asking, its settings written
   // as the confirmed exit writes them.
@@ -274,7 +274,7 @@ class MainWindow : public QMainWindow,
   std::deque<std::function<void()>> fromElsewhere_;
   QTimer pendingActionPoll_;
   GameRecord record_;
-  std::unique_ptr<GameRecordWindow> frmRecord_;
+  std::unique_ptr<GameRecordWindow> recordWindow_;
   std::unique_ptr<ComputerNews> news_;
   std::unique_ptr<GameKeeper> keeper_;
   std::unique_ptr<HostedTable> host_;
@@ -297,13 +297,13 @@ class MainWindow : public QMainWindow,
   QAction* sellOwnDeeds_ = nullptr;
   QAction* mnResume_ = nullptr;
 
-  NewGameDialog* frmStart_ = nullptr;
-  LandingDialog* frmMove_ = nullptr;
-  CardPicker* frmMoon_ = nullptr;
-  SaleDialog* frmSale_ = nullptr;
-  HelpWindow* frmHelp_ = nullptr;
-  SaveDialog* frmSave_ = nullptr;
-  NoticeWindow* frmMessage_ = nullptr;
+  NewGameDialog* newGameDialog_ = nullptr;
+  LandingDialog* landingDialog_ = nullptr;
+  CardPicker* cardPicker_ = nullptr;
+  SaleDialog* saleDialog_ = nullptr;
+  HelpWindow* helpWindow_ = nullptr;
+  SaveDialog* saveDialog_ = nullptr;
+  NoticeWindow* noticeWindow_ = nullptr;
 };
 
 }  // namespace zelvanta

@@ -66,7 +66,7 @@ Later<void> MainWindow::AnswerLanding(LandingSheet& sheet) {
     computerAnswer = true;
   }
   LandingSession session = game_.Landing(*this, sheet, computerAnswer);
-  frmMove_->ShowLanding(session);
+  landingDialog_->ShowLanding(session);
   // The landing dialog went: the name to move blinks again.
   SetHeartbeat(true);
   return {};
@@ -129,9 +129,9 @@ Later<int> MainWindow::PickCard(Deck deck) {
   const int p = state().currentPlayer;
   // A pick elsewhere is a pick: the card is drawn here, as for a person here.
   if (host_ && host_->AnswersElsewhere(p)) {
-    if (const std::optional<int> card = host_->AskForCard(p, deck)) return frmMoon_->PickCard(deck, *card);
+    if (const std::optional<int> card = host_->AskForCard(p, deck)) return cardPicker_->PickCard(deck, *card);
   }
-  return frmMoon_->PickCard(deck, IsComputerSeat(p) ? computer_.PicksCard(state(), deck, random_) : 0);
+  return cardPicker_->PickCard(deck, IsComputerSeat(p) ? computer_.PicksCard(state(), deck, random_) : 0);
 }
 
 Later<void> MainWindow::RaiseCash(int seller) {
@@ -142,8 +142,8 @@ Later<void> MainWindow::RaiseCash(int seller) {
       IsStrongComputer(state(), seller)
           ? ThinkAside([seat = strong_, s = state(), seller]() mutable { return seat.RaisesCash(s, seller); })
           : computer_.RaisesCash(state(), seller);
-  frmSale_->AskSeat(seller, answer);
-  RunBesideTheGame(*frmSale_);
+  saleDialog_->AskSeat(seller, answer);
+  RunBesideTheGame(*saleDialog_);
   busy_ = wasBusy;
   return {};
 }

@@ -108,28 +108,28 @@ CardPicker::CardPicker(const DialogContext& context) : GameDialog(context) {
     if (k == 1) firstCard_ = card;
   }
 
-  BevelPanel* Panel3 = MakePanel(this, "Panel3", QRect(0, 266, kWidth, 187), kPickerPink);
-  BevelPanel* Panel2 = MakePanel(Panel3, "Panel2", QRect(4, 4, 329, 178), kCardFrame);
-  Panel2->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 0);
-  imgMoon_ = new QLabel(Panel2);
+  BevelPanel* lowerPanel = MakePanel(this, "Panel3", QRect(0, 266, kWidth, 187), kPickerPink);
+  BevelPanel* drawnCardFrame = MakePanel(lowerPanel, "Panel2", QRect(4, 4, 329, 178), kCardFrame);
+  drawnCardFrame->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 0);
+  imgMoon_ = new QLabel(drawnCardFrame);
   imgMoon_->setObjectName("imgMoon");
   imgMoon_->setGeometry(4, 4, 321, 170);
   imgMoon_->setScaledContents(true);
   imgMoon_->setAccessibleName("뽑은 카드");
-  auto* Image1 = new QLabel(Panel3);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(338, 4, 363, 177);
-  Image1->setScaledContents(true);
-  pictures_->Add(Image1, pictures::kPickerDecoration);
-  Image1->setAccessibleName("보너스 카드 그림");
+  auto* decoration = new QLabel(lowerPanel);
+  decoration->setObjectName("Image1");
+  decoration->setGeometry(338, 4, 363, 177);
+  decoration->setScaledContents(true);
+  pictures_->Add(decoration, pictures::kPickerDecoration);
+  decoration->setAccessibleName("보너스 카드 그림");
 
-  SpeedButton* ok = MakePictureButton(Panel3, "RxSpeedButton16", QRect(656, 136, 45, 44), QPixmap());
+  SpeedButton* ok = MakePictureButton(lowerPanel, "RxSpeedButton16", QRect(656, 136, 45, 44), QPixmap());
   pictures_->Add(ok, pictures::kOkButton);
   ok->setAutoRaise(true);
   ok->setToolTip("확인");
   ok->setAccessibleName("확인");
   connect(ok, &SpeedButton::activated, this, &CardPicker::onOkClicked);
-  SpeedButton* help = MakePictureButton(Panel3, "btnHelp", QRect(611, 136, 45, 44), QPixmap());
+  SpeedButton* help = MakePictureButton(lowerPanel, "btnHelp", QRect(611, 136, 45, 44), QPixmap());
   pictures_->Add(help, pictures::kHelpButton);
   help->setAutoRaise(true);
   help->setModalResult(QDialogButtonBox::No);

@@ -122,9 +122,9 @@ LandingDialog::LandingDialog(const DialogContext& context) : GameDialog(context)
   lblHint_->setFocusPolicy(Qt::StrongFocus);
   lblHint_->hide();
 
-  TimerMove_ = new GameTimer(kTimerMoveMs, this);
-  TimerMove_->setObjectName("TimerMove");
-  connect(TimerMove_, &GameTimer::tick, this, &LandingDialog::onTimer);
+  ticker_ = new GameTimer(kTimerMoveMs, this);
+  ticker_->setObjectName("TimerMove");
+  connect(ticker_, &GameTimer::tick, this, &LandingDialog::onTimer);
 }
 
 void LandingDialog::BuildHeader(QWidget* panel) {
@@ -163,7 +163,7 @@ void LandingDialog::BuildSquareColumn(QWidget* panel) {
   TitlePanel(Panel5, "Panel3", QRect(4, 32, 123, 17), "권리권자");
   panOName_ = TextPanel(Panel5, "panOName", QRect(4, 49, 123, 17), DialogFont(12, true));
   TitlePanel(Panel5, "Panel28", QRect(4, 70, 123, 17), "토지독점");
-  panFOwner_ = TextPanel(Panel5, "panFOwner", QRect(4, 87, 123, 17), DialogFont(12, true));
+  monopolyMark_ = TextPanel(Panel5, "panFOwner", QRect(4, 87, 123, 17), DialogFont(12, true));
   TitlePanel(Panel5, "Panel4", QRect(4, 147, 123, 17), "기지 / 호텔");
   BevelPanel* Panel27 = MakePanel(Panel5, "Panel27", QRect(4, 164, 123, 80), kFactFace);
   imgStat_ = MakePicture(Panel27, "imgStat", QRect(4, 4, 115, 72), "기지 / 호텔");
@@ -316,7 +316,7 @@ void LandingDialog::FillFromSheet(const LandingSheet& sheet) {
   panDouble_->setText(QtText(texts.doubleLine));
   panMove_->setText(QtText(texts.moveLine));
   panOName_->setText(QtText(texts.ownerLine));
-  panFOwner_->setText(QtText(texts.monopolyMark));
+  monopolyMark_->setText(QtText(texts.monopolyMark));
   cashLine_->setText(QtText(texts.cashText));
   amountCaption_->setText(QtText(texts.amountLabel));
   amountLine_->setText(QtText(texts.amountText));
@@ -407,9 +407,9 @@ void LandingDialog::ShowWhoAnswers(bool computer) {
 // Help opens over the dialog; the question stays open, and a computer's
 // clock waits until the help window is closed.
 void LandingDialog::onHelpClicked() {
-  TimerMove_->setEnabled(false);
+  ticker_->setEnabled(false);
   host_.OpenHelpOver(kBuildingTopic);
-  if (isVisible()) TimerMove_->setEnabled(true);
+  if (isVisible()) ticker_->setEnabled(true);
 }
 
 void LandingDialog::onHintClicked() {
@@ -439,7 +439,7 @@ Task<void> LandingDialog::AnswerOnTimer() {
 void LandingDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  TimerMove_->setEnabled(true);
+  ticker_->setEnabled(true);
   // The keyboard starts on the first answer, where a person answers.
   if (session_ && session_->PersonMayAnswer()) (btnYes_->isVisibleTo(this) ? btnYes_ : btnNext_)->setFocus();
   // A reader hears the title and the answer button; the offer and the money
@@ -454,7 +454,7 @@ void LandingDialog::done(int result) {
   // An answer under way (a building's wait) finishes before the dialog closes.
   if (Pace::IsWaiting()) return;
   if (isVisible()) {
-    TimerMove_->setEnabled(false);
+    ticker_->setEnabled(false);
     if (session_) session_->Close();
     clock_.Reset();
   }

@@ -84,7 +84,7 @@ class LandingDialog : public GameDialog {
   QLabel* panDouble_ = nullptr;
   QLabel* panMove_ = nullptr;
   QLabel* panOName_ = nullptr;
-  QLabel* panFOwner_ = nullptr;
+  QLabel* monopolyMark_ = nullptr;
   QLabel* imgStat_ = nullptr;
   QLabel* imgStar_ = nullptr;
   QLabel* amountCaption_ = nullptr;
@@ -102,7 +102,7 @@ class LandingDialog : public GameDialog {
   bool saidYes_ = false;  // the person pressed 예 or 다음
   // Green, red and blue pictures of Yes, No and Next: [set][1..3].
   std::array<std::array<SpeedButton*, 4>, 3> colourButtons_{};
-  GameTimer* TimerMove_ = nullptr;
+  GameTimer* ticker_ = nullptr;
   Announcer* announcer_ = nullptr;
   // The message and the money lines as a reader hears them.
   QString spoken_;

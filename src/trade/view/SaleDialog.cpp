@@ -176,7 +176,7 @@ void SaleDialog::BuildSeller() {
   sellerCash_->setFont(GulimChe(15, true));
 
   BevelPanel* notes = PicturePanel(this, "Panel6", QRect(6, 402, 336, 66));
-  mon_ = BuildNotes(notes, "imgMon_", "lblMon_", 16, 9);
+  cashNotes_ = BuildNotes(notes, "imgMon_", "lblMon_", 16, 9);
 }
 
 void SaleDialog::BuildDeedPictures() {
@@ -235,7 +235,7 @@ void SaleDialog::BuildPrice() {
       return;
     }
     session_.SetPrice(value);
-    ShowNotes(don_, session_.PriceNotes());
+    ShowNotes(priceNotes_, session_.PriceNotes());
   });
 
   auto* unit = new QLabel("만원", group);
@@ -243,7 +243,7 @@ void SaleDialog::BuildPrice() {
   unit->setGeometry(172, 20, 48, 30);
   unit->setFont(GulimChe(15, true));
 
-  don_ = BuildNotes(group, "imgDon_", "lblDon_", 16, 58);
+  priceNotes_ = BuildNotes(group, "imgDon_", "lblDon_", 16, 58);
 }
 
 SaleDialog::NoteRow SaleDialog::BuildNotes(QWidget* parent, const QString& picturePrefix, const QString& countPrefix,
@@ -377,8 +377,8 @@ void SaleDialog::Refresh() {
   const QSignalBlocker priceQuiet(priceBox_);
   priceBox_->setValue(session_.Price());
 
-  ShowNotes(mon_, session_.CashNotes());
-  ShowNotes(don_, session_.PriceNotes());
+  ShowNotes(cashNotes_, session_.CashNotes());
+  ShowNotes(priceNotes_, session_.PriceNotes());
   ShowDeedPictures();
   btnHint_->setVisible(session_.PersonMayDecide() && session_.entryCount > 0);
   if (!btnHint_->isVisible() || hintSeller_ != seller) lblHint_->hide();

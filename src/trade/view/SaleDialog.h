@@ -98,14 +98,14 @@ class SaleDialog : public GameDialog {
   QLabel* sellerName_ = nullptr;
   QListWidget* deedList_ = nullptr;
   QLabel* sellerCash_ = nullptr;
-  NoteRow mon_;
+  NoteRow cashNotes_;
   QLabel* imgStar_ = nullptr;
   QLabel* imgStat_ = nullptr;
   QLabel* panBuyName_ = nullptr;
   QLabel* buyerCash_ = nullptr;
   QSpinBox* priceBox_ = nullptr;
   QObject* priceField_ = nullptr;  // the spin edit's text field
-  NoteRow don_;
+  NoteRow priceNotes_;
   SpeedButton* btnYes_ = nullptr;
   SpeedButton* btnPasan_ = nullptr;
   SpeedButton* btnHelp_ = nullptr;

@@ -151,9 +151,9 @@ HelpWindow::HelpWindow(QWidget* mainWindow, GameDisplay& effects, const std::str
   right->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 3);
   Picture(right, QRect(5, 5, 632, 31), *pictures_, pictures::kHelpTitle, "도움말 내용");
 
-  Notebook1 = new QStackedWidget(right);
-  Notebook1->setObjectName("Notebook1");
-  Notebook1->setGeometry(5, 36, 632, 418);
+  topicPages = new QStackedWidget(right);
+  topicPages->setObjectName("Notebook1");
+  topicPages->setGeometry(5, 36, 632, 418);
   BuildPages();
   BuildKeysPage();
   BuildWindow();
@@ -205,9 +205,9 @@ QTextEdit* HelpWindow::AddMemo(QWidget* page, int pageIndex) {
 void HelpWindow::BuildPages() {
   std::vector<QWidget*> pages;
   for (int i = 0; i < kHelpPages; ++i) {
-    auto* page = new QWidget(Notebook1);
+    auto* page = new QWidget(topicPages);
     page->setObjectName(QStringLiteral("Help%1").arg(i + 1));
-    Notebook1->addWidget(page);
+    topicPages->addWidget(page);
     pages.push_back(page);
   }
   PicturesOnFirstShow& later = *pictures_;
@@ -297,9 +297,9 @@ void HelpWindow::BuildTradePage(QWidget* page) {
 }
 
 void HelpWindow::BuildKeysPage() {
-  auto* page = new QWidget(Notebook1);
+  auto* page = new QWidget(topicPages);
   page->setObjectName("HelpKeys");
-  Notebook1->addWidget(page);
+  topicPages->addWidget(page);
   auto* memo = new QTextEdit(page);
   memo->setObjectName("MemoKeys");
   memo->setGeometry(kMemoLeft, 2, kMemoWidth, 410);
@@ -339,13 +339,13 @@ void HelpWindow::BuildKeysPage() {
 void HelpWindow::SelectTopic(HelpTopic topic) {
   if (topic == kKeysTopic) {
     btnKeys->setDownState(true);
-    Notebook1->setCurrentIndex(Notebook1->count() - 1);
+    topicPages->setCurrentIndex(topicPages->count() - 1);
     return;
   }
   // The hidden ninth topic is never selected.
   if (topic < 1 || topic > kHelpTextPages) return;
   btnHelp[topic]->setDownState(true);
-  Notebook1->setCurrentIndex(topic - 1);
+  topicPages->setCurrentIndex(topic - 1);
 }
 
 void HelpWindow::OpenTopic(HelpTopic topic, bool cueFirst) {
@@ -375,7 +375,7 @@ void HelpWindow::OpenOverDialog(HelpTopic topic) {
 
 void HelpWindow::onTopicClicked(HelpTopic topic) {
   effects_.PlayCue(Cue::kDing);
-  Notebook1->setCurrentIndex(topic == kKeysTopic ? Notebook1->count() - 1 : topic - 1);
+  topicPages->setCurrentIndex(topic == kKeysTopic ? topicPages->count() - 1 : topic - 1);
 }
 
 void HelpWindow::onCloseClicked() {

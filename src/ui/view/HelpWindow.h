@@ -46,7 +46,7 @@ class HelpWindow : public QDialog {
   // The keyboard page's topic button.
   SpeedButton* btnKeys = nullptr;
   SpeedButton* RxSpeedButton16 = nullptr;
-  QStackedWidget* Notebook1 = nullptr;
+  QStackedWidget* topicPages = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -169,10 +169,10 @@ class AccessibilityTest : public QObject {
     HelpWindow& help = w.frmHelp();
     help.OpenFromMenu(kAimTopic);
     Act(help.btnHelp[3], QAccessibleActionInterface::toggleAction());
-    QCOMPARE(help.Notebook1->currentIndex(), 2);
+    QCOMPARE(help.topicPages->currentIndex(), 2);
     QVERIFY(help.btnHelp[3]->downState());
     Act(help.btnKeys, QAccessibleActionInterface::toggleAction());
-    QCOMPARE(help.Notebook1->currentWidget()->objectName(), QString("HelpKeys"));
+    QCOMPARE(help.topicPages->currentWidget()->objectName(), QString("HelpKeys"));
     Act(help.RxSpeedButton16, QAccessibleActionInterface::pressAction());
     QVERIFY(!help.isVisible());
 

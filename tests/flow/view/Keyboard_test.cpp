@@ -435,8 +435,8 @@ class KeyboardTest : public QObject {
     QCOMPARE(FocusName(), QString("btnKeys"));
     Press(Qt::Key_Space);
     QVERIFY(help.btnKeys->downState());
-    QCOMPARE(help.Notebook1->currentWidget()->objectName(), QString("HelpKeys"));
-    const QString keys = help.Notebook1->currentWidget()->findChild<QTextEdit*>()->toPlainText();
+    QCOMPARE(help.topicPages->currentWidget()->objectName(), QString("HelpKeys"));
+    const QString keys = help.topicPages->currentWidget()->findChild<QTextEdit*>()->toPlainText();
     for (const char* key :
          {"Space", "Enter", "F1", "Ctrl+N", "Ctrl+S", "Ctrl+O", "Ctrl+Q", "Ctrl+D", "Esc", "Y", "N"}) {
       QVERIFY2(keys.contains(key), key);

@@ -97,7 +97,7 @@ class CardPickerTest : public QObject {
     QCOMPARE(help.isVisible(), closer == "btnHelp");
     if (help.isVisible()) {
       QVERIFY(help.btnHelp[5]->downState());
-      QCOMPARE(help.Notebook1->currentIndex(), 4);
+      QCOMPARE(help.topicPages->currentIndex(), 4);
     }
   }
 

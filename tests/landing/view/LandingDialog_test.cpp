@@ -182,7 +182,7 @@ class LandingDialogTest : public QObject {
       testing::WhenModalOpens<HelpWindow>([&](HelpWindow* help) {
         // Long enough for a computer's dialog to have answered by itself.
         QTest::qWait(200);
-        helpOverOpenOffer = help->btnHelp[4]->downState() && help->Notebook1->currentIndex() == 3 && d->isVisible() &&
+        helpOverOpenOffer = help->btnHelp[4]->downState() && help->topicPages->currentIndex() == 3 && d->isVisible() &&
                             s.owner[2] == 0 && s.cash[1] == 680;
         help->RxSpeedButton16->click();
       });

@@ -283,7 +283,7 @@ class SaleDialogTest : public QObject {
     QVERIFY(!g.sale.isVisible());
     QVERIFY(g.help.isVisible());
     QVERIFY(g.help.btnHelp[8]->downState());
-    QCOMPARE(g.help.Notebook1->currentIndex(), 7);
+    QCOMPARE(g.help.topicPages->currentIndex(), 7);
   }
 };
 

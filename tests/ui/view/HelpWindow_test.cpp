@@ -31,7 +31,7 @@ struct HelpScreen {
     main.move(100, 50);
     main.show();
   }
-  int Page() const { return help.Notebook1->currentIndex(); }
+  int Page() const { return help.topicPages->currentIndex(); }
   int DownTopic() const {
     int down = 0;
     for (int k = 1; k <= kHelpTopics; ++k) {
@@ -39,7 +39,7 @@ struct HelpScreen {
     }
     return down;
   }
-  QTextEdit* Memo(int page) const { return help.Notebook1->widget(page)->findChild<QTextEdit*>(); }
+  QTextEdit* Memo(int page) const { return help.topicPages->widget(page)->findChild<QTextEdit*>(); }
 
   QMainWindow main;
   CueWatch effects;
@@ -76,11 +76,11 @@ class HelpWindowTest : public QObject {
 
     // Ten pages of topics, then the page of keys; each page's text is there
     // once the page is seen.
-    QCOMPARE(help.Notebook1->count(), 11);
+    QCOMPARE(help.topicPages->count(), 11);
     const int lineCounts[] = {7, 10, 6, 9, 6, 2, 6, 8};
     help.show();
     for (int page = 0; page < 10; ++page) {
-      QCOMPARE(help.Notebook1->widget(page)->objectName(), QStringLiteral("Help%1").arg(page + 1));
+      QCOMPARE(help.topicPages->widget(page)->objectName(), QStringLiteral("Help%1").arg(page + 1));
       if (page < kHelpTextPages) help.SelectTopic(static_cast<HelpTopic>(page + 1));
       QTextEdit* memo = screen.Memo(page);
       QCOMPARE(memo != nullptr, page < 8);
