@@ -230,6 +230,8 @@ class GameBusyTest : public QObject {
     bool tried = false;
     bool pausedDuringLanding = false;
     bool resumedDuringLanding = false;
+    bool pausedByKey = false;
+    bool resumedByKey = false;
     // The landing runs inside the heartbeat's turn: look from a timer there.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -241,6 +243,11 @@ class GameBusyTest : public QObject {
       pausedDuringLanding = w.view().IsPaused();
       QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
       resumedDuringLanding = !w.view().IsPaused();
+      // P typed into the computer's dialog, should it have the keyboard.
+      QTest::keyClick(windows.frmMove.windowHandle(), Qt::Key_P);
+      pausedByKey = w.view().IsPaused();
+      QTest::keyClick(windows.frmMove.windowHandle(), Qt::Key_P);
+      resumedByKey = !w.view().IsPaused();
       w.heartbeat().setEnabled(false);
     });
     watch.start(20);
@@ -250,6 +257,8 @@ class GameBusyTest : public QObject {
     Pace::SetScale(0.0);
     QVERIFY(pausedDuringLanding);
     QVERIFY(resumedDuringLanding);
+    QVERIFY(pausedByKey);
+    QVERIFY(resumedByKey);
   }
 
   // Ctrl+Q pressed while the token walks: the question comes at once, over
