@@ -170,6 +170,15 @@ class NetworkGameTest : public QObject {
   static void Join(Table& table, quint16 port, const char* name, bool asComputer) {
     table.w.StartJoining("127.0.0.1", port, kCode, QString::fromUtf8(name), asComputer);
   }
+  // 가람 plays from another computer, owns square 2 and has joined; the host's
+  // heartbeat is off. False when the joiner never saw the deed.
+  static bool JoinerOwnsMercury(Table& host, Table& first) {
+    const quint16 port = Host(host, Seats({"", "가람", "별", ""}, {false, true, false, false}));
+    host.w.heartbeat().setEnabled(false);
+    testing::Arranged(host.w).owner[2] = 1;
+    Join(first, port, "가람", false);
+    return Until([&] { return first.w.state().owner[2] == 1; }, 10000);
+  }
 
  private slots:
   void initTestCase() { Pace::SetScale(0.01); }
@@ -340,11 +349,7 @@ class NetworkGameTest : public QObject {
   // carries it out at the bank's value and every table shows it.
   void aJoinerSellsItsOwnDeedToTheBank() {
     Table host, first;
-    const quint16 port = Host(host, Seats({"", "가람", "별", ""}, {false, true, false, false}));
-    host.w.heartbeat().setEnabled(false);
-    testing::Arranged(host.w).owner[2] = 1;
-    Join(first, port, "가람", false);
-    QVERIFY(Until([&] { return first.w.state().owner[2] == 1; }, 10000));
+    QVERIFY(JoinerOwnsMercury(host, first));
     const int32_t cash = host.w.state().cash[1];
 
     testing::AnswerNextMessageBox(QMessageBox::Ok);
@@ -476,11 +481,7 @@ class NetworkGameTest : public QObject {
   // once the box is closed, never dropped.
   void aJoinersSaleWaitsForABoxOpenAtTheHost() {
     Table host, first;
-    const quint16 port = Host(host, Seats({"", "가람", "별", ""}, {false, true, false, false}));
-    host.w.heartbeat().setEnabled(false);
-    testing::Arranged(host.w).owner[2] = 1;
-    Join(first, port, "가람", false);
-    QVERIFY(Until([&] { return first.w.state().owner[2] == 1; }, 10000));
+    QVERIFY(JoinerOwnsMercury(host, first));
     const int32_t cash = host.w.state().cash[1];
 
     QMessageBox box(&host.w);
