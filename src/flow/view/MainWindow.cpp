@@ -43,6 +43,7 @@ namespace {
 constexpr int kSpeedDelays[] = {0, 100, 200, 300, 500, 800};
 constexpr int kHeartbeatMs = 500;
 constexpr int kPendingActionPollMs = 50;
+constexpr char kCloseTheOpenWindow[] = "열려 있는 창을 먼저 닫아 주세요.";
 
 }  // namespace
 
@@ -194,7 +195,7 @@ void MainWindow::RunGameAction(std::function<void()> action) {
     return;
   }
   if (QApplication::activeModalWidget()) {
-    view_->Say("열려 있는 창을 먼저 닫아 주세요.");
+    view_->Say(kCloseTheOpenWindow);
     return;
   }
   action();
@@ -243,6 +244,12 @@ void MainWindow::HoldGame() {
 }
 
 void MainWindow::WhileHeld(const std::function<void()>& ask) {
+  // A box over another question would have to close before the question
+  // beneath it could (the exit's among them): one question at a time.
+  if (QApplication::activeModalWidget()) {
+    view_->Say(kCloseTheOpenWindow);
+    return;
+  }
   HoldGame();
   ask();
   ReleaseGame();
@@ -542,9 +549,7 @@ void MainWindow::BeginRecord(bool restored) {
 
 void MainWindow::onAboutMenu() {
   // The computers wait while the box is open, as they do for any question.
-  HoldGame();
-  ShowAboutBox(this);
-  ReleaseGame();
+  WhileHeld([this] { ShowAboutBox(this); });
 }
 
 void MainWindow::LogTurnsTo(const QString& path) { turnLog_ = path; }

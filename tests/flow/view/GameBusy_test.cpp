@@ -303,6 +303,48 @@ class GameBusyTest : public QObject {
     QVERIFY2(sinceAnswer.elapsed() < 3000, qPrintable(QString::number(sinceAnswer.elapsed())));
   }
 
+  // A box asked for over the exit question (the accessibility interface
+  // reaches menu items that a question blocks) does not stack over it: 확인
+  // still ends the program at once.
+  void nothingOpensOverTheExitQuestion_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Zelvanta 정보") << "mnuAbout";
+    QTest::newRow("화면 크기") << "mnScreen150";
+  }
+  void nothingOpensOverTheExitQuestion() {
+    QFETCH(QString, item);
+    testing::ProgramFolder folder;
+    ProgramWindows windows(folder.path(), Random(2));
+    MainWindow& w = windows.frmMainform;
+    w.show();
+    QMessageBox* question = nullptr;
+    QWidget* inFront = nullptr;
+    bool questionInFront = false;
+    QElapsedTimer sinceAnswer;
+    testing::WhenModalOpens<QMessageBox>(
+        [&](QMessageBox* box) {
+          question = box;
+          // Each from a timer of its own: a box that opens runs a loop.
+          QTimer::singleShot(0, &w, [&] { Item(w, item.toUtf8().constData())->trigger(); });
+          QTimer::singleShot(300, &w, [&] {
+            inFront = QApplication::activeModalWidget();
+            questionInFront = inFront == question;
+            sinceAnswer.start();
+            question->button(QMessageBox::Ok)->click();
+            // Whatever opened over the question is put away after a while,
+            // so that the test can say how long the program stayed.
+            if (QWidget* over = inFront; over && over != question) {
+              QTimer::singleShot(3000, over, [over] { over->close(); });
+            }
+          });
+        },
+        &w);
+    QVERIFY(w.close());
+    QVERIFY(question);
+    QVERIFY2(questionInFront, "a box stacked over the exit question");
+    QVERIFY2(sinceAnswer.elapsed() < 2500, qPrintable(QString::number(sinceAnswer.elapsed())));
+  }
+
   // The window's own questions hold a game of computers: nothing is played
   // beneath them.
   void theWindowsOwnQuestionsHoldTheGame_data() {
