@@ -37,6 +37,13 @@ Task<void> AnnounceWinner(GameState& s, GameDisplay& fx) {
   co_await fx.Congratulate(congratulation);
 }
 
+// The computer's roll once it has thought.
+void RollAfterThinking(GameState& s, GameHost& fx) {
+  // A pause pressed while the computer was thinking holds this roll too.
+  if (fx.IsPaused()) return;
+  if (IsPlayer(s.currentPlayer) && s.cash[s.currentPlayer] > 0) fx.StartRoll();
+}
+
 Task<void> PlayComputer(GameState& s, GameHost& fx, int q) {
   if (s.cash[q] < 1) {
     fx.SetHeartbeat(false);
@@ -44,9 +51,7 @@ Task<void> PlayComputer(GameState& s, GameHost& fx, int q) {
     fx.SetHeartbeat(true);
   }
   co_await fx.WaitSteps(4);
-  // A pause pressed while the computer was thinking holds this roll too.
-  if (fx.IsPaused()) co_return;
-  if (IsPlayer(s.currentPlayer) && s.cash[s.currentPlayer] > 0) fx.StartRoll();
+  RollAfterThinking(s, fx);
 }
 
 }  // namespace
@@ -70,6 +75,12 @@ Task<void> PlayComputerTurn(GameState& s, GameHost& fx) {
     return {};
   }
   if (!computer) return {};
+  // Where the thinking pause takes no time and no cash is to be raised,
+  // nothing waits: the fastest games make no frame for it.
+  if (s.cash[q] >= 1 && !fx.WaitsTakeTime()) {
+    RollAfterThinking(s, fx);
+    return {};
+  }
   return PlayComputer(s, fx, q);
 }
 

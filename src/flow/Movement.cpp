@@ -44,23 +44,43 @@ int BonusNoticeSteps(const GameState& s, int p) {
   return s.playerType[current] == kComputer ? 4 : 2;
 }
 
-}  // namespace
-
-Task<void> MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
+// The start and the end of every walk, however its waits are taken.
+Walk BeginWalk(GameState& s, GameDisplay& fx, int p, int count) {
   s.previousPosition[p] = s.position[p];
-  Walk walk{s.position[p], count};
   fx.PlayCue(Cue::kStep, CueStep::kOpen);
-  for (WalkPause pause = WalkOn(s, fx, p, walk); pause != WalkPause::kOver; pause = WalkOn(s, fx, p, walk)) {
-    if (pause == WalkPause::kBonus) {
-      co_await fx.ShowGoodNews("축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!", "출발통과",
-                               BonusNoticeSteps(s, p));
-    }
-    co_await fx.WaitSteps(1);
-  }
+  return Walk{s.position[p], count};
+}
+
+void FinishWalk(GameState& s, GameDisplay& fx, int p, const Walk& walk) {
   fx.EndWalk();
   s.position[p] = walk.at;
   fx.Record(events::Walk, p, s.previousPosition[p], walk.at);
   fx.PlayCue(Cue::kStep, CueStep::kClose);
+}
+
+constexpr char kBonusNotice[] = "축하합니다!!!   [출발통과금] 80만원을 받았습니다.!!!";
+
+Task<void> WalkPaced(GameState& s, GameDisplay& fx, int p, int count) {
+  Walk walk = BeginWalk(s, fx, p, count);
+  for (WalkPause pause = WalkOn(s, fx, p, walk); pause != WalkPause::kOver; pause = WalkOn(s, fx, p, walk)) {
+    if (pause == WalkPause::kBonus) co_await fx.ShowGoodNews(kBonusNotice, "출발통과", BonusNoticeSteps(s, p));
+    co_await fx.WaitSteps(1);
+  }
+  FinishWalk(s, fx, p, walk);
+}
+
+}  // namespace
+
+Task<void> MoveToken(GameState& s, GameDisplay& fx, int p, int count) {
+  if (fx.WaitsTakeTime()) return WalkPaced(s, fx, p, count);
+  // Nothing of this walk takes time: it is walked through at once, with no
+  // coroutine frame, the commonest thing in the fastest games.
+  Walk walk = BeginWalk(s, fx, p, count);
+  while (WalkOn(s, fx, p, walk) == WalkPause::kBonus) {
+    TakeNow(fx.ShowGoodNews(kBonusNotice, "출발통과", BonusNoticeSteps(s, p)));
+  }
+  FinishWalk(s, fx, p, walk);
+  return {};
 }
 
 }  // namespace zelvanta
