@@ -36,6 +36,30 @@ TEST(Movement, WalksAndPaysTheStartBonusOnTheStepOntoSquareOne) {
   }
 }
 
+// A display whose waits take no time is walked through at once: the same
+// steps, cues, notices and record in the same order, only no wait asked for.
+TEST(Movement, AWalkThatTakesNoTimeShowsTheSameWalk) {
+  for (const int from : {38, 5}) {
+    GameState paced;
+    InitBoard(paced);
+    paced.currentPlayer = 1;
+    paced.position[1] = from;
+    GameState atOnce = paced;
+    testing::RecordingEffects timed;
+    testing::RecordingEffects instant;
+    instant.TakeNoTime();
+    RunAtOnce(MoveToken(paced, timed, 1, 6));
+    RunAtOnce(MoveToken(atOnce, instant, 1, 6));
+    std::vector<std::string> shown;
+    for (const std::string& line : timed.log) {
+      if (line.rfind("wait:", 0) != 0) shown.push_back(line);
+    }
+    EXPECT_EQ(instant.log, shown) << from;
+    EXPECT_EQ(atOnce.position, paced.position);
+    EXPECT_EQ(atOnce.cash, paced.cash);
+  }
+}
+
 TEST(Movement, MoverFramesCycleAndTheNoticeLastsByPlayerType) {
   GameState s;
   InitBoard(s);

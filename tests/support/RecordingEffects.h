@@ -21,6 +21,9 @@ class RecordingEffects : public GameHost {
   bool paused = false;
   bool heartbeat = false;
   int stepDelay = 100;  // ms a walked square takes, as at a speed the menu offers
+  // Waits take no time and are not asked for where the rules may skip them,
+  // as on the headless runner's display.
+  void TakeNoTime() { TakeNoTimeForWaits(); }
   // Waits take time: each is held here until the test completes it.
   bool holdWaits = false;
   std::deque<Completion<void>> heldWaits;
