@@ -327,6 +327,7 @@ void MainWindow::OpenRecordChart() { OpenRecord(GameRecordWindow::kChartTab); }
 
 void MainWindow::PlayCue(Cue cue, CueStep step) { ForwardedDisplay::PlayCue(cue, step); }
 void MainWindow::WarnBox(const std::string& text) { TakeNow(ForwardedDisplay::Warn(text)); }
+void MainWindow::Say(const std::string& text) { view_->Say(QtText(text)); }
 void MainWindow::ShowNoticeFor(std::string_view text, std::string_view caption, int ms, bool goodNews) {
   presenter_->ShowNoticeFor(text, caption, ms, goodNews);
 }

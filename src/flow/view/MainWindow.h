@@ -133,6 +133,7 @@ class MainWindow : public QMainWindow,
   // dialogs' cues too; a roll's and a game's end have the window's own part.
   void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) override;
   void WarnBox(const std::string& text) override;
+  void Say(const std::string& text) override;
   void ShowDiceReady() override;
   void ShowGameOver() override;
   // A notice for a time in milliseconds, as another computer tells it.

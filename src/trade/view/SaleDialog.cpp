@@ -467,7 +467,8 @@ void SaleDialog::onPriceDownClicked() { cues_.PlayCue(Cue::kDing); }
 bool SaleDialog::Deciding() {
   if (!deciding_) return false;
   cues_.PlayCue(Cue::kRefused);
-  cues_.WarnBox(kDecisionUnderWay);
+  // No box over the question under way: a cue and a word.
+  cues_.Say(kDecisionUnderWay);
   return true;
 }
 

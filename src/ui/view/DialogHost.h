@@ -24,6 +24,8 @@ class DialogCues {
   virtual void PlayCue(Cue cue, CueStep step = CueStep::kOpenAndPlay) = 0;
   virtual bool ConfirmBox(const std::string& text, const std::string& caption) = 0;
   virtual void WarnBox(const std::string& text) = 0;
+  // Said to a screen reader, with no box: a refusal while a question is out.
+  virtual void Say(const std::string& text) = 0;
 };
 
 // What a dialog may ask of the main window that owns it, beyond the game:

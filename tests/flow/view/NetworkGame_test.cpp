@@ -438,6 +438,7 @@ class NetworkGameTest : public QObject {
     // The sale dialog and the questions beneath it run loops of their own:
     // every press comes from a timer of its own, and the watch looks on.
     int step = 0;
+    bool saleInFront = false;
     QElapsedTimer sincePress;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -458,6 +459,8 @@ class NetworkGameTest : public QObject {
         sincePress.start();
       } else if (step == 3 && sincePress.elapsed() > 500) {
         step = 4;
+        // The refusal is a cue and a word: no box over the sale under way.
+        saleInFront = QApplication::activeModalWidget() == &sale;
         buyer.abort();
       } else if (step == 4 && QApplication::activeModalWidget() == &sale) {
         step = 5;
@@ -471,6 +474,7 @@ class NetworkGameTest : public QObject {
 
     const GameState& s = host.w.state();
     QCOMPARE(questions, 1);
+    QVERIFY(saleInFront);
     const int32_t price = Catalogue().price[2];
     QCOMPARE(s.owner[2], 2);
     QCOMPARE(s.cash[1], before.cash[1] + price);
